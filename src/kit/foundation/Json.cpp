@@ -1,0 +1,123 @@
+#include "kit/foundation/Json.h"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+
+namespace kit {
+
+namespace {
+
+std::string shortestText(double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view skipBlanks(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return text.substr(i);
+}
+
+// Reads sign and digits, saturating at [low, high].
+long long saturatingInteger(std::string_view text, long long low, long long high) {
+    text = skipBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Accumulate as a negative magnitude so that the lowest value fits.
+    long long value = 0;
+    const long long limit = negative ? low : -high;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        int digit = c - '0';
+        if (value < (limit + digit) / 10) {
+            value = limit;
+            break;
+        }
+        value = value * 10 - digit;
+    }
+    return negative ? value : -value;
+}
+
+}  // namespace
+
+std::string textOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::string: return value.get_ref<const std::string&>();
+        case Json::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
+        case Json::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
+        case Json::value_t::number_float: return shortestText(value.get<double>());
+        case Json::value_t::boolean: return value.get<bool>() ? "1" : "0";
+        case Json::value_t::null: return "<null>";
+        case Json::value_t::discarded: return "(null)";
+        default: return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+std::string textOf(const Json& object, std::string_view key) {
+    if (!object.is_object()) return "(null)";
+    auto found = object.find(key);
+    if (found == object.end()) return "(null)";
+    return textOf(*found);
+}
+
+int intValue(std::string_view text) {
+    return static_cast<int>(saturatingInteger(text, INT_MIN, INT_MAX));
+}
+
+long long longValue(std::string_view text) {
+    return saturatingInteger(text, LLONG_MIN, LLONG_MAX);
+}
+
+double doubleValue(std::string_view text) {
+    text = skipBlanks(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone on overflow; read it the C way for +-inf or 0.
+        return std::strtod(std::string(text.substr(0, result.ptr - text.data())).c_str(), nullptr);
+    }
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+std::optional<Json> parseJson(std::string_view text) {
+    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        size_t length;
+        unsigned minimum;
+        unsigned code;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { length = 2; minimum = 0x80; code = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { length = 3; minimum = 0x800; code = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; code = c & 0x07; }
+        else return false;
+        if (i + length > bytes.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace kit

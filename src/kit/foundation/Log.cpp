@@ -1,0 +1,39 @@
+#include "kit/foundation/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace kit {
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void(std::string_view)>& currentSink() {
+    static std::function<void(std::string_view)> sink;
+    return sink;
+}
+
+}  // namespace
+
+void logLine(std::string_view line) {
+    std::lock_guard lock(sinkMutex());
+    if (currentSink()) {
+        currentSink()(line);
+        return;
+    }
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void setLogSink(std::function<void(std::string_view)> sink) {
+    std::lock_guard lock(sinkMutex());
+    currentSink() = std::move(sink);
+}
+
+}  // namespace kit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kit/net/HttpRequest.h"
+
+namespace kit {
+
+struct HttpResponse {
+    int status = 0;
+    std::string contentType;
+    std::string body;
+    // The transport's error text (refused, timed out, ...); empty when an answer arrived.
+    std::string error;
+    HttpHeaders headers;
+
+    bool transportFailed() const { return !error.empty(); }
+    std::string header(std::string_view name) const { return headerValue(headers, name); }
+};
+
+}  // namespace kit
