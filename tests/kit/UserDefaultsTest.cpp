@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ManualClockTest.h"
+#include "TempDirectory.h"
+#include "kit/foundation/Clock.h"
+#include "kit/foundation/Log.h"
+#include "kit/foundation/UserDefaults.h"
+
+using kit::Json;
+using kit::UserDefaults;
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class UserDefaultsTest : public ManualClockTest {
+protected:
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        kit::setLogSink([this](std::string_view line) { logged += std::string(line) + "\n"; });
+    }
+    void TearDown() override {
+        kit::setLogSink(nullptr);
+        ManualClockTest::TearDown();
+    }
+
+    TempDirectory directory;
+    std::string logged;
+};
+
+}  // namespace
+
+TEST_F(UserDefaultsTest, ValuesSurviveAReopen) {
+    Json cart = Json::array({{{"p_id", "3"}, {"shopNum", "2"}}});
+    {
+        UserDefaults store;
+        ASSERT_TRUE(store.open(directory.path()));
+        store.set("userid", "1001");
+        store.set("money", 12.5);
+        store.set("shopCartMArr", cart);
+        ASSERT_TRUE(store.synchronize());
+    }
+    UserDefaults reopened;
+    ASSERT_TRUE(reopened.open(directory.path()));
+    EXPECT_EQ(reopened.object("userid"), "1001");
+    EXPECT_EQ(reopened.object("money"), 12.5);
+    EXPECT_EQ(reopened.object("shopCartMArr"), cart);
+}
+
+TEST_F(UserDefaultsTest, NullRemovesTheKeyAlsoOnDisk) {
+    UserDefaults store;
+    store.open(directory.path());
+    store.set("EncryptionAlgorithm", "a^:^b^:^c");
+    store.set("EncryptionAlgorithm", nullptr);
+    store.set("apnsToken", "t");
+    store.remove("apnsToken");
+    EXPECT_FALSE(store.has("EncryptionAlgorithm"));
+    EXPECT_TRUE(store.object("EncryptionAlgorithm").is_null());
+    store.synchronize();
+
+    UserDefaults reopened;
+    reopened.open(directory.path());
+    EXPECT_FALSE(reopened.has("EncryptionAlgorithm"));
+    EXPECT_FALSE(reopened.has("apnsToken"));
+}
+
+TEST_F(UserDefaultsTest, StringReadsTheValueAsText) {
+    UserDefaults store;
+    store.open(directory.path());
+    struct Case {
+        Json value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"text", "text"}, {12, "12"}, {-3, "-3"}, {1.5, "1.5"}, {true, "1"}, {false, "0"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        store.set("key", c.value);
+        EXPECT_EQ(store.string("key"), c.text) << c.value.dump();
+    }
+    EXPECT_EQ(store.string("missing"), "");
+}
+
+TEST_F(UserDefaultsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
+    for (std::string broken : {"{\"userid\": \"10", "[1,2]", "\"just text\"", "\xff\xfe"}) {
+        TempDirectory fresh;
+        auto file = fresh.path() / "defaults.json";
+        writeFile(file, broken);
+        UserDefaults store;
+        ASSERT_TRUE(store.open(fresh.path()));
+        EXPECT_FALSE(store.has("userid"));
+
+        auto aside = file;
+        aside += ".corrupt-" + std::to_string(static_cast<long long>(kStart));
+        EXPECT_EQ(fileText(aside), broken) << "the broken file is kept for inspection";
+        EXPECT_NE(logged.find("corrupt"), std::string::npos);
+
+        store.set("userid", "7");
+        ASSERT_TRUE(store.synchronize());
+        EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"userid", "7"}}));
+    }
+}
+
+TEST_F(UserDefaultsTest, FailedWriteIsReportedAndTheStoredFileIsKept) {
+    UserDefaults store;
+    store.open(directory.path());
+    store.set("userid", "1");
+    ASSERT_TRUE(store.synchronize());
+    std::string before = fileText(store.filePath());
+
+    // The temporary file cannot be created where a directory stands (as with a full disk).
+    std::filesystem::create_directory(directory.path() / "defaults.json.tmp");
+    store.set("userid", "2");
+    EXPECT_FALSE(store.synchronize());
+    EXPECT_NE(logged.find("defaults.json"), std::string::npos);
+    EXPECT_EQ(fileText(store.filePath()), before);
+    EXPECT_EQ(store.string("userid"), "2") << "the value stays in memory for a later flush";
+}
+
+TEST_F(UserDefaultsTest, WritesReachTheDiskShortlyAfterwardsAndAtTheEnd) {
+    auto file = directory.path() / "defaults.json";
+    {
+        UserDefaults store;
+        store.open(directory.path());
+        store.set("noticeIfoNum", 3);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        kit::Clock::advance(UserDefaults::kFlushDelay);
+        EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"noticeIfoNum", 3}}));
+
+        store.set("noticeIfoNum", 4);
+    }  // destroyed before its flush timer fired
+    EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"noticeIfoNum", 4}}));
+}
+
+TEST_F(UserDefaultsTest, StoreWithoutADirectoryKeepsValuesInMemoryOnly) {
+    UserDefaults store;
+    store.set("userid", "5");
+    EXPECT_EQ(store.string("userid"), "5");
+    EXPECT_FALSE(store.synchronize());
+}
