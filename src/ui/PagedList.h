@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// Page bookkeeping shared by every paged list.
+//
+// Each request carries its own page and generation in a Ticket. A refresh starts a new
+// generation, so an answer that a newer refresh has overtaken changes nothing. The shown page only
+// moves forward when a later page brings records; an empty or failed later page leaves it where
+// it was, so the next pull-up asks for the same page again. Every refresh control that a request
+// started is ended once no request started by that control is left in flight.
+class PagedList {
+public:
+    // Who started a request: the pull-down header, the load-more footer, or the screen itself
+    // without any animation (a countdown end, a notice).
+    enum class Source { Header, Footer, Silent };
+
+    struct Ticket {
+        int page = 1;
+        std::uint64_t generation = 0;
+        Source source = Source::Header;
+    };
+
+    // What the screen does with an answer.
+    enum class Outcome {
+        Outdated,        // a newer refresh overtook it: change nothing
+        Replace,         // page 1 with records: they replace the list
+        Append,          // a later page with records: they are appended
+        EmptyFirstPage,  // page 1 empty or failed: the list empties, the empty view shows
+        EmptyLaterPage,  // a later page empty or failed: the list stays as it was
+    };
+
+    // The placeholder inside the list: loading until the first answer, then the empty view
+    // after an empty first page, hidden once records came.
+    enum class Placeholder { Loading, Empty, Hidden };
+
+    // Called when the last request started by that control has been answered (or refused).
+    std::function<void()> endHeaderRefreshing;
+    std::function<void()> endFooterRefreshing;
+
+    // Page 1 of a new generation; answers of older tickets become outdated.
+    Ticket refresh(Source source = Source::Header);
+
+    // The page after the shown one. Refused (no ticket) while a refresh or another later page is
+    // in flight: the footer that asked is ended unless a request of its own is still running.
+    std::optional<Ticket> nextPage();
+
+    // Records the answer of a ticket; hasRecords is false for an empty page and for a failure.
+    Outcome finish(const Ticket& ticket, bool hasRecords);
+
+    // The page whose records are shown last (1 before anything is loaded).
+    int page() const { return page_; }
+    bool isLoading() const { return pendingHeader_ + pendingFooter_ + pendingSilent_ > 0; }
+    Placeholder placeholder() const { return placeholder_; }
+
+private:
+    int& pendingOf(Source source);
+    void endControlIfIdle(Source source);
+
+    int page_ = 1;
+    std::uint64_t generation_ = 0;
+    bool refreshPending_ = false;    // page 1 of the current generation is in flight
+    bool nextPagePending_ = false;   // a later page of the current generation is in flight
+    int pendingHeader_ = 0;
+    int pendingFooter_ = 0;
+    int pendingSilent_ = 0;
+    Placeholder placeholder_ = Placeholder::Loading;
+};

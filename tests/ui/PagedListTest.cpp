@@ -1,0 +1,164 @@
+#include "ui/PagedList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = PagedList::Outcome;
+using Source = PagedList::Source;
+
+// A list with its two refresh controls counted as a screen would see them.
+struct ListFixture : ::testing::Test {
+    PagedList list;
+    int headerEnds = 0;
+    int footerEnds = 0;
+
+    void SetUp() override
+    {
+        list.endHeaderRefreshing = [this] { ++headerEnds; };
+        list.endFooterRefreshing = [this] { ++footerEnds; };
+    }
+
+    // Loads page 1 and page 2 with records, as after two pulls.
+    void loadTwoPages()
+    {
+        ASSERT_EQ(list.finish(list.refresh(), true), Outcome::Replace);
+        auto second = list.nextPage();
+        ASSERT_TRUE(second);
+        ASSERT_EQ(list.finish(*second, true), Outcome::Append);
+    }
+};
+
+TEST_F(ListFixture, PagesForwardOneAtATime)
+{
+    auto first = list.refresh();
+    EXPECT_EQ(first.page, 1);
+    EXPECT_EQ(list.finish(first, true), Outcome::Replace);
+    for (int expected = 2; expected <= 4; ++expected) {
+        auto next = list.nextPage();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->page, expected);
+        EXPECT_EQ(list.finish(*next, true), Outcome::Append);
+        EXPECT_EQ(list.page(), expected);
+    }
+    EXPECT_EQ(headerEnds, 1);
+    EXPECT_EQ(footerEnds, 3);
+    EXPECT_FALSE(list.isLoading());
+}
+
+TEST_F(ListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
+{
+    loadTwoPages();
+    // An empty answer and a failure are the same to the list.
+    auto third = list.nextPage();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->page, 3);
+    EXPECT_EQ(list.finish(*third, false), Outcome::EmptyLaterPage);
+    EXPECT_EQ(list.page(), 2);
+    auto again = list.nextPage();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, 3);
+    EXPECT_EQ(footerEnds, 2);
+}
+
+TEST_F(ListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter)
+{
+    loadTwoPages();
+    auto third = list.nextPage();
+    auto reload = list.refresh();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(reload.page, 1);
+
+    // Page 1 answers first; the page-3 answer then arrives late.
+    EXPECT_EQ(list.finish(reload, true), Outcome::Replace);
+    EXPECT_EQ(list.finish(*third, true), Outcome::Outdated);
+    EXPECT_EQ(list.page(), 1);
+    EXPECT_EQ(headerEnds, 2);
+    EXPECT_EQ(footerEnds, 2);
+    EXPECT_FALSE(list.isLoading());
+    auto next = list.nextPage();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 2);
+}
+
+TEST_F(ListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
+{
+    loadTwoPages();
+    auto third = list.nextPage();
+    auto reload = list.refresh();
+    EXPECT_EQ(list.finish(*third, true), Outcome::Outdated);
+    EXPECT_EQ(footerEnds, 2);
+    EXPECT_EQ(headerEnds, 1) << "the reload is still running";
+    EXPECT_EQ(list.finish(reload, false), Outcome::EmptyFirstPage);
+    EXPECT_EQ(headerEnds, 2);
+}
+
+TEST_F(ListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers)
+{
+    auto older = list.refresh();
+    auto newer = list.refresh();
+    EXPECT_EQ(list.finish(older, true), Outcome::Outdated);
+    EXPECT_EQ(headerEnds, 0);
+    EXPECT_EQ(list.finish(newer, true), Outcome::Replace);
+    EXPECT_EQ(headerEnds, 1);
+}
+
+TEST_F(ListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
+{
+    auto reload = list.refresh();
+    EXPECT_FALSE(list.nextPage());
+    EXPECT_EQ(footerEnds, 1);
+    list.finish(reload, true);
+    EXPECT_TRUE(list.nextPage());
+}
+
+TEST_F(ListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
+{
+    list.finish(list.refresh(), true);
+    auto second = list.nextPage();
+    EXPECT_FALSE(list.nextPage());
+    EXPECT_EQ(footerEnds, 0);
+    list.finish(*second, true);
+    EXPECT_EQ(footerEnds, 1);
+}
+
+TEST_F(ListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded)
+{
+    auto silent = list.refresh(Source::Silent);
+    auto pulled = list.refresh();
+    EXPECT_EQ(list.finish(silent, true), Outcome::Outdated);
+    EXPECT_EQ(headerEnds, 0);
+    EXPECT_EQ(list.finish(pulled, true), Outcome::Replace);
+    EXPECT_EQ(headerEnds, 1);
+
+    EXPECT_EQ(list.finish(list.refresh(Source::Silent), false), Outcome::EmptyFirstPage);
+    EXPECT_EQ(headerEnds, 1);
+    EXPECT_EQ(footerEnds, 0);
+}
+
+TEST(PagedListPlaceholder, FollowsTheAnswersThatCount)
+{
+    using P = PagedList::Placeholder;
+    struct Step {
+        bool refresh;
+        bool hasRecords;
+        P expected;
+    };
+    const Step steps[] = {
+        {true, false, P::Empty},    // empty first page
+        {false, false, P::Empty},   // an empty later page changes nothing
+        {true, true, P::Hidden},    // records came
+        {false, false, P::Hidden},  // an empty later page keeps the records shown
+        {true, false, P::Empty},    // a failed reload empties the list
+    };
+    PagedList list;
+    EXPECT_EQ(list.placeholder(), P::Loading);
+    for (const Step& step : steps) {
+        auto ticket = step.refresh ? std::optional(list.refresh()) : list.nextPage();
+        ASSERT_TRUE(ticket);
+        list.finish(*ticket, step.hasRecords);
+        EXPECT_EQ(list.placeholder(), step.expected);
+    }
+}
+
+} // namespace
