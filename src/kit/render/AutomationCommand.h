@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// One line of the automation console, checked before anything is done with it.
+struct AutomationCommand {
+    enum class Kind {
+        Dump,        // dump
+        Tap,         // tap TEXT        (text = TEXT)
+        TapId,       // tap #ID         (text = ID)
+        Type,        // type TEXT       (text = TEXT)
+        Scroll,      // scroll DX DY
+        Pull,        // pull
+        Wait,        // wait SECONDS
+        Snapshot,    // snapshot FILE   (text = FILE)
+        Tab,         // tab N
+        Back,        // back
+        Open,        // open URL        (text = URL)
+        Foreground,  // foreground
+        Background,  // background
+        Quit,        // quit
+    };
+
+    // The longest wait one command may ask for; a longer one would stall the console.
+    static constexpr double kMaxWaitSeconds = 600;
+
+    Kind kind = Kind::Dump;
+    std::string text;
+    double dx = 0;
+    double dy = 0;
+    double seconds = 0;
+    int index = 0;
+
+    // Reads one line; on a malformed line returns nothing and puts the reason in `error`.
+    // Text arguments are the rest of the line after the first space, kept byte for byte
+    // (a trailing carriage return is dropped).
+    static std::optional<AutomationCommand> parse(std::string_view line, std::string& error);
+};
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#include "kit/render/AutomationCommand.h"
+
+#include <gtest/gtest.h>
+
+using kit::AutomationCommand;
+using Kind = AutomationCommand::Kind;
+
+namespace {
+
+struct GoodLine {
+    const char* line;
+    Kind kind;
+    std::string text;
+    double dx = 0, dy = 0, seconds = 0;
+    int index = 0;
+};
+
+TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
+    const GoodLine cases[] = {
+        {"dump", Kind::Dump, ""},
+        {"tap 全部商品", Kind::Tap, "全部商品"},
+        {"tap  two  spaces kept ", Kind::Tap, " two  spaces kept "},
+        {"tap #42", Kind::TapId, "42"},
+        {"type 13800138000", Kind::Type, "13800138000"},
+        {"type  ", Kind::Type, " "},
+        {"scroll 0 -120.5", Kind::Scroll, "", 0, -120.5},
+        {"scroll  3   4", Kind::Scroll, "", 3, 4},
+        {"pull", Kind::Pull, ""},
+        {"wait 0.25", Kind::Wait, "", 0, 0, 0.25},
+        {"wait 600", Kind::Wait, "", 0, 0, 600},
+        {"snapshot /tmp/a b.png", Kind::Snapshot, "/tmp/a b.png"},
+        {"tab 3", Kind::Tab, "", 0, 0, 0, 3},
+        {"back", Kind::Back, ""},
+        {"open com.example.app://safepay/?x=1", Kind::Open, "com.example.app://safepay/?x=1"},
+        {"foreground", Kind::Foreground, ""},
+        {"background\r", Kind::Background, ""},
+        {"quit", Kind::Quit, ""},
+    };
+    for (const GoodLine& c : cases) {
+        std::string error;
+        auto command = AutomationCommand::parse(c.line, error);
+        ASSERT_TRUE(command) << c.line << ": " << error;
+        EXPECT_EQ(command->kind, c.kind) << c.line;
+        EXPECT_EQ(command->text, c.text) << c.line;
+        EXPECT_EQ(command->dx, c.dx) << c.line;
+        EXPECT_EQ(command->dy, c.dy) << c.line;
+        EXPECT_EQ(command->seconds, c.seconds) << c.line;
+        EXPECT_EQ(command->index, c.index) << c.line;
+    }
+}
+
+TEST(AutomationCommand, RejectsMalformedLinesWithAReason) {
+    const char* cases[] = {
+        "",            "   ",          "Dump",          "dance",          "dump now",    "quit please",
+        "tap",         "tap ",         "tap #",         "type",           "snapshot",    "snapshot  ",
+        "open",        "scroll",       "scroll 1",      "scroll 1 2 3",   "scroll x 2",  "scroll 1 nan",
+        "scroll 1 inf", "scroll 1 2px", "wait",         "wait -1",        "wait 601",    "wait 1e308",
+        "wait soon",   "tab",          "tab -1",        "tab 1.5",        "tab two",     "tab 99999999999",
+    };
+    for (const char* line : cases) {
+        std::string error;
+        EXPECT_FALSE(AutomationCommand::parse(line, error)) << '"' << line << '"';
+        EXPECT_FALSE(error.empty()) << '"' << line << '"';
+    }
+}
+
+}  // namespace

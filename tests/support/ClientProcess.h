@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Runs the client program headless with its automation console, for end-to-end tests: one
+// command line in, one JSON answer line out. The client's diagnostics go to a log file in its
+// data directory. The process is stopped (quit, then killed if it lingers) on destruction.
+class ClientProcess {
+public:
+    // Starts `shop-client --headless --automation --api-host BASE_URL --data-dir DIR` plus
+    // `extraArguments`. DIR is a fresh temporary directory (removed afterwards) unless given.
+    explicit ClientProcess(std::string baseUrl, std::vector<std::string> extraArguments = {},
+                           std::filesystem::path dataDirectory = {});
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // Sends one command and waits for its answer line. A client that does not answer in time,
+    // exits or answers something that is not JSON gives {"ok": false, "error": ...}.
+    nlohmann::ordered_json send(const std::string& command, double timeoutSeconds = 30);
+
+    // Sends "quit" and waits for the exit; kills the client when it does not end in time.
+    // Returns the exit status (128 + signal when killed).
+    int stop(double timeoutSeconds = 10);
+
+    bool isRunning();
+    const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+    // What the client wrote to stderr so far (its log).
+    std::string log() const;
+
+    // The built client program.
+    static std::filesystem::path program();
+
+private:
+    // Reads up to the next newline from the client's stdout, waiting at most until `deadline`
+    // (steady-clock seconds); false on timeout or end of output.
+    bool readLine(std::string& line, double deadline);
+    bool waitForExit(double timeoutSeconds);
+
+    pid_t pid_ = -1;
+    int toClient_ = -1;
+    int fromClient_ = -1;
+    int exitStatus_ = -1;
+    std::string pending_;
+    std::filesystem::path dataDirectory_;
+    bool ownsDataDirectory_ = false;
+};
