@@ -1,0 +1,95 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+bool positiveSide(std::string_view text, int& side) {
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return failure == std::errc() && end == text.data() + text.size() && side > 0 && side <= 10000 && !text.empty() &&
+           text.front() != '+';
+}
+
+}  // namespace
+
+bool CommandLine::readScreenSize(const std::string& text, int& width, int& height) {
+    size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!positiveSide(std::string_view(text).substr(0, cross), w) || !positiveSide(std::string_view(text).substr(cross + 1), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string flag = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (size_t equals = flag.find('='); flag.starts_with("--") && equals != std::string::npos) {
+            inlineValue = flag.substr(equals + 1);
+            flag.resize(equals);
+        }
+        auto value = [&](std::optional<std::string>& into) {
+            if (inlineValue) {
+                into = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                into = arguments[++i];
+            } else {
+                error = flag + " needs a value";
+                return false;
+            }
+            if (into->empty()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto noValue = [&](bool& into) {
+            if (inlineValue) {
+                error = flag + " takes no value";
+                return false;
+            }
+            into = true;
+            return true;
+        };
+        bool ok = false;
+        if (flag == "--api-host") {
+            ok = value(line.apiHost);
+        } else if (flag == "--data-dir") {
+            ok = value(line.dataDirectory);
+        } else if (flag == "--screen") {
+            int w = 0, h = 0;
+            ok = value(line.screen);
+            if (ok && !readScreenSize(*line.screen, w, h)) {
+                error = "--screen wants WIDTHxHEIGHT in points, for example 375x667";
+                ok = false;
+            }
+        } else if (flag == "--headless") {
+            ok = noValue(line.headless);
+        } else if (flag == "--automation") {
+            ok = noValue(line.automation);
+        } else if (flag == "--help" || flag == "-h") {
+            ok = noValue(line.help);
+        } else {
+            error = "unknown argument: " + arguments[i];
+        }
+        if (!ok) return std::nullopt;
+    }
+    return line;
+}
+
+std::string CommandLine::usage(const std::string& program) {
+    return "usage: " + program +
+           " [--api-host URL] [--data-dir DIR] [--screen WxH] [--headless] [--automation] [--help]\n"
+           "  --api-host URL   the shop's API host (default: $SHOP_API_HOST, else the loopback sandbox)\n"
+           "  --data-dir DIR   where the client keeps its store and documents\n"
+           "  --screen WxH     screen size in points (default 375x667)\n"
+           "  --headless       run without a window\n"
+           "  --automation     read commands on stdin, answer JSON lines on stdout\n"
+           "                   (dump, tap TEXT|#ID, type TEXT, scroll DX DY, pull, wait SECONDS,\n"
+           "                    snapshot FILE, tab N, back, open URL, foreground, background, quit)\n"
+           "  --help           show this text\n";
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The client program's command line:
+//   --api-host URL   the shop's API host (else SHOP_API_HOST, else the loopback sandbox)
+//   --data-dir DIR   where the store and the Documents folder live
+//   --screen WxH     the screen size in points (375x667 by default)
+//   --headless       no window
+//   --automation     line commands on stdin, JSON answers on stdout
+//   --help           usage, then exit
+// Flags may also be written --flag=VALUE.
+class CommandLine {
+public:
+    std::optional<std::string> apiHost;
+    std::optional<std::string> dataDirectory;
+    std::optional<std::string> screen;  // "WxH", checked
+    bool headless = false;
+    bool automation = false;
+    bool help = false;
+
+    // Reads the arguments after the program name; on a bad one answers nothing and puts the
+    // reason in `error`.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::string usage(const std::string& program);
+    // Reads "WxH" into positive whole points no larger than 10000; false for anything else.
+    static bool readScreenSize(const std::string& text, int& width, int& height);
+};
