@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+
+#include <string_view>
+
+// The one blank test of the client, for stored values and server values before they are shown:
+// a missing value, JSON null, a text of nothing but tabs and space separators (line breaks do not
+// count as blank), and the exact texts "(null)" and "<null>". Any other value is not blank.
+bool isBlankString(const kit::Json& value);
+bool isBlankString(std::string_view text);

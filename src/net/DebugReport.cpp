@@ -1,0 +1,35 @@
+#include "net/DebugReport.h"
+
+#include "net/SignedRequest.h"
+
+#include "kit/foundation/Log.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> reportInFlight{false};
+
+}  // namespace
+
+bool DebugReport::isInFlight() { return reportInFlight.load(); }
+
+void DebugReport::reportUnreadableAnswer(const kit::JsonError& error) {
+    kit::logLine(error.bodyIsUtf8 ? error.bodyText : "(null)");
+    if (reportInFlight.exchange(true)) return;  // one test-and-set: only one report in flight
+
+    // A body that is not UTF-8 has no text: the report is then an empty object, signed as "(null)".
+    kit::Json body = kit::Json::object();
+    std::string signedText = "(null)";
+    if (error.bodyIsUtf8) {
+        body["debug"] = error.bodyText;
+        signedText = error.bodyText;
+    }
+    SignedRequest::post(
+        "DEBUG", body, {signedText},
+        [](const kit::Json& answer) {
+            kit::logLine(kit::textOf(answer));
+            reportInFlight = false;
+        },
+        [](const kit::JsonError&) { reportInFlight = false; });
+}
