@@ -1,0 +1,165 @@
+#include "net/AFHTTPRequest.h"
+#include "net/DebugReport.h"
+#include "net/SignedRequest.h"
+
+#include "support/RequestTestFixture.h"
+
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/Paths.h"
+#include "kit/foundation/UserDefaults.h"
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+kit::HttpResponse answer(std::string contentType, std::string body, int status = 200) {
+    kit::HttpResponse response;
+    response.status = status;
+    response.contentType = std::move(contentType);
+    response.body = std::move(body);
+    return response;
+}
+
+class AFHTTPRequestTest : public RequestTestFixture {
+protected:
+    struct Outcome {
+        std::optional<kit::Json> answer;
+        std::optional<kit::JsonError> error;
+    };
+
+    Outcome getX() {
+        Outcome outcome;
+        SignedRequest::get(
+            "X", {}, {}, [&outcome](const kit::Json& a) { outcome.answer = a; },
+            [&outcome](const kit::JsonError& e) { outcome.error = e; });
+        drain();
+        return outcome;
+    }
+
+    void SetUp() override {
+        RequestTestFixture::SetUp();
+        storeCipher();
+        transport->routeJson("DEBUG.php", {{"succeed", "1"}});
+    }
+};
+
+TEST_F(AFHTTPRequestTest, SignatureFailurePostsAgainGetCipherAndStillReachesSuccess) {
+    int posts = 0;
+    auto observation = kit::NotificationCenter::defaultCenter().observe("AgainGetCipher", [&](const kit::Json&) { ++posts; });
+    transport->routeJson("X.php", {{"succeed", "0"}, {"msg", "校验失败"}});
+    auto outcome = getX();
+    EXPECT_EQ(posts, 1);
+    ASSERT_TRUE(outcome.answer);
+    EXPECT_EQ(kit::textOf(*outcome.answer, "msg"), "校验失败");
+
+    transport->routeJson("X.php", {{"succeed", "0"}, {"msg", "余额不足"}});
+    getX();
+    EXPECT_EQ(posts, 1);
+}
+
+TEST_F(AFHTTPRequestTest, ArraysPassQuietlyAndOtherValuesAreLoggedThenPassed) {
+    transport->routeJson("X.php", kit::Json::array({1, 2}));
+    auto array = getX();
+    ASSERT_TRUE(array.answer);
+    EXPECT_EQ(*array.answer, kit::Json::array({1, 2}));
+    EXPECT_TRUE(logLines.empty());
+
+    transport->route("X.php", answer("text/html", "\"ok\""));
+    auto text = getX();
+    ASSERT_TRUE(text.answer);
+    EXPECT_EQ(*text.answer, "ok");
+    EXPECT_EQ(logLines, std::vector<std::string>{"返回信息：ok"});
+}
+
+TEST_F(AFHTTPRequestTest, UnreadableAnswerFailsAndIsReportedOnceAtATime) {
+    transport->route("X.php", answer("text/html", "<html>oops</html>"));
+    transport->holdResponses(true);
+    SignedRequest::get("X", {}, {}, nullptr, nullptr);
+    SignedRequest::get("X", {}, {}, nullptr, nullptr);
+    transport->release();
+    transport->release();
+    drain();
+    // Two unreadable answers, one report, still held.
+    auto reports = transport->requestsTo("DEBUG.php");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].method, "POST");
+    EXPECT_EQ(kit::parseJson(reports[0].body), kit::Json({{"debug", "<html>oops</html>"}}));
+    EXPECT_EQ(reports[0].header("sign"), signOf("<html>oops</html>"));
+    EXPECT_TRUE(DebugReport::isInFlight());
+
+    transport->releaseAll();  // the report completes
+    drain();
+    EXPECT_FALSE(DebugReport::isInFlight());
+    transport->holdResponses(false);
+    auto third = getX();
+    EXPECT_TRUE(third.error);
+    EXPECT_EQ(transport->requestsTo("DEBUG.php").size(), 2u);
+    drain();
+    EXPECT_FALSE(DebugReport::isInFlight());
+}
+
+TEST_F(AFHTTPRequestTest, TransportFailureReachesFailureWithoutReport) {
+    transport->routeFailure("X.php", "refused");
+    auto outcome = getX();
+    ASSERT_TRUE(outcome.error);
+    EXPECT_FALSE(outcome.error->isReaderRejection());
+    EXPECT_TRUE(transport->requestsTo("DEBUG.php").empty());
+}
+
+TEST_F(AFHTTPRequestTest, WithoutCipherNothingIsSentAndFailureRunsLater) {
+    kit::UserDefaults::standard().remove("EncryptionAlgorithm");
+    transport->routeJson("X.php", {{"succeed", "1"}});
+    bool failed = false;
+    SignedRequest::get("X", {}, {}, nullptr, [&](const kit::JsonError&) { failed = true; });
+    EXPECT_FALSE(failed);  // never inside the call
+    drain();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(transport->requestCount(), 0u);
+}
+
+TEST_F(AFHTTPRequestTest, QueryValuesAreEscapedOneByOneAndSignedRaw) {
+    transport->routeJson("X.php", {{"succeed", "1"}});
+    SignedRequest::get("X", {{"a", "1&b=2"}, {"t", "中 文"}, {"v", "1_0_0"}}, {"1&b=2", "中 文"}, nullptr, nullptr);
+    drain();
+    auto requests = transport->requestsTo("X.php");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].url, "http://shop.test/api/ios/sdk/X.php?a=1%26b%3D2&t=%E4%B8%AD%20%E6%96%87&v=1_0_0");
+    EXPECT_EQ(requests[0].header("sign"), signOf("1&b=2中 文"));
+    EXPECT_EQ(requests[0].timeout, 30);
+}
+
+TEST_F(AFHTTPRequestTest, ServerGivenAddressIsSentAsGivenWithOnlyIllegalCharactersEscaped) {
+    transport->routeJson("detail.php", {{"succeed", "1"}});
+    SignedRequest::getAddress("http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a b", {"7"}, nullptr, nullptr);
+    drain();
+    auto requests = transport->requestsTo("detail.php");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].url, "http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a%20b");
+    EXPECT_EQ(requests[0].header("sign"), signOf("7"));
+}
+
+TEST_F(AFHTTPRequestTest, MultipartPartsAreNamedByPosition) {
+    std::ofstream(kit::Paths::documentsDirectory() / "feedbackImage_2.png", std::ios::binary) << "PNGDATA";
+    transport->routeJson("MESSAGE.php", {{"succeed", "1"}});
+    SignedRequest::postImages("MESSAGE", {{"u_id", "9"}}, {"9"}, {"", "feedbackImage_2.png", ""}, nullptr, nullptr);
+    drain();
+    auto requests = transport->requestsTo("MESSAGE.php");
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].parts.size(), 1u);
+    EXPECT_EQ(requests[0].parts[0].name, "img2");
+    EXPECT_EQ(requests[0].parts[0].fileName, "feedbackImage_2.png");
+    EXPECT_EQ(requests[0].parts[0].contentType, "image/png");
+    EXPECT_EQ(requests[0].parts[0].data, "PNGDATA");
+}
+
+TEST_F(AFHTTPRequestTest, UnreadablePictureFailsInsteadOfSendingFewerPictures) {
+    bool failed = false;
+    SignedRequest::postImages("MESSAGE", {}, {}, {"missing.png", "", ""}, nullptr,
+                              [&](const kit::JsonError&) { failed = true; });
+    drain();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(transport->requestCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "RequestTestFixture.h"
+
+#include "net/LinuxDeviceFacts.h"
+#include "net/ServerHosts.h"
+#include "net/TYDeviceInfoCenter.h"
+#include "net/TYSignUtil.h"
+
+#include "kit/foundation/Clock.h"
+#include "kit/foundation/Log.h"
+#include "kit/foundation/Paths.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/net/HttpClient.h"
+
+#include <random>
+
+void RequestTestFixture::SetUp() {
+    kit::Clock::useManual(kStart);
+    kit::RunLoop::main().drain();
+    std::random_device random;
+    dataDirectory = std::filesystem::temp_directory_path() / ("shop-test-" + std::to_string(random()));
+    std::filesystem::create_directories(dataDirectory);
+    kit::Paths::setDataDirectory(dataDirectory);
+    kit::UserDefaults::standard().open(dataDirectory);
+    kit::HttpClient::shared().setTransport(transport);
+    TYDeviceInfoCenter::sharedDeviceInfo().setFacts(facts);
+    ServerHosts::setApiHost("http://shop.test");
+    kit::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+}
+
+void RequestTestFixture::TearDown() {
+    drain();
+    kit::setLogSink({});
+    kit::HttpClient::shared().setTransport(nullptr);
+    TYDeviceInfoCenter::sharedDeviceInfo().setFacts(std::make_shared<LinuxDeviceFacts>());
+    kit::Clock::useReal();
+    kit::UserDefaults::standard().synchronize();  // nothing left to write once the folder is gone
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDirectory, ignored);
+}
+
+void RequestTestFixture::storeCipher() { kit::UserDefaults::standard().set("EncryptionAlgorithm", kCipher); }
+
+void RequestTestFixture::drain() { kit::RunLoop::main().drain(); }
+
+std::string RequestTestFixture::signOf(const std::string& signedText) {
+    return TYSignUtil::md5String(signedText + kKey);
+}
