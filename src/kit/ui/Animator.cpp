@@ -1,0 +1,125 @@
+#include "kit/ui/Animator.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "kit/foundation/Clock.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/ui/View.h"
+
+namespace kit {
+namespace {
+
+struct AnimationRun {
+    uint64_t id = 0;
+    double duration = 0;
+    std::vector<std::weak_ptr<View>> views;
+    std::function<void()> completion;
+    TimerHandle timer;
+};
+
+// Runs waiting for their end time, by id. A run is kept here (not by its views) so that its
+// completion can tell whether a view it animated has gone.
+std::map<uint64_t, std::shared_ptr<AnimationRun>>& runs() {
+    static std::map<uint64_t, std::shared_ptr<AnimationRun>> all;
+    return all;
+}
+
+AnimationRun* recordingRun = nullptr;
+uint64_t lastRunId = 0;
+
+void finish(uint64_t id) {
+    auto found = runs().find(id);
+    if (found == runs().end()) return;
+    std::shared_ptr<AnimationRun> run = found->second;
+    runs().erase(found);
+    bool allAlive = true;
+    for (auto& weak : run->views) {
+        auto view = weak.lock();
+        if (!view) {
+            allAlive = false;
+            continue;
+        }
+        auto& records = view->animations_;
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [id](const auto& r) { return r->runId == id; }),
+                      records.end());
+        view->setNeedsDisplay();
+    }
+    if (allAlive && run->completion) run->completion();
+}
+
+std::shared_ptr<AnimationRun> startRun(double duration, std::function<void()> completion) {
+    auto run = std::make_shared<AnimationRun>();
+    run->id = ++lastRunId;
+    run->duration = std::max(0.0, duration);
+    run->completion = std::move(completion);
+    uint64_t id = run->id;
+    run->timer = RunLoop::main().after(run->duration, [id] { finish(id); });
+    runs()[id] = run;
+    return run;
+}
+
+void addView(AnimationRun& run, View& view) {
+    for (auto& weak : run.views)
+        if (weak.lock().get() == &view) return;
+    run.views.push_back(view.weak_from_this());
+}
+
+}  // namespace
+
+bool Animator::isAnimating() {
+    return !runs().empty();
+}
+
+void Animator::animate(double duration, const std::function<void()>& changes, std::function<void()> completion) {
+    auto run = startRun(duration, std::move(completion));
+    AnimationRun* outer = recordingRun;
+    recordingRun = run.get();
+    if (changes) changes();
+    recordingRun = outer;
+}
+
+void Animator::keyframeScale(View& view, double duration, std::vector<double> scales,
+                             std::function<void()> completion) {
+    auto run = startRun(duration, std::move(completion));
+    addView(*run, view);
+    auto record = std::make_shared<AnimationRecord>();
+    record->property = AnimationRecord::Property::KeyframeScale;
+    record->keyScales = std::move(scales);
+    record->start = Clock::now();
+    record->duration = run->duration;
+    record->runId = run->id;
+    auto& records = view.animations_;
+    std::erase_if(records, [](const auto& r) { return r->property == AnimationRecord::Property::KeyframeScale; });
+    records.push_back(std::move(record));
+    view.setNeedsDisplay();
+}
+
+void Animator::willChange(View& view, AnimationRecord::Property property) {
+    if (!recordingRun || recordingRun->duration <= 0) return;
+    if (view.weak_from_this().expired()) return;  // not owned by a shared pointer: nothing to track
+    auto record = std::make_shared<AnimationRecord>();
+    record->property = property;
+    record->fromFrame = view.presentationFrame();
+    record->fromAlpha = view.presentationAlpha();
+    record->fromTransform = view.presentationTransform();
+    record->fromColor = view.presentationBackgroundColor();
+    record->fromOrigin = view.presentationBoundsOrigin();
+    record->start = Clock::now();
+    record->duration = recordingRun->duration;
+    record->runId = recordingRun->id;
+    auto& records = view.animations_;
+    std::erase_if(records, [property](const auto& r) { return r->property == property; });
+    records.push_back(std::move(record));
+    addView(*recordingRun, view);
+}
+
+double Animator::progress(const AnimationRecord& record) {
+    if (record.duration <= 0) return 1;
+    double t = std::clamp((Clock::now() - record.start) / record.duration, 0.0, 1.0);
+    return t * t * (3 - 2 * t);  // ease in and out
+}
+
+}  // namespace kit

@@ -1,0 +1,65 @@
+#include "kit/ui/Keyboard.h"
+
+#include "kit/foundation/Json.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TextInput.h"
+
+namespace kit {
+
+Keyboard& Keyboard::shared() {
+    static Keyboard keyboard;
+    return keyboard;
+}
+
+double Keyboard::height() const {
+    if (height_ > 0) return height_;
+    return Screen::main().width() > 400 ? 226 : 216;
+}
+
+Rect Keyboard::frame() const {
+    const Screen& s = Screen::main();
+    return {0, s.height() - height(), s.width(), height()};
+}
+
+void Keyboard::focus(TextInput& input) {
+    auto current = firstResponder_.lock();
+    if (current.get() == &input) return;
+    if (current) {
+        firstResponder_.reset();
+        current->didLoseFocus();
+    }
+    firstResponder_ = std::static_pointer_cast<TextInput>(input.shared_from_this());
+    input.didGainFocus();
+    // The field's did-begin hook may already have handed the keyboard on.
+    if (firstResponder_.lock().get() == &input) post(willShowNotification);
+}
+
+void Keyboard::unfocus(TextInput& input) {
+    auto current = firstResponder_.lock();
+    if (current.get() != &input) return;
+    firstResponder_.reset();
+    input.didLoseFocus();
+    post(willHideNotification);
+}
+
+bool Keyboard::resignWithin(View& root) {
+    auto current = firstResponder_.lock();
+    if (!current) return false;
+    if (current.get() != &root && !current->isDescendantOf(root)) return false;
+    return current->resignFirstResponder();
+}
+
+void Keyboard::viewWillLeave(View& view) {
+    auto current = firstResponder_.lock();
+    if (current && (current.get() == &view || current->isDescendantOf(view))) unfocus(*current);
+}
+
+void Keyboard::post(const char* name) const {
+    Rect f = frame();
+    Json object = {{"frame", {{"x", f.x}, {"y", f.y}, {"width", f.width}, {"height", f.height}}},
+                   {"duration", animationDuration}};
+    NotificationCenter::defaultCenter().post(name, object);
+}
+
+}  // namespace kit

@@ -1,0 +1,92 @@
+#include "kit/ui/Label.h"
+
+#include <cmath>
+
+namespace kit {
+
+Label::Label(Rect frame) : View(frame) {
+    setUserInteractionEnabled(false);
+}
+
+std::shared_ptr<Label> Label::create(Rect frame, std::string text) {
+    auto label = std::make_shared<Label>(frame);
+    label->setText(std::move(text));
+    return label;
+}
+
+void Label::setText(std::string text) {
+    if (text == text_ && !attributed_) return;
+    text_ = std::move(text);
+    attributed_.reset();
+    setNeedsDisplay();
+}
+
+void Label::setAttributedText(AttributedText text) {
+    text_ = text.text();
+    attributed_ = std::move(text);
+    setNeedsDisplay();
+}
+
+void Label::setFont(Font font) {
+    font_ = std::move(font);
+    setNeedsDisplay();
+}
+
+void Label::setTextColor(Color color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void Label::setNumberOfLines(int lines) {
+    numberOfLines_ = std::max(0, lines);
+    setNeedsDisplay();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+    lineBreak_ = mode;
+    setNeedsDisplay();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor) {
+    adjustsFontSize_ = adjusts;
+    minimumScale_ = std::clamp(minimumScaleFactor, 0.05, 1.0);
+    setNeedsDisplay();
+}
+
+TextLayout::Style Label::layoutStyle() const {
+    TextLayout::Style style;
+    style.font = displayFont();
+    style.color = textColor_;
+    style.alignment = alignment_;
+    style.numberOfLines = numberOfLines_;
+    style.lineBreak = lineBreak_;
+    return style;
+}
+
+Font Label::displayFont() const {
+    if (!adjustsFontSize_ || text_.empty() || frame().width <= 0) return font_;
+    TextLayout::Style style;
+    style.font = font_;
+    style.numberOfLines = 1;
+    style.lineBreak = LineBreakMode::Clip;
+    double natural = TextLayout(text_, attributed_ ? &*attributed_ : nullptr, style, 0).size().width;
+    if (natural <= frame().width) return font_;
+    double scale = std::max(minimumScale_, frame().width / natural);
+    return font_.withSize(std::floor(font_.size * scale * 2) / 2);
+}
+
+Size Label::sizeThatFits(Size available) const {
+    if (text_.empty()) return {0, 0};
+    double width = numberOfLines_ == 1 ? 0 : available.width;
+    TextLayout layout(text_, attributed_ ? &*attributed_ : nullptr, layoutStyle(), width);
+    Size s = layout.size();
+    if (available.width > 0 && s.width > available.width && numberOfLines_ != 1) s.width = available.width;
+    return s;
+}
+
+}  // namespace kit

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/ui/LayoutAttributes.h"
+#include "kit/ui/ReusableView.h"
+#include "kit/ui/ScrollView.h"
+
+namespace kit {
+
+// What table and collection views share: the pieces' frames are computed on every reload
+// (cheap numbers), but views exist only for the pieces in the visible area plus a small margin;
+// pieces that leave it go back to a reuse pool by identifier.
+class ListView : public ScrollView {
+public:
+    using Factory = std::function<std::shared_ptr<ReusableView>(Rect frame)>;
+    using Kind = LayoutAttributes::Kind;
+
+    // Points beyond the visible area that still get views, so a short scroll finds them ready.
+    static constexpr double visibleMargin = 50;
+
+    explicit ListView(Rect frame = {});
+
+    // A factory that dequeue() uses when the pool has no view for the identifier.
+    void registerReusable(const std::string& identifier, Factory factory);
+    // A pooled view (prepared for reuse), else a new one from the registered factory, sized
+    // for the piece being built; null when neither exists.
+    std::shared_ptr<ReusableView> dequeueReusable(const std::string& identifier);
+    template <class T>
+    std::shared_ptr<T> dequeueReusable(const std::string& identifier) {
+        return std::dynamic_pointer_cast<T>(dequeueReusable(identifier));
+    }
+
+    // Asks the data source again for everything.
+    void reloadData();
+
+    const std::vector<LayoutAttributes>& layoutAttributes() const { return attributes_; }
+    // The view shown for a piece, if it is in the visible area.
+    std::shared_ptr<View> visibleView(Kind kind, IndexPath indexPath) const;
+    // Visible pieces of one kind in layout order.
+    std::vector<std::pair<IndexPath, std::shared_ptr<View>>> visibleViews(Kind kind) const;
+    // The place of a piece, or none when the list has no such piece.
+    std::optional<Rect> frameOf(Kind kind, IndexPath indexPath) const;
+    // The index path of a shown cell (the cell itself or a view inside it).
+    std::optional<IndexPath> indexPathOf(const View& viewInCell) const;
+    // How many views the pool holds now (for tests and benchmarks).
+    size_t pooledCount() const;
+    // A tap on a shown cell (or a view inside it) selects it.
+    void tapCell(const View& viewInCell);
+
+protected:
+    // Frames of every piece, ordered by their top edge; sets the content height.
+    virtual std::vector<LayoutAttributes> computeLayout(Size& contentSize) = 0;
+    // The view for a piece entering the visible area (null for nothing).
+    virtual std::shared_ptr<View> makeView(const LayoutAttributes& attributes) = 0;
+    // A tap on a shown cell.
+    virtual void cellTapped(IndexPath indexPath) = 0;
+    // Top of the pieces (below a table header view).
+    virtual double contentTop() const { return 0; }
+
+    // Reloads the pieces for which `stale` answers true; the others keep their views.
+    void reload(const std::function<bool(Kind, IndexPath)>& stale);
+    void contentAreaChanged() override;
+
+private:
+    using Key = std::pair<Kind, IndexPath>;
+
+    void relayout();
+    void layoutVisible();
+    void retire(const std::shared_ptr<View>& view);
+    const LayoutAttributes* find(Kind kind, IndexPath indexPath) const;
+
+    std::vector<LayoutAttributes> attributes_;
+    double tallest_ = 0;
+    double laidOutWidth_ = -1;
+    std::map<Key, std::shared_ptr<View>> visible_;
+    std::map<std::string, std::vector<std::shared_ptr<ReusableView>>> pool_;
+    std::map<std::string, Factory> factories_;
+    const LayoutAttributes* building_ = nullptr;
+    bool laying_ = false;
+    bool relayoutPending_ = false;
+};
+
+}  // namespace kit

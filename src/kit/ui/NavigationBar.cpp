@@ -1,0 +1,22 @@
+#include "kit/ui/NavigationBar.h"
+
+namespace kit {
+
+NavigationBar::NavigationBar(Rect frame) : View(frame), titleLabel_(Label::create()) {
+    setBackgroundColor(Color::rgb(247, 247, 247));
+    titleLabel_->setFont(Font::bold(18));
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    addSubview(titleLabel_);
+    layoutSubviews();
+}
+
+void NavigationBar::setBackgroundImage(std::string name) {
+    backgroundImage_ = std::move(name);
+    setNeedsDisplay();
+}
+
+void NavigationBar::layoutSubviews() {
+    titleLabel_->setFrame({60, 20, std::max(0.0, frame().width - 120), 44});
+}
+
+}  // namespace kit

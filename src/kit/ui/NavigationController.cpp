@@ -1,0 +1,110 @@
+#include "kit/ui/NavigationController.h"
+
+#include <algorithm>
+
+#include "kit/ui/Screen.h"
+
+namespace kit {
+
+NavigationController::NavigationController(std::shared_ptr<ViewController> root) {
+    if (root) stack_.push_back(std::move(root));
+}
+
+std::shared_ptr<NavigationController> NavigationController::create(std::shared_ptr<ViewController> root) {
+    auto nav = std::make_shared<NavigationController>(std::move(root));
+    for (auto& c : nav->stack_) nav->adoptChild(*c);
+    nav->adopted_ = true;
+    return nav;
+}
+
+std::shared_ptr<ViewController> NavigationController::topViewController() const {
+    return stack_.empty() ? nullptr : stack_.back();
+}
+
+void NavigationController::loadView() {
+    auto container = View::create(Screen::main().bounds());
+    container->setBackgroundColor(Color::white());
+    bar_ = std::make_shared<NavigationBar>(Rect{0, 0, container->frame().width, NavigationBar::height});
+    bar_->setHidden(barHidden_);
+    setView(container);
+    if (!adopted_) {
+        for (auto& c : stack_) adoptChild(*c);
+        adopted_ = true;
+    }
+    showTop();
+}
+
+void NavigationController::showTop() {
+    auto& container = view();
+    auto top = topViewController();
+    for (auto& c : stack_)
+        if (c != top && c->isViewLoaded()) c->view()->removeFromSuperview();
+    if (top) {
+        auto& content = top->view();
+        content->setFrame(container->bounds());
+        container->insertSubview(content, 0);
+        bar_->titleLabel()->setText(top->title());
+    }
+    container->addSubview(bar_);
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::shownChildren() const {
+    if (auto top = topViewController()) return {top};
+    return {};
+}
+
+void NavigationController::transition(const std::shared_ptr<ViewController>& from, bool animated) {
+    auto to = topViewController();
+    if (!isViewLoaded()) return;  // shown screens are chosen when the stack's view loads
+    to->view();                   // the coming screen loads before the leaving one is told
+    bool shown = isVisible();
+    if (shown && from) from->beginAppearance(false, animated);
+    if (shown) to->beginAppearance(true, animated);
+    showTop();
+    if (shown && from) from->endAppearance();
+    if (shown) to->endAppearance();
+}
+
+void NavigationController::pushViewController(std::shared_ptr<ViewController> controller, bool animated) {
+    if (!controller || std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) return;
+    auto keep = shared_from_this();
+    auto from = topViewController();
+    adoptChild(*controller);
+    stack_.push_back(std::move(controller));
+    transition(from, animated);
+}
+
+std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+    if (stack_.size() < 2) return nullptr;
+    auto keep = shared_from_this();
+    auto from = stack_.back();
+    stack_.pop_back();
+    transition(from, animated);
+    releaseChild(*from);
+    return from;
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(bool animated) {
+    if (stack_.empty()) return {};
+    return popToViewController(*stack_.front(), animated);
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(const ViewController& target,
+                                                                                       bool animated) {
+    auto found = std::find_if(stack_.begin(), stack_.end(), [&](auto& c) { return c.get() == &target; });
+    if (found == stack_.end() || found + 1 == stack_.end()) return {};
+    auto keep = shared_from_this();
+    auto from = stack_.back();
+    std::vector<std::shared_ptr<ViewController>> popped(found + 1, stack_.end());
+    stack_.erase(found + 1, stack_.end());
+    transition(from, animated);
+    for (auto& c : popped) releaseChild(*c);
+    return popped;
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+    barHidden_ = hidden;
+    if (bar_) bar_->setHidden(hidden);
+}
+
+}  // namespace kit

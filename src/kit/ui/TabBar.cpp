@@ -1,0 +1,37 @@
+#include "kit/ui/TabBar.h"
+
+namespace kit {
+
+TabBar::TabBar(Rect frame) : View(frame) {
+    setBackgroundColor(Color::white());
+}
+
+void TabBar::setItemCount(int count, const std::function<void(int)>& onTap) {
+    for (auto& item : items_) item->removeFromSuperview();
+    items_.clear();
+    for (int i = 0; i < count; ++i) {
+        auto item = std::make_shared<TabBarButton>(i, Rect{});
+        item->onTap = onTap;
+        items_.push_back(item);
+        addSubview(item);
+    }
+    layoutSubviews();
+}
+
+std::shared_ptr<TabBarButton> TabBar::item(int index) const {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
+    return items_[static_cast<size_t>(index)];
+}
+
+void TabBar::setSelectedIndex(int index) {
+    for (auto& item : items_) item->setSelected(item->index() == index);
+}
+
+void TabBar::layoutSubviews() {
+    if (items_.empty()) return;
+    double w = frame().width / static_cast<double>(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i)
+        items_[i]->setFrame({w * static_cast<double>(i), 0, w, frame().height});
+}
+
+}  // namespace kit

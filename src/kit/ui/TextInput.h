@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/ui/Color.h"
+#include "kit/ui/Font.h"
+#include "kit/ui/TextStyle.h"
+#include "kit/ui/View.h"
+
+namespace kit {
+
+enum class KeyboardType { Default, NumberPad, DecimalPad, PhonePad, EmailAddress, URL };
+enum class ReturnKeyType { Default, Next, Done, Go, Send, Search };
+
+// A range of characters (not bytes) in an editable text.
+struct TextRange {
+    size_t location = 0;
+    size_t length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// What TextField and TextView share: editable text, the keyboard and the editing hooks.
+// A user edit (typing, a paste, a deletion) asks shouldChangeCharacters once and, when allowed,
+// changes the text and runs onEditingChanged once. setText() is the program's own change and
+// runs no hook. The caret stays at the end of the text.
+class TextInput : public View {
+public:
+    explicit TextInput(Rect frame = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const std::string& placeholder() const { return placeholder_; }
+    void setPlaceholder(std::string placeholder);
+    const Font& font() const { return font_; }
+    void setFont(Font font);
+    Color textColor() const { return textColor_; }
+    void setTextColor(Color color);
+    TextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(TextAlignment alignment);
+    bool isSecureTextEntry() const { return secure_; }
+    void setSecureTextEntry(bool secure);
+    KeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    // What a painter shows: the text (dots for secure entry), or the placeholder when empty.
+    std::string displayText() const;
+
+    // Hooks; any may be empty (then the edit is allowed / nothing runs).
+    std::function<bool()> shouldBeginEditing;
+    std::function<void()> onDidBeginEditing;
+    std::function<bool(TextRange range, const std::string& replacement)> shouldChangeCharacters;
+    std::function<void()> onEditingChanged;
+    std::function<bool()> shouldEndEditing;
+    std::function<void()> onDidEndEditing;
+
+    // First responder: the input that receives the keyboard.
+    bool becomeFirstResponder();
+    bool resignFirstResponder();
+    bool isFirstResponder() const;
+
+    // User edits, each one edit. Answer whether the text changed hands (the hook allowed it).
+    bool insertText(const std::string& typed);
+    bool deleteBackward();
+    bool replaceCharacters(TextRange range, const std::string& replacement);
+    // The return key.
+    virtual void pressReturn() = 0;
+
+    bool handleTap(Point local) override;
+
+protected:
+    friend class Keyboard;
+    virtual void didGainFocus();
+    virtual void didLoseFocus();
+    void didMoveToWindow() override;
+
+private:
+    std::string text_;
+    std::string placeholder_;
+    Font font_ = Font::system(17);
+    Color textColor_ = Color::black();
+    TextAlignment alignment_ = TextAlignment::Left;
+    bool secure_ = false;
+    KeyboardType keyboardType_ = KeyboardType::Default;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+    bool enabled_ = true;
+};
+
+}  // namespace kit

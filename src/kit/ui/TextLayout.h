@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "kit/ui/AttributedText.h"
+#include "kit/ui/Color.h"
+#include "kit/ui/Font.h"
+#include "kit/ui/Geometry.h"
+#include "kit/ui/TextStyle.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace kit {
+
+// A text laid out by pango in points (one pango unit of size = one point), the way labels,
+// buttons and fields show it. Measuring and painting share it, so sizes always match drawings.
+class TextLayout {
+public:
+    struct Style {
+        Font font = Font::system(17);
+        Color color = Color::black();
+        TextAlignment alignment = TextAlignment::Left;
+        int numberOfLines = 1;  // 0: as many as needed
+        LineBreakMode lineBreak = LineBreakMode::TruncateTail;
+        double lineSpacing = 0;
+    };
+
+    // `width` <= 0 lays the text out without a width limit. `attributed` (may be null) adds
+    // its runs and line spacing over the style.
+    TextLayout(const std::string& text, const AttributedText* attributed, const Style& style, double width);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    // The size the text takes, rounded up to whole points.
+    Size size() const;
+    int lineCount() const;
+    // For painters: the layout, ready for pango_cairo_show_layout at the text's top-left corner.
+    PangoLayout* pangoLayout() const { return layout_; }
+
+    // The pango font description text of a font ("Noto Sans CJK SC Bold 17px"-like).
+    static std::string fontDescription(const Font& font);
+
+private:
+    PangoLayout* layout_ = nullptr;
+};
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/ui/TextInput.h"
+
+namespace kit {
+
+// A multi-line text input; the return key types a line break (through shouldChangeCharacters,
+// where screens catch "\n").
+class TextView : public TextInput {
+public:
+    explicit TextView(Rect frame = {});
+    static std::shared_ptr<TextView> create(Rect frame = {});
+
+    std::string_view kind() const override { return "TextView"; }
+
+    void pressReturn() override;
+};
+
+}  // namespace kit

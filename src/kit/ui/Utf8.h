@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kit::utf8 {
+
+// Texts are UTF-8; positions that users see (characters typed, ranges to colour) count Unicode
+// characters, not bytes.
+size_t characterCount(std::string_view text);
+// Byte offset of the character at `index` (the text's size when past the end).
+size_t byteOffset(std::string_view text, size_t index);
+// Characters [start, start + length) of the text, clamped to it.
+std::string substring(std::string_view text, size_t start, size_t length);
+
+}  // namespace kit::utf8

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/ui/View.h"
+
+namespace kit {
+
+class NavigationController;
+class TabBarController;
+
+// One screen. Its view is made on first use (loadView, then viewDidLoad); containers and the
+// window tell it when it appears and disappears, in the platform's order: the screen coming in
+// loads first, then the leaving one gets viewWillDisappear, the coming one viewWillAppear,
+// then viewDidDisappear and viewDidAppear. Transitions finish at once; `animated` is passed on.
+class ViewController : public std::enable_shared_from_this<ViewController> {
+public:
+    ViewController();
+    virtual ~ViewController();
+    ViewController(const ViewController&) = delete;
+    ViewController& operator=(const ViewController&) = delete;
+
+    // The screen's view, loaded when first asked for.
+    const std::shared_ptr<View>& view();
+    bool isViewLoaded() const { return view_ != nullptr; }
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+
+    std::shared_ptr<ViewController> parent() const { return parent_.lock(); }
+    // The nearest enclosing navigation stack and tab container.
+    std::shared_ptr<NavigationController> navigationController() const;
+    std::shared_ptr<TabBarController> tabBarController() const;
+
+    // Modal screens cover the whole window above everything else.
+    void presentViewController(std::shared_ptr<ViewController> controller, bool animated,
+                               std::function<void()> completion = {});
+    // Dismisses the screen this one presents, or, when it presents none, this screen itself.
+    void dismissViewController(bool animated, std::function<void()> completion = {});
+    std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+    std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+
+    // True between viewWillAppear and viewWillDisappear.
+    bool isVisible() const { return appearance_ == Appearance::Appearing || appearance_ == Appearance::Appeared; }
+
+    // Used by containers and the window: start and finish appearing (true) or disappearing.
+    void beginAppearance(bool appearing, bool animated);
+    void endAppearance();
+
+protected:
+    // Makes the view; the default is a white view over the screen's bounds.
+    virtual void loadView();
+    void setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { (void)animated; }
+    virtual void viewDidAppear(bool animated) { (void)animated; }
+    virtual void viewWillDisappear(bool animated) { (void)animated; }
+    virtual void viewDidDisappear(bool animated) { (void)animated; }
+
+    // Containers: adopt and release child screens, and name the ones shown now.
+    void adoptChild(ViewController& child);
+    void releaseChild(ViewController& child);
+    virtual std::vector<std::shared_ptr<ViewController>> shownChildren() const { return {}; }
+
+private:
+    enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+
+    std::shared_ptr<View> view_;
+    std::string title_;
+    std::weak_ptr<ViewController> parent_;
+    std::shared_ptr<ViewController> presented_;
+    std::weak_ptr<ViewController> presenting_;
+    Appearance appearance_ = Appearance::Disappeared;
+    bool animated_ = false;
+};
+
+}  // namespace kit

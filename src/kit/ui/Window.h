@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kit/ui/View.h"
+#include "kit/ui/ViewController.h"
+
+namespace kit {
+
+// The root of what is on screen: the root screen's view, and above it dialogs and presented
+// screens. displayGeneration() grows on every visible change inside, so a shell redraws only
+// when it moved (or while Animator::isAnimating()).
+class Window : public View {
+public:
+    explicit Window(Rect frame);
+    // A window over the main screen's bounds.
+    static std::shared_ptr<Window> create();
+
+    std::string_view kind() const override { return "Window"; }
+
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+    const std::shared_ptr<ViewController>& rootViewController() const { return root_; }
+    // Makes this the application's key window and shows the root screen (it appears).
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    uint64_t displayGeneration() const { return generation_; }
+    void bumpDisplayGeneration() { ++generation_; }
+
+    // What a finger lifting at `point` (window coordinates) does: offered to the view under it,
+    // then to its ancestors, until one uses it. Answers whether one did.
+    bool sendTap(Point point);
+    // Views above the root screen's view (dialogs, sheets, presented screens), bottom first.
+    std::vector<std::shared_ptr<View>> overlays() const;
+
+private:
+    std::shared_ptr<ViewController> root_;
+    uint64_t generation_ = 0;
+    bool visible_ = false;
+};
+
+}  // namespace kit
