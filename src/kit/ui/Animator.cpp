@@ -29,7 +29,9 @@ std::map<uint64_t, std::shared_ptr<AnimationRun>>& runs() {
 AnimationRun* recordingRun = nullptr;
 uint64_t lastRunId = 0;
 
-void finish(uint64_t id) {
+}  // namespace
+
+void Animator::finish(uint64_t id) {
     auto found = runs().find(id);
     if (found == runs().end()) return;
     std::shared_ptr<AnimationRun> run = found->second;
@@ -50,13 +52,15 @@ void finish(uint64_t id) {
     if (allAlive && run->completion) run->completion();
 }
 
+namespace {
+
 std::shared_ptr<AnimationRun> startRun(double duration, std::function<void()> completion) {
     auto run = std::make_shared<AnimationRun>();
     run->id = ++lastRunId;
     run->duration = std::max(0.0, duration);
     run->completion = std::move(completion);
     uint64_t id = run->id;
-    run->timer = RunLoop::main().after(run->duration, [id] { finish(id); });
+    run->timer = RunLoop::main().after(run->duration, [id] { Animator::finish(id); });
     runs()[id] = run;
     return run;
 }

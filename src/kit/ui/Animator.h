@@ -44,6 +44,10 @@ public:
 
     // Eased progress from 0 to 1 of a record at the current clock time.
     static double progress(const AnimationRecord& record);
+
+    // The end of a run (its timer calls this): its records leave their views, then the
+    // completion runs if every view it animated still exists.
+    static void finish(uint64_t runId);
 };
 
 }  // namespace kit

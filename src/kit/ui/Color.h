@@ -4,13 +4,13 @@ namespace kit {
 
 // RGBA colour with components from 0 to 1.
 struct Color {
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    double alpha = 0;
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double a = 0;
 
     // Components on the 0-255 scale, as designers give them.
-    static Color rgb(int r, int g, int b, double alpha = 1.0) { return {r / 255.0, g / 255.0, b / 255.0, alpha}; }
+    static Color rgb(int red, int green, int blue, double alpha = 1.0) { return {red / 255.0, green / 255.0, blue / 255.0, alpha}; }
     static Color white(double alpha = 1.0) { return {1, 1, 1, alpha}; }
     static Color black(double alpha = 1.0) { return {0, 0, 0, alpha}; }
     static Color clear() { return {0, 0, 0, 0}; }
@@ -19,11 +19,11 @@ struct Color {
     static Color lightGray() { return {2 / 3.0, 2 / 3.0, 2 / 3.0, 1}; }
     static Color darkGray() { return {1 / 3.0, 1 / 3.0, 1 / 3.0, 1}; }
 
-    Color withAlpha(double a) const { return {red, green, blue, a}; }
-    bool isClear() const { return alpha <= 0; }
+    Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    bool isClear() const { return a <= 0; }
     static Color interpolate(const Color& from, const Color& to, double t) {
         auto mix = [t](double x, double y) { return x + (y - x) * t; };
-        return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue), mix(from.alpha, to.alpha)};
+        return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
     }
 
     bool operator==(const Color&) const = default;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/net/ImageLoader.h"
 #include "kit/ui/View.h"
 
 namespace kit {
@@ -30,8 +31,8 @@ public:
     const std::string& imageName() const { return imageName_; }
     const std::string& imageURL() const { return url_; }
     const std::string& imageFile() const { return file_; }
-    // True once the picture at imageURL() has arrived (then imageFile() is its cached file).
-    bool isURLImageLoaded() const { return urlLoaded_; }
+    // The encoded picture (PNG or JPEG bytes) from imageURL() once it has arrived; null before.
+    const ImageLoader::Bytes& imageData() const { return data_; }
 
     ContentMode contentMode() const { return contentMode_; }
     void setContentMode(ContentMode mode);
@@ -40,7 +41,7 @@ private:
     std::string imageName_;
     std::string url_;
     std::string file_;
-    bool urlLoaded_ = false;
+    ImageLoader::Bytes data_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
 };
 

@@ -40,8 +40,7 @@ void addRuns(PangoAttrList* list, const std::string& text, const AttributedText&
         auto start = static_cast<guint>(utf8::byteOffset(text, run.start));
         auto end = static_cast<guint>(utf8::byteOffset(text, run.start + run.length));
         if (run.color) {
-            PangoAttribute* a = pango_attr_foreground_new(channel(run.color->red), channel(run.color->green),
-                                                          channel(run.color->blue));
+            PangoAttribute* a = pango_attr_foreground_new(channel(run.color->r), channel(run.color->g), channel(run.color->b));
             a->start_index = start;
             a->end_index = end;
             pango_attr_list_insert(list, a);
@@ -76,8 +75,7 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
 
     PangoAttrList* list = pango_attr_list_new();
-    pango_attr_list_insert(list, pango_attr_foreground_new(channel(style.color.red), channel(style.color.green),
-                                                           channel(style.color.blue)));
+    pango_attr_list_insert(list, pango_attr_foreground_new(channel(style.color.r), channel(style.color.g), channel(style.color.b)));
     if (attributed) addRuns(list, text, *attributed);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);

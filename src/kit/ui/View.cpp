@@ -151,7 +151,7 @@ std::shared_ptr<Window> View::window() const {
         holder = parent;
         top = holder.get();
     }
-    if (auto* w = dynamic_cast<const Window*>(top))
+    if (dynamic_cast<const Window*>(top))
         return std::static_pointer_cast<Window>(const_cast<View*>(top)->shared_from_this());
     return nullptr;
 }

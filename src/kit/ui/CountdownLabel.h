@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/foundation/TimerHandle.h"
+#include "kit/ui/Label.h"
+
+namespace kit {
+
+// A label that counts down to an absolute time and shows what is left as "mm:ss SS" (minutes,
+// seconds, hundredths; minutes keep counting past an hour). At the end it shows "00:00 00",
+// stays so (it does not start over) and runs its end action once.
+//
+// The end action fires from a run-loop timer at the end time, whether the label is on screen
+// or not; the text ticks only while the label is in a window. Nothing fires once the label is
+// gone or reset.
+class CountdownLabel : public Label {
+public:
+    static constexpr double tickInterval = 0.03;
+
+    explicit CountdownLabel(Rect frame = {});
+    static std::shared_ptr<CountdownLabel> create(Rect frame = {});
+
+    std::string_view kind() const override { return "CountdownLabel"; }
+
+    // Counts down to `endTime` (Unix seconds on Clock). Replaces any countdown in progress.
+    void start(double endTime, std::function<void()> onEnd = {});
+    // Counts down `seconds` from now.
+    void startWithSeconds(double seconds, std::function<void()> onEnd = {});
+    // Stops without running the end action; the text stays as it is.
+    void reset();
+    bool isCounting() const { return counting_; }
+    // Seconds left (0 when not counting or over).
+    double remaining() const;
+
+    // "mm:ss SS" of a number of seconds (negative counts as 0).
+    static std::string format(double seconds);
+
+protected:
+    void didMoveToWindow() override;
+
+private:
+    void tick();
+    void finish();
+    void updateTicking();
+
+    double endTime_ = 0;
+    bool counting_ = false;
+    std::function<void()> onEnd_;
+    TimerHandle ticker_;
+    TimerHandle endTimer_;
+};
+
+}  // namespace kit
