@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/RetryBackoff.h"
+
+#include "kit/foundation/Json.h"
+#include "kit/foundation/TimerHandle.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The application's four background fetches: the day's cipher, the configuration, the notice and
+// the version check, each with its in-flight mark (a start while it is set does nothing).
+// The cipher and configuration are retried until they succeed, with a growing delay.
+class ServerSync : public std::enable_shared_from_this<ServerSync> {
+public:
+    // What the fetches need from the application around them.
+    struct Hooks {
+        // A modal dialog; `closed` receives the pressed button's index from 0.
+        std::function<void(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons, std::function<void(int)> closed)>
+            showDialog;
+        std::function<void(const std::string& address)> openURL;
+        // Ends the process in order (after a forced update).
+        std::function<void()> terminate;
+    };
+
+    static constexpr const char* cipherSalt = "PxVnHarp";
+
+    static std::shared_ptr<ServerSync> create(Hooks hooks);
+
+    void requestCipher();
+    void requestConfig();
+    void requestNotice();
+    void requestUpdate();
+    // Fetches the configuration again when the stored day of the last one is not today.
+    void refreshConfigIfNewDay();
+
+    // The address of the newest version, from the last update answer that asked for an update.
+    const std::string& newVersionURL() const { return newVersionURL_; }
+
+private:
+    explicit ServerSync(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+    void cipherAnswered(const kit::Json& answer);
+    void configAnswered(const kit::Json& answer);
+    void noticeAnswered(const kit::Json& answer);
+    void updateAnswered(const kit::Json& answer);
+    void retryCipher();
+    void retryConfig();
+    void showUpdate(const std::string& message, bool forced);
+
+    Hooks hooks_;
+    bool cipherInFlight_ = false;
+    bool configInFlight_ = false;
+    bool noticeInFlight_ = false;
+    bool updateInFlight_ = false;
+    int cipherSuccessCount_ = 0;
+    bool optionalUpdateShown_ = false;
+    std::string newVersionURL_;
+    RetryBackoff cipherBackoff_;
+    RetryBackoff configBackoff_;
+    kit::TimerHandle cipherRetry_;
+    kit::TimerHandle configRetry_;
+};
