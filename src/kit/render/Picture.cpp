@@ -1,0 +1,75 @@
+#include "kit/render/Picture.h"
+
+#include <cstdint>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_GIF
+#define STBI_ONLY_BMP
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace kit {
+namespace {
+// A picture larger than this is refused rather than allocated (a hostile header can claim any size).
+constexpr long long kMaxPixels = 4096LL * 4096LL;
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPerPoint) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX) || pixelsPerPoint <= 0) return nullptr;
+    auto data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels)
+        return nullptr;
+    stbi_uc* rgba = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
+    if (!rgba) return nullptr;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        stbi_image_free(rgba);
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+        const stbi_uc* source = rgba + static_cast<ptrdiff_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, source += 4) {
+            // cairo wants native-endian ARGB with the alpha multiplied in.
+            uint32_t a = source[3];
+            uint32_t r = source[0] * a / 255, g = source[1] * a / 255, b = source[2] * a / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    stbi_image_free(rgba);
+    return std::make_shared<Picture>(surface, pixelsPerPoint);
+}
+
+Picture::Picture(cairo_surface_t* surface, double pixelsPerPoint) : surface_(surface), pixelsPerPoint_(pixelsPerPoint) {}
+
+Picture::~Picture() { cairo_surface_destroy(surface_); }
+
+int Picture::pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+
+int Picture::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+
+Size Picture::size() const { return {pixelWidth() / pixelsPerPoint_, pixelHeight() / pixelsPerPoint_}; }
+
+}  // namespace kit
