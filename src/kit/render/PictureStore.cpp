@@ -7,6 +7,14 @@
 #include "kit/foundation/Paths.h"
 
 namespace kit {
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 PictureStore& PictureStore::shared() {
     static PictureStore store(Paths::resourcesDirectory() / "images");
@@ -33,9 +41,7 @@ std::shared_ptr<Picture> PictureStore::named(std::string_view name) {
     // Names are resource names, never paths: anything that could leave the folder is refused.
     bool plainName = !key.empty() && key.find('/') == std::string::npos && key != "." && key != "..";
     if (plainName) {
-        std::ifstream file(directory_ / (key + ".png"), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        picture = Picture::decode(bytes, kPixelsPerPoint);
+        picture = Picture::decode(readAll(directory_ / (key + ".png")), kPixelsPerPoint);
     }
     if (!picture) {
         missing_.insert(key);
@@ -43,6 +49,24 @@ std::shared_ptr<Picture> PictureStore::named(std::string_view name) {
         return nullptr;
     }
     loaded_.emplace(key, picture);
+    return picture;
+}
+
+std::shared_ptr<Picture> PictureStore::file(const std::filesystem::path& path) {
+    std::error_code failure;
+    auto modified = std::filesystem::last_write_time(path, failure);
+    if (failure) return nullptr;
+    uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) return nullptr;
+    std::lock_guard lock(mutex_);
+    if (auto found = files_.find(path); found != files_.end()) {
+        if (found->second.modified == modified && found->second.size == size) return found->second.picture;
+        files_.erase(found);
+    }
+    auto picture = Picture::decode(readAll(path), 1);
+    if (!picture) return nullptr;
+    if (files_.size() >= kMaxFiles) files_.erase(files_.begin());
+    files_[path] = {modified, size, picture};
     return picture;
 }
 

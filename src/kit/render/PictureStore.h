@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ public:
     explicit PictureStore(std::filesystem::path directory);
 
     std::shared_ptr<Picture> named(std::string_view name);
+    // A picture file on disk (a downloaded picture, a photo the application wrote), at one pixel
+    // per point. A file that changes is read again; one that cannot be read answers null.
+    std::shared_ptr<Picture> file(const std::filesystem::path& path);
 
     // "icon_back@2x.png" -> "icon_back".
     static std::string canonicalName(std::string_view name);
@@ -32,6 +36,14 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded_;
     std::set<std::string, std::less<>> missing_;
+    struct FileEntry {
+        std::filesystem::file_time_type modified;
+        uintmax_t size = 0;
+        std::shared_ptr<Picture> picture;
+    };
+    // Decoded files, a few at a time: pictures come and go as lists scroll.
+    std::map<std::filesystem::path, FileEntry> files_;
+    static constexpr size_t kMaxFiles = 64;
 };
 
 }  // namespace kit

@@ -1,0 +1,137 @@
+#include "kit/render/ContentPainter.h"
+
+#include <algorithm>
+
+#include "kit/render/PictureStore.h"
+#include "kit/render/Shapes.h"
+#include "kit/render/TextPainter.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/TextInput.h"
+
+namespace kit {
+namespace {
+
+const Color kPlaceholderColor = Color::rgb(199, 199, 205);
+const Color kCaretColor = Color::rgb(0, 122, 255);
+// Multi-line inputs keep their text this far from their edges.
+constexpr double kTextViewInset = 8;
+
+// Where a picture of `natural` size lands in `box` under a content mode.
+Rect placed(Size natural, Rect box, ImageView::ContentMode mode) {
+    if (natural.width <= 0 || natural.height <= 0) return box;
+    double sx = box.width / natural.width, sy = box.height / natural.height;
+    double factor = 1;
+    switch (mode) {
+        case ImageView::ContentMode::ScaleToFill: return box;
+        case ImageView::ContentMode::AspectFit: factor = std::min(sx, sy); break;
+        case ImageView::ContentMode::AspectFill: factor = std::max(sx, sy); break;
+        case ImageView::ContentMode::Center: break;
+    }
+    double w = natural.width * factor, h = natural.height * factor;
+    return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+}
+
+void drawPicture(cairo_t* cr, const Picture& picture, Rect target) {
+    if (target.isEmpty()) return;
+    cairo_save(cr);
+    cairo_translate(cr, target.x, target.y);
+    cairo_scale(cr, target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
+    cairo_set_source_surface(cr, picture.surface(), 0, 0);
+    // Strong shrinking needs the better filter to avoid shimmer; the cheap one suffices otherwise.
+    double shrink = std::min(target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
+    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
+void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode) {
+    if (name.empty()) return;
+    if (auto picture = PictureStore::shared().named(name))
+        drawPicture(cr, *picture, placed(picture->size(), box, mode));
+    else
+        Shapes::missingPicture(cr, box, name);
+}
+
+void paintImageView(cairo_t* cr, const ImageView& view, Rect box) {
+    if (!view.imageFile().empty()) {
+        if (auto picture = PictureStore::shared().file(view.imageFile())) {
+            drawPicture(cr, *picture, placed(picture->size(), box, view.contentMode()));
+            return;
+        }
+    }
+    drawNamed(cr, view.imageName(), box, view.contentMode());
+}
+
+void paintLabel(cairo_t* cr, const Label& label, Rect box) {
+    const auto& attributed = label.attributedText();
+    TextPainter::paint(cr, label.text(), attributed ? &*attributed : nullptr, label.layoutStyle(), box);
+}
+
+// The background picture fills the button; its image and title sit side by side in the middle.
+void paintButton(cairo_t* cr, const Button& button, Rect box) {
+    drawNamed(cr, button.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill);
+    std::string imageName = button.currentImage();
+    std::shared_ptr<Picture> image = imageName.empty() ? nullptr : PictureStore::shared().named(imageName);
+    Size imageSize = image ? image->size() : Size{};
+    imageSize = {std::min(imageSize.width, box.width), std::min(imageSize.height, box.height)};
+    std::string title = button.currentTitle();
+    if (!imageName.empty() && !image) {
+        Shapes::missingPicture(cr, box, imageName);
+        return;
+    }
+    TextLayout::Style style;
+    style.font = button.titleFont();
+    style.color = button.currentTitleColor();
+    style.alignment = TextAlignment::Left;
+    double titleWidth = title.empty() ? 0 : std::min(TextLayout(title, nullptr, style, 0).size().width, box.width - imageSize.width);
+    double left = box.x + (box.width - imageSize.width - titleWidth) / 2;
+    if (button.titleAlignment() == TextAlignment::Left) left = box.x;
+    if (button.titleAlignment() == TextAlignment::Right) left = box.maxX() - imageSize.width - titleWidth;
+    if (image)
+        drawPicture(cr, *image, {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
+    if (!title.empty())
+        TextPainter::paint(cr, title, nullptr, style, {left + imageSize.width, box.y, titleWidth + 1, box.height});
+}
+
+void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
+    bool multiLine = input.kind() == "TextView";
+    Rect textBox = multiLine ? box.insetBy(kTextViewInset, kTextViewInset) : box;
+    TextLayout::Style style;
+    style.font = input.font();
+    style.alignment = input.textAlignment();
+    style.color = input.text().empty() ? kPlaceholderColor : input.textColor();
+    style.numberOfLines = multiLine ? 0 : 1;
+    style.lineBreak = multiLine ? LineBreakMode::WordWrap : LineBreakMode::Clip;
+    std::string shown = input.displayText();
+    if (multiLine) {
+        // A text view starts at its top: the box is only as high as the text needs.
+        textBox.height = std::min(textBox.height, TextLayout(shown.empty() ? " " : shown, nullptr, style, textBox.width).size().height);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    Rect caret = TextPainter::paint(cr, input.text().empty() ? std::string() : shown, nullptr, style, textBox);
+    if (input.text().empty() && !shown.empty()) TextPainter::paint(cr, shown, nullptr, style, textBox);
+    if (input.isFirstResponder()) Shapes::fill(cr, caret, 0, kCaretColor);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
+    if (auto* label = dynamic_cast<const Label*>(&view))
+        paintLabel(cr, *label, box);
+    else if (auto* image = dynamic_cast<const ImageView*>(&view))
+        paintImageView(cr, *image, box);
+    else if (auto* button = dynamic_cast<const Button*>(&view))
+        paintButton(cr, *button, box);
+    else if (auto* input = dynamic_cast<const TextInput*>(&view))
+        paintTextInput(cr, *input, box);
+}
+
+}  // namespace kit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "kit/ui/Geometry.h"
+
+namespace kit {
+
+class View;
+
+// Draws what a view shows besides its background and subviews: a label's text, a picture, a
+// button's title and image, a text field's text, placeholder and caret.
+class ContentPainter {
+public:
+    // `box` is the view's own rectangle (0, 0, width, height).
+    static void paint(cairo_t* cr, const View& view, Rect box);
+};
+
+}  // namespace kit

@@ -1,0 +1,107 @@
+#include "kit/render/Painter.h"
+
+#include <cmath>
+
+#include "kit/foundation/Log.h"
+#include "kit/render/ContentPainter.h"
+#include "kit/render/Shapes.h"
+#include "kit/ui/View.h"
+#include "kit/ui/Window.h"
+
+namespace kit {
+namespace {
+
+// Views this transparent are not drawn (nor hit by touches).
+constexpr double kInvisibleAlpha = 0.01;
+
+// Whether a subview can show anything inside the current clip; views with a transform are
+// always drawn, as their box after the transform is not cheap to know.
+bool mayBeVisible(cairo_t* cr, const View& view) {
+    if (!view.presentationTransform().isIdentity()) return true;
+    Rect frame = view.presentationFrame();
+    double left, top, right, bottom;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    return frame.intersects({left, top, right - left, bottom - top}) || frame.isEmpty();
+}
+
+}  // namespace
+
+Painter::Painter(double scale) : scale_(scale > 0 ? scale : 1) {}
+
+void Painter::paint(cairo_t* cr, const View& view) const {
+    Rect frame = view.presentationFrame();
+    cairo_save(cr);
+    cairo_translate(cr, -frame.x, -frame.y);
+    paintTree(cr, view);
+    cairo_restore(cr);
+}
+
+void Painter::paintTree(cairo_t* cr, const View& view) const {
+    double alpha = view.presentationAlpha();
+    if (view.isHidden() || alpha < kInvisibleAlpha) return;
+    Rect frame = view.presentationFrame();
+    Transform transform = view.presentationTransform();
+    Rect box{0, 0, frame.width, frame.height};
+    double radius = view.cornerRadius();
+
+    cairo_save(cr);
+    cairo_translate(cr, frame.x, frame.y);
+    if (!transform.isIdentity()) {
+        // The transform turns the view around its centre, as the platform's does.
+        cairo_translate(cr, frame.width / 2, frame.height / 2);
+        cairo_matrix_t matrix{transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
+        cairo_transform(cr, &matrix);
+        cairo_translate(cr, -frame.width / 2, -frame.height / 2);
+    }
+    bool group = alpha < 1;
+    if (group) cairo_push_group(cr);
+
+    Shapes::fill(cr, box, radius, view.presentationBackgroundColor());
+    cairo_save(cr);
+    if (view.clipsToBounds()) {
+        Shapes::roundedRect(cr, box, radius);
+        cairo_clip(cr);
+    }
+    ContentPainter::paint(cr, view, box);
+    Point origin = view.presentationBoundsOrigin();
+    cairo_translate(cr, -origin.x, -origin.y);
+    for (const auto& subview : view.subviews())
+        if (mayBeVisible(cr, *subview)) paintTree(cr, *subview);
+    cairo_restore(cr);
+    Shapes::strokeInside(cr, box, radius, view.borderWidth(), view.borderColor());
+
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
+std::shared_ptr<cairo_surface_t> Painter::blankSurface(Size size) const {
+    int width = std::max(1, static_cast<int>(std::ceil(size.width * scale_)));
+    int height = std::max(1, static_cast<int>(std::ceil(size.height * scale_)));
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
+}
+
+std::shared_ptr<cairo_surface_t> Painter::render(const View& view) const {
+    auto surface = blankSurface(view.presentationFrame().size());
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, scale_, scale_);
+    paint(cr, view);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool Painter::writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
+    cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    if (status != CAIRO_STATUS_SUCCESS) {
+        log("snapshot: cannot write {}: {}", file.string(), cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+bool Painter::snapshot(const View& view, const std::filesystem::path& file) const { return writePng(render(view).get(), file); }
+
+}  // namespace kit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <cairo.h>
+
+#include "kit/ui/Geometry.h"
+
+namespace kit {
+
+class View;
+class Window;
+
+// Draws view trees with cairo and pango: backgrounds with alpha, rounded corners, borders,
+// clipping, transforms, pictures, texts and text fields, and a window's dialogs over a dimmed
+// window. It reads what the views show at this moment (animations included) and changes nothing.
+class Painter {
+public:
+    // `scale` is pixels per point (1 or 2).
+    explicit Painter(double scale = 1);
+
+    // Paints `view` and its subtree with the view's frame origin at the context's origin.
+    void paint(cairo_t* cr, const View& view) const;
+    // Paints what a window shows: its root view, then its presented dialogs and sheets.
+    void paint(cairo_t* cr, const Window& window) const;
+
+    // A new image surface of the view's (window's) size at this painter's scale, painted.
+    std::shared_ptr<cairo_surface_t> render(const View& view) const;
+    std::shared_ptr<cairo_surface_t> render(const Window& window) const;
+
+    // Writes the picture as PNG; answers false (and logs why) when the file cannot be written.
+    bool snapshot(const View& view, const std::filesystem::path& file) const;
+    bool snapshot(const Window& window, const std::filesystem::path& file) const;
+
+    double scale() const { return scale_; }
+
+private:
+    void paintTree(cairo_t* cr, const View& view) const;
+    std::shared_ptr<cairo_surface_t> blankSurface(Size size) const;
+    static bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
+
+    double scale_;
+};
+
+}  // namespace kit
