@@ -6,7 +6,6 @@
 #include "kit/render/ContentPainter.h"
 #include "kit/render/Shapes.h"
 #include "kit/ui/View.h"
-#include "kit/ui/Window.h"
 
 namespace kit {
 namespace {

@@ -1,0 +1,233 @@
+#include "kit/render/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/View.h"
+
+using kit::Color;
+using kit::Rect;
+using kit::View;
+
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+    bool operator==(const Pixel&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Pixel& p) {
+    return out << "(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")";
+}
+
+// The colour at (x, y) in pixels, with the alpha taken out again.
+Pixel pixelAt(cairo_surface_t* surface, int x, int y) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    uint32_t argb = reinterpret_cast<uint32_t*>(data + y * stride)[x];
+    int a = argb >> 24;
+    auto channel = [a](uint32_t v) { return a == 0 ? 0 : static_cast<int>((v & 0xff) * 255 / a); };
+    return {channel(argb >> 16), channel(argb >> 8), channel(argb), a};
+}
+
+bool near(Pixel got, Pixel want) {
+    return std::abs(got.r - want.r) <= 3 && std::abs(got.g - want.g) <= 3 && std::abs(got.b - want.b) <= 3 &&
+           std::abs(got.a - want.a) <= 3;
+}
+
+std::shared_ptr<View> box(Rect frame, Color color) {
+    auto view = View::create(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+const Pixel kClear{0, 0, 0, 0};
+const Pixel kWhite{255, 255, 255, 255};
+const Pixel kRed{252, 38, 68, 255};
+const Pixel kBlue{0, 0, 255, 255};
+
+struct Probe {
+    int x, y;  // points
+    Pixel expected;
+};
+
+struct Case {
+    const char* what;
+    std::function<std::shared_ptr<View>()> build;  // a 100 x 100 tree
+    std::vector<Probe> probes;
+};
+
+// A child of `parent` that spills 20 points past its right edge.
+std::shared_ptr<View> spilling(bool clips) {
+    auto parent = box({0, 0, 50, 100}, Color::white());
+    parent->setClipsToBounds(clips);
+    parent->addSubview(box({10, 10, 60, 20}, Color::rgb(252, 38, 68)));
+    auto root = box({0, 0, 100, 100}, Color::clear());
+    root->addSubview(parent);
+    return root;
+}
+
+class PublicScroll : public View {
+public:
+    using View::View;
+    void scrollTo(kit::Point origin) { setBoundsOrigin(origin); }
+};
+
+TEST(Painter, DrawsTheLookOfViews) {
+    const Case cases[] = {
+        {"background alpha blends over the parent",
+         [] {
+             auto root = box({0, 0, 100, 100}, Color::white());
+             root->addSubview(box({0, 0, 100, 100}, Color::rgb(0, 0, 255, 0.5)));
+             return root;
+         },
+         {{50, 50, {127, 127, 255, 255}}}},
+        {"view alpha fades the whole subtree once",
+         [] {
+             auto root = box({0, 0, 100, 100}, Color::white());
+             auto faded = box({0, 0, 100, 100}, Color::rgb(0, 0, 255));
+             faded->addSubview(box({0, 0, 50, 100}, Color::rgb(0, 0, 255)));
+             faded->setAlpha(0.5);
+             root->addSubview(faded);
+             return root;
+         },
+         {{25, 50, {127, 127, 255, 255}}, {75, 50, {127, 127, 255, 255}}}},
+        {"rounded corners leave the corners empty",
+         [] {
+             auto view = box({0, 0, 100, 100}, Color::rgb(252, 38, 68));
+             view->setCornerRadius(30);
+             return view;
+         },
+         {{1, 1, kClear}, {98, 98, kClear}, {50, 50, kRed}, {50, 1, kRed}}},
+        {"a border is drawn inside the edge, over the subviews",
+         [] {
+             auto view = box({0, 0, 100, 100}, Color::white());
+             view->addSubview(box({0, 0, 100, 100}, Color::rgb(252, 38, 68)));
+             view->setBorder(4, Color::rgb(0, 0, 255));
+             return view;
+         },
+         {{1, 50, kBlue}, {98, 50, kBlue}, {50, 50, kRed}}},
+        {"without clipping a subview spills out", [] { return spilling(false); }, {{60, 20, kRed}, {40, 20, kRed}}},
+        {"clipping cuts a subview at the edge", [] { return spilling(true); }, {{60, 20, kClear}, {40, 20, kRed}}},
+        {"hidden and fully transparent views are not drawn",
+         [] {
+             auto root = box({0, 0, 100, 100}, Color::white());
+             auto hidden = box({0, 0, 50, 100}, Color::rgb(252, 38, 68));
+             hidden->setHidden(true);
+             auto transparent = box({50, 0, 50, 100}, Color::rgb(252, 38, 68));
+             transparent->setAlpha(0);
+             root->addSubview(hidden);
+             root->addSubview(transparent);
+             return root;
+         },
+         {{25, 50, kWhite}, {75, 50, kWhite}}},
+        {"a transform scales around the view's centre",
+         [] {
+             auto root = box({0, 0, 100, 100}, Color::white());
+             auto scaled = box({0, 0, 100, 100}, Color::rgb(252, 38, 68));
+             scaled->setTransform(kit::Transform::scale(0.5));
+             root->addSubview(scaled);
+             return root;
+         },
+         {{20, 20, kWhite}, {30, 30, kRed}, {70, 70, kRed}, {80, 80, kWhite}}},
+        {"a scrolled view shows its content moved by the offset",
+         [] {
+             auto scroll = std::make_shared<PublicScroll>(Rect{0, 0, 100, 100});
+             scroll->setBackgroundColor(Color::white());
+             scroll->addSubview(box({0, 100, 100, 50}, Color::rgb(252, 38, 68)));
+             scroll->scrollTo({0, 60});
+             return std::static_pointer_cast<View>(scroll);
+         },
+         {{50, 30, kWhite}, {50, 50, kRed}, {50, 89, kRed}, {50, 95, kWhite}}},
+        {"the view's own origin is ignored: it is drawn at the picture's corner",
+         [] { return box({40, 40, 100, 100}, Color::rgb(252, 38, 68)); },
+         {{1, 1, kRed}}},
+    };
+    for (const Case& c : cases) {
+        for (double scale : {1.0, 2.0}) {
+            auto surface = kit::Painter(scale).render(*c.build());
+            ASSERT_EQ(cairo_image_surface_get_width(surface.get()), static_cast<int>(100 * scale)) << c.what;
+            for (const Probe& probe : c.probes) {
+                Pixel got = pixelAt(surface.get(), static_cast<int>(probe.x * scale), static_cast<int>(probe.y * scale));
+                EXPECT_TRUE(near(got, probe.expected))
+                    << c.what << " at scale " << scale << ", (" << probe.x << "," << probe.y << "): got " << got
+                    << " want " << probe.expected;
+            }
+        }
+    }
+}
+
+int countPixels(cairo_surface_t* surface, const std::function<bool(Pixel)>& matches) {
+    int count = 0;
+    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+        for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) count += matches(pixelAt(surface, x, y));
+    return count;
+}
+
+bool isDark(Pixel p) { return p.a > 128 && p.r < 100 && p.g < 100 && p.b < 100; }
+
+TEST(Painter, LabelsDrawTheirTextWithinTheirBox) {
+    auto root = box({0, 0, 200, 60}, Color::white());
+    auto label = kit::Label::create({0, 0, 200, 60}, "一元夺宝 Shop");
+    label->setTextAlignment(kit::TextAlignment::Center);
+    root->addSubview(label);
+    auto surface = kit::Painter(2).render(*root);
+    int ink = countPixels(surface.get(), isDark);
+    EXPECT_GT(ink, 200) << "the text (Chinese included) leaves ink";
+
+    label->setText("");
+    EXPECT_EQ(countPixels(kit::Painter(2).render(*root).get(), isDark), 0);
+
+    label->setText("一元夺宝 Shop");
+    label->setTextColor(Color::rgb(252, 38, 68));
+    auto red = kit::Painter(2).render(*root);
+    EXPECT_EQ(countPixels(red.get(), isDark), 0) << "the label's colour is used";
+    EXPECT_GT(countPixels(red.get(), [](Pixel p) { return near(p, kRed); }), 50);
+}
+
+TEST(Painter, PicturesFollowTheirContentModeAndMissingOnesShowAPlaceholder) {
+    auto root = box({0, 0, 100, 50}, Color::white());
+    // icon_back is a white chevron on a clear square: over red its ink shows as white.
+    auto picture = kit::ImageView::create({0, 0, 100, 50}, "icon_back");
+    picture->setBackgroundColor(Color::rgb(252, 38, 68));
+    picture->setContentMode(kit::ImageView::ContentMode::AspectFit);
+    root->addSubview(picture);
+    auto fit = kit::Painter(1).render(*root);
+    auto whiteIn = [&](cairo_surface_t* s, int x0, int x1) {
+        int count = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = x0; x < x1; ++x) count += near(pixelAt(s, x, y), kWhite);
+        return count;
+    };
+    EXPECT_EQ(whiteIn(fit.get(), 0, 25), 0) << "aspect fit keeps a square picture in the middle";
+    EXPECT_GT(whiteIn(fit.get(), 25, 75), 0);
+
+    picture->setContentMode(kit::ImageView::ContentMode::ScaleToFill);
+    EXPECT_GT(whiteIn(kit::Painter(1).render(*root).get(), 0, 25), 0) << "scale to fill stretches it";
+
+    picture->setImageNamed("no_such_picture_at_all");
+    auto missing = kit::Painter(1).render(*root);
+    EXPECT_TRUE(near(pixelAt(missing.get(), 2, 2), {236, 236, 236, 255})) << "placeholder box";
+}
+
+TEST(Painter, SnapshotWritesAPngAndReportsAFileItCannotWrite) {
+    auto view = box({0, 0, 30, 20}, Color::rgb(252, 38, 68));
+    auto file = std::filesystem::temp_directory_path() / "painter-snapshot-test.png";
+    ASSERT_TRUE(kit::Painter(2).snapshot(*view, file));
+    cairo_surface_t* read = cairo_image_surface_create_from_png(file.c_str());
+    EXPECT_EQ(cairo_image_surface_get_width(read), 60);
+    EXPECT_EQ(cairo_image_surface_get_height(read), 40);
+    EXPECT_EQ(pixelAt(read, 30, 20), kRed);
+    cairo_surface_destroy(read);
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(kit::Painter(1).snapshot(*view, "/no/such/folder/x.png"));
+}
+
+}  // namespace
