@@ -4,8 +4,12 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/render/ContentPainter.h"
+#include "kit/render/KeyboardPicture.h"
 #include "kit/render/Shapes.h"
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/TextInput.h"
 #include "kit/ui/View.h"
+#include "kit/ui/Window.h"
 
 namespace kit {
 namespace {
@@ -99,6 +103,29 @@ bool Painter::writePng(cairo_surface_t* surface, const std::filesystem::path& fi
         return false;
     }
     return true;
+}
+
+void Painter::paint(cairo_t* cr, const Window& window) const {
+    paint(cr, static_cast<const View&>(window));
+    Keyboard& keyboard = Keyboard::shared();
+    if (keyboard.isShown()) {
+        auto input = keyboard.firstResponder();
+        if (input && input->window().get() == &window) KeyboardPicture::paint(cr, keyboard.frame());
+    }
+}
+
+std::shared_ptr<cairo_surface_t> Painter::render(const Window& window) const {
+    auto surface = blankSurface(window.frame().size());
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, scale_, scale_);
+    paint(cr, window);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool Painter::snapshot(const Window& window, const std::filesystem::path& file) const {
+    return writePng(render(window).get(), file);
 }
 
 bool Painter::snapshot(const View& view, const std::filesystem::path& file) const { return writePng(render(view).get(), file); }

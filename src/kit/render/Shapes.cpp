@@ -9,7 +9,7 @@
 
 namespace kit {
 
-void Shapes::setColor(cairo_t* cr, Color color) { cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha); }
+void Shapes::setColor(cairo_t* cr, Color color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
 
 void Shapes::roundedRect(cairo_t* cr, Rect rect, double radius) {
     radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);

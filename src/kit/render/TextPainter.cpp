@@ -19,13 +19,13 @@ Rect TextPainter::paint(cairo_t* cr, const std::string& text, const AttributedTe
     pango_layout_get_size(pango, &widthUnits, &heightUnits);
     double top = box.y + (box.height - static_cast<double>(heightUnits) / PANGO_SCALE) / 2;
 
-    bool translucent = style.color.alpha < 1;
+    bool translucent = style.color.a < 1;
     if (translucent) cairo_push_group(cr);
     cairo_move_to(cr, box.x, top);
     pango_cairo_show_layout(cr, pango);
     if (translucent) {
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, std::max(style.color.alpha, 0.0));
+        cairo_paint_with_alpha(cr, std::max(style.color.a, 0.0));
     }
 
     PangoRectangle caret;

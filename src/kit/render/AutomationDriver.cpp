@@ -1,0 +1,164 @@
+#include "kit/render/AutomationDriver.h"
+
+#include <cmath>
+
+#include "kit/render/Painter.h"
+#include "kit/render/VisibleTexts.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/ScrollView.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/TextInput.h"
+#include "kit/ui/Utf8.h"
+#include "kit/ui/Window.h"
+
+namespace kit {
+namespace {
+
+using Kind = AutomationCommand::Kind;
+
+Json ok() { return Json{{"ok", true}}; }
+
+Json failure(const std::string& reason) { return Json{{"ok", false}, {"error", reason}}; }
+
+Json frameJson(Rect frame) { return Json::array({frame.x, frame.y, frame.width, frame.height}); }
+
+std::shared_ptr<TabBarController> tabs(const Window& window) {
+    return std::dynamic_pointer_cast<TabBarController>(window.rootViewController());
+}
+
+// The navigation stack a person sees: the selected tab's, or the root's when it is one.
+std::shared_ptr<NavigationController> currentStack(const Window& window) {
+    std::shared_ptr<ViewController> shown = window.rootViewController();
+    if (auto tabBar = tabs(window)) shown = tabBar->selectedViewController();
+    return std::dynamic_pointer_cast<NavigationController>(shown);
+}
+
+// The innermost vertically scrolling view under the screen's middle.
+std::shared_ptr<ScrollView> mainScrollView(Window& window, bool vertical) {
+    Rect bounds = window.bounds();
+    for (auto view = window.hitTest(bounds.center()); view; view = view->superview()) {
+        auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
+        if (!scroll || !scroll->isScrollEnabled()) continue;
+        Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
+        if (vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader()) : high.x > low.x)
+            return scroll;
+    }
+    return nullptr;
+}
+
+Json tapText(Window& window, const std::string& text) {
+    auto found = VisibleTexts::find(window, text);
+    if (!found) return failure("no visible text: " + text);
+    Point centre = found->frame.center();
+    if (!window.sendTap(centre)) return failure("nothing took the tap on: " + text);
+    Json answer = ok();
+    answer["kind"] = found->kind;
+    answer["frame"] = frameJson(found->frame);
+    return answer;
+}
+
+Json tapIdentifier(Window& window, const std::string& id) {
+    auto view = VisibleTexts::findIdentifier(window, id);
+    if (!view) return failure("no visible view #" + id);
+    Rect frame = view->convertRect(view->bounds(), nullptr);
+    if (!window.sendTap(frame.center())) return failure("nothing took the tap on #" + id);
+    Json answer = ok();
+    answer["kind"] = std::string(view->kind());
+    answer["frame"] = frameJson(frame);
+    return answer;
+}
+
+// Types character by character, as fingers do, so that per-edit limits apply to each one.
+Json typeText(const std::string& text) {
+    auto input = Keyboard::shared().firstResponder();
+    if (!input) return failure("no text field is being edited");
+    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) input->insertText(utf8::substring(text, i, 1));
+    Json answer = ok();
+    answer["text"] = input->text();
+    return answer;
+}
+
+Json scroll(Window& window, double dx, double dy) {
+    auto view = mainScrollView(window, dy != 0 || dx == 0);
+    if (!view) return failure("nothing to scroll");
+    view->userDrag({-dx, -dy});
+    Json answer = ok();
+    answer["offset"] = Json::array({view->contentOffset().x, view->contentOffset().y});
+    return answer;
+}
+
+Json pull(Window& window) {
+    auto view = mainScrollView(window, true);
+    if (!view || !view->refreshHeader()) return failure("nothing to pull");
+    // From wherever the list is, far enough past its top for the header to start.
+    double distance = view->contentOffset().y - view->minContentOffset().y + RefreshHeader::height * 1.5;
+    view->userDrag({0, distance});
+    return ok();
+}
+
+Json selectTab(Window& window, int index) {
+    auto tabBar = tabs(window);
+    if (!tabBar) return failure("the window shows no tabs");
+    if (index >= static_cast<int>(tabBar->viewControllers().size())) return failure("no tab " + std::to_string(index));
+    tabBar->setSelectedIndex(index);
+    return ok();
+}
+
+Json goBack(Window& window) {
+    auto stack = currentStack(window);
+    if (!stack || stack->viewControllers().size() < 2) return failure("nothing to go back from");
+    stack->popViewController(false);
+    return ok();
+}
+
+Json dump(Window& window) {
+    Json answer = ok();
+    Json texts = Json::array();
+    Json views = Json::array();
+    for (const auto& shown : VisibleTexts::collect(window)) {
+        texts.push_back(shown.text);
+        views.push_back({{"kind", shown.kind}, {"text", shown.text}, {"frame", frameJson(shown.frame)}});
+    }
+    if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
+    if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
+    answer["texts"] = std::move(texts);
+    answer["views"] = std::move(views);
+    return answer;
+}
+
+}  // namespace
+
+Json AutomationDriver::perform(const AutomationCommand& command) {
+    Application& application = Application::shared();
+    switch (command.kind) {
+        case Kind::Open: {
+            Json answer = ok();
+            answer["handled"] = application.handleOpenURL(command.text);
+            return answer;
+        }
+        case Kind::Foreground: application.enterForeground(); return ok();
+        case Kind::Background: application.enterBackground(); return ok();
+        default: break;
+    }
+    auto window = application.keyWindow();
+    if (!window) return failure("no window is shown");
+    switch (command.kind) {
+        case Kind::Dump: return dump(*window);
+        case Kind::Tap: return tapText(*window, command.text);
+        case Kind::TapId: return tapIdentifier(*window, command.text);
+        case Kind::Type: return typeText(command.text);
+        case Kind::Scroll: return scroll(*window, command.dx, command.dy);
+        case Kind::Pull: return pull(*window);
+        case Kind::Snapshot:
+            if (!Painter(2).snapshot(*window, command.text)) return failure("cannot write " + command.text);
+            return ok();
+        case Kind::Tab: return selectTab(*window, command.index);
+        case Kind::Back: return goBack(*window);
+        default: return failure("not a command for the window");
+    }
+}
+
+}  // namespace kit

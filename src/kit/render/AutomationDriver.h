@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+#include "kit/render/AutomationCommand.h"
+
+namespace kit {
+
+// Carries out the automation commands that act at once, on the application's key window as a
+// person would: taps land on the screen where the text is shown, typing goes to the first
+// responder, scrolling and pulling drag the list under the screen's middle. Answers
+// {"ok": true, ...} or {"ok": false, "error": ...}; a refused command changes nothing.
+class AutomationDriver {
+public:
+    static Json perform(const AutomationCommand& command);
+};
+
+}  // namespace kit

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "kit/ui/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace kit {
+
+class ScrollView;
+class Window;
+
+// Shows a window on the desktop with SDL2 and drives the main run loop. The mouse is a finger:
+// a click is a tap, a drag scrolls what is under it (pulling past the top refreshes), the wheel
+// scrolls; the keyboard types into the first responder. The picture is painted only when the
+// window changed or an animation runs, at most 60 times a second.
+class DesktopShell {
+public:
+    // `scale` is pixels per point of the desktop window.
+    DesktopShell(std::shared_ptr<Window> window, double scale = 2);
+    ~DesktopShell();
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // Opens the desktop window; answers false with the reason (for example no display).
+    bool open(std::string& error);
+    // Runs until the desktop window is closed or quit() is called.
+    void run();
+    // Thread-safe.
+    void quit();
+
+private:
+    void handle(const SDL_Event& event);
+    // Paints when something changed; answers the seconds until a frame is due again.
+    double redrawIfNeeded();
+    Point toPoints(int x, int y) const;
+    std::shared_ptr<ScrollView> scrollViewAt(Point point, bool vertical) const;
+    void pressed(Point point);
+    void moved(Point point);
+    void released(Point point);
+    void wheel(double dx, double dy);
+
+    std::shared_ptr<Window> window_;
+    double scale_;
+    bool sdlStarted_ = false;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    uint32_t wakeEvent_ = 0;
+    std::atomic<bool> quitRequested_{false};
+    uint64_t paintedGeneration_ = 0;
+    bool paintedOnce_ = false;
+    double lastPaint_ = 0;
+
+    // The finger while the mouse button is down.
+    struct Touch {
+        Point start;
+        bool dragging = false;
+        std::weak_ptr<ScrollView> scrollView;
+        Point startOffset;
+    };
+    std::optional<Touch> touch_;
+};
+
+}  // namespace kit
