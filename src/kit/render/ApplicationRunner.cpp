@@ -1,0 +1,43 @@
+#include "kit/render/ApplicationRunner.h"
+
+#include <memory>
+#include <string>
+
+#include "kit/foundation/Log.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/render/AutomationConsole.h"
+#include "kit/render/DesktopShell.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Window.h"
+
+namespace kit {
+
+int ApplicationRunner::run(Mode mode) {
+    auto window = Application::shared().keyWindow();
+    std::unique_ptr<DesktopShell> shell;
+    if (!mode.headless && window) {
+        shell = std::make_unique<DesktopShell>(window);
+        std::string error;
+        if (!shell->open(error)) {
+            log("no desktop window ({}); running headless", error);
+            shell.reset();
+        }
+    }
+    std::shared_ptr<AutomationConsole> console;
+    if (mode.automation) {
+        DesktopShell* desktop = shell.get();
+        console = AutomationConsole::startOnStandardStreams([desktop] {
+            if (desktop)
+                desktop->quit();
+            else
+                RunLoop::main().stop();
+        });
+    }
+    if (shell)
+        shell->run();
+    else
+        RunLoop::main().run();
+    return 0;
+}
+
+}  // namespace kit

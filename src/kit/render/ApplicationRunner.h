@@ -1,0 +1,19 @@
+#pragma once
+
+namespace kit {
+
+// Runs the launched application until it quits: in a desktop window, or headless (no display
+// needed) on the main run loop; either way optionally with the automation console on the
+// standard streams. A window that cannot be opened falls back to headless with a log line.
+class ApplicationRunner {
+public:
+    struct Mode {
+        bool headless = false;
+        bool automation = false;
+    };
+
+    // Answers the process's exit status.
+    static int run(Mode mode);
+};
+
+}  // namespace kit
