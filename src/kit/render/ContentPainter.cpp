@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "kit/render/IndicatorPainter.h"
+#include "kit/render/PicturePainter.h"
 #include "kit/render/PictureStore.h"
 #include "kit/render/Shapes.h"
 #include "kit/render/TextPainter.h"
+#include "kit/ui/ActivityIndicator.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
+#include "kit/ui/PageControl.h"
+#include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 
 namespace kit {
@@ -18,53 +23,14 @@ const Color kCaretColor = Color::rgb(0, 122, 255);
 // Multi-line inputs keep their text this far from their edges.
 constexpr double kTextViewInset = 8;
 
-// Where a picture of `natural` size lands in `box` under a content mode.
-Rect placed(Size natural, Rect box, ImageView::ContentMode mode) {
-    if (natural.width <= 0 || natural.height <= 0) return box;
-    double sx = box.width / natural.width, sy = box.height / natural.height;
-    double factor = 1;
-    switch (mode) {
-        case ImageView::ContentMode::ScaleToFill: return box;
-        case ImageView::ContentMode::AspectFit: factor = std::min(sx, sy); break;
-        case ImageView::ContentMode::AspectFill: factor = std::max(sx, sy); break;
-        case ImageView::ContentMode::Center: break;
-    }
-    double w = natural.width * factor, h = natural.height * factor;
-    return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
-}
-
-void drawPicture(cairo_t* cr, const Picture& picture, Rect target) {
-    if (target.isEmpty()) return;
-    cairo_save(cr);
-    cairo_translate(cr, target.x, target.y);
-    cairo_scale(cr, target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    // Strong shrinking needs the better filter to avoid shimmer; the cheap one suffices otherwise.
-    double shrink = std::min(target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
-    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-// A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
-void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode) {
-    if (name.empty()) return;
-    if (auto picture = PictureStore::shared().named(name))
-        drawPicture(cr, *picture, placed(picture->size(), box, mode));
-    else
-        Shapes::missingPicture(cr, box, name);
-}
-
 void paintImageView(cairo_t* cr, const ImageView& view, Rect box) {
     if (!view.imageFile().empty()) {
         if (auto picture = PictureStore::shared().file(view.imageFile())) {
-            drawPicture(cr, *picture, placed(picture->size(), box, view.contentMode()));
+            PicturePainter::draw(cr, *picture, PicturePainter::placed(picture->size(), box, view.contentMode()));
             return;
         }
     }
-    drawNamed(cr, view.imageName(), box, view.contentMode());
+    PicturePainter::drawNamed(cr, view.imageName(), box, view.contentMode());
 }
 
 void paintLabel(cairo_t* cr, const Label& label, Rect box) {
@@ -74,7 +40,7 @@ void paintLabel(cairo_t* cr, const Label& label, Rect box) {
 
 // The background picture fills the button; its image and title sit side by side in the middle.
 void paintButton(cairo_t* cr, const Button& button, Rect box) {
-    drawNamed(cr, button.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill);
+    PicturePainter::drawNamed(cr, button.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill);
     std::string imageName = button.currentImage();
     std::shared_ptr<Picture> image = imageName.empty() ? nullptr : PictureStore::shared().named(imageName);
     Size imageSize = image ? image->size() : Size{};
@@ -93,7 +59,7 @@ void paintButton(cairo_t* cr, const Button& button, Rect box) {
     if (button.titleAlignment() == TextAlignment::Left) left = box.x;
     if (button.titleAlignment() == TextAlignment::Right) left = box.maxX() - imageSize.width - titleWidth;
     if (image)
-        drawPicture(cr, *image, {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
+        PicturePainter::draw(cr, *image, {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
     if (!title.empty())
         TextPainter::paint(cr, title, nullptr, style, {left + imageSize.width, box.y, titleWidth + 1, box.height});
 }
@@ -132,6 +98,12 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
         paintButton(cr, *button, box);
     else if (auto* input = dynamic_cast<const TextInput*>(&view))
         paintTextInput(cr, *input, box);
+    else if (auto* item = dynamic_cast<const TabBarButton*>(&view))
+        IndicatorPainter::paintTabItem(cr, *item, box);
+    else if (auto* dots = dynamic_cast<const PageControl*>(&view))
+        IndicatorPainter::paintPageDots(cr, *dots, box);
+    else if (auto* spinner = dynamic_cast<const ActivityIndicator*>(&view))
+        IndicatorPainter::paintSpinner(cr, *spinner, box);
 }
 
 }  // namespace kit

@@ -1,0 +1,82 @@
+#include "kit/render/IndicatorPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <pango/pangocairo.h>
+
+#include "kit/render/PicturePainter.h"
+#include "kit/render/Shapes.h"
+#include "kit/render/TextPainter.h"
+#include "kit/ui/ActivityIndicator.h"
+#include "kit/ui/PageControl.h"
+#include "kit/ui/TabBarButton.h"
+
+namespace kit {
+namespace {
+
+const Color kBadgeRed = Color::rgb(255, 59, 48);
+const Color kTabTitleGrey = Color::rgb(146, 146, 146);
+constexpr double kDotSize = 7;
+constexpr double kDotGap = 9;
+
+void paintBadge(cairo_t* cr, const std::string& badge, Rect box) {
+    TextLayout::Style style;
+    style.font = Font::system(13);
+    style.color = Color::white();
+    style.alignment = TextAlignment::Center;
+    double textWidth = TextLayout(badge, nullptr, style, 0).size().width;
+    double height = 18, width = std::max(height, textWidth + 10);
+    // Over the top-right of the item's picture, as the platform places it.
+    Rect badgeBox{std::min(box.midX() + 8, box.maxX() - width), 2, width, height};
+    Shapes::fill(cr, badgeBox, height / 2, kBadgeRed);
+    TextPainter::paint(cr, badge, nullptr, style, badgeBox);
+}
+
+}  // namespace
+
+void IndicatorPainter::paintTabItem(cairo_t* cr, const TabBarButton& item, Rect box) {
+    PicturePainter::drawNamed(cr, item.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill);
+    Rect imageBox = item.title.empty() ? box : Rect{box.x, box.y, box.width, box.height - 14};
+    PicturePainter::drawNamed(cr, item.currentImage(), imageBox, ImageView::ContentMode::AspectFit);
+    if (!item.title.empty()) {
+        TextLayout::Style style;
+        style.font = Font::system(10);
+        style.color = kTabTitleGrey;
+        style.alignment = TextAlignment::Center;
+        TextPainter::paint(cr, item.title, nullptr, style, {box.x, box.maxY() - 14, box.width, 12});
+    }
+    if (!item.badgeValue().empty()) paintBadge(cr, item.badgeValue(), box);
+}
+
+void IndicatorPainter::paintPageDots(cairo_t* cr, const PageControl& dots, Rect box) {
+    int pages = dots.numberOfPages();
+    if (pages <= 0 || (pages == 1 && dots.hidesForSinglePage())) return;
+    double rowWidth = pages * kDotSize + (pages - 1) * kDotGap;
+    double x = box.midX() - rowWidth / 2, y = box.midY() - kDotSize / 2;
+    for (int page = 0; page < pages; ++page, x += kDotSize + kDotGap) {
+        Color color = page == dots.currentPage() ? dots.currentPageIndicatorColor() : dots.pageIndicatorColor();
+        Shapes::fill(cr, {x, y, kDotSize, kDotSize}, kDotSize / 2, color);
+    }
+}
+
+void IndicatorPainter::paintSpinner(cairo_t* cr, const ActivityIndicator& spinner, Rect box) {
+    double radius = std::min(box.width, box.height) / 2;
+    if (radius <= 0) return;
+    Color color = spinner.color();
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, std::max(radius / 5, 1.5));
+    for (int spoke = 0; spoke < 12; ++spoke) {
+        double angle = spoke * std::numbers::pi / 6;
+        double c = std::cos(angle), s = std::sin(angle);
+        cairo_move_to(cr, box.midX() + c * radius * 0.5, box.midY() + s * radius * 0.5);
+        cairo_line_to(cr, box.midX() + c * radius * 0.9, box.midY() + s * radius * 0.9);
+        Shapes::setColor(cr, color.withAlpha(color.a * (0.25 + 0.75 * spoke / 11.0)));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace kit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "kit/ui/Geometry.h"
+
+namespace kit {
+
+class ActivityIndicator;
+class PageControl;
+class TabBarButton;
+
+// Draws the small platform controls that have a look of their own: tab items with their
+// badges, page dots and the busy spinner.
+class IndicatorPainter {
+public:
+    static void paintTabItem(cairo_t* cr, const TabBarButton& item, Rect box);
+    static void paintPageDots(cairo_t* cr, const PageControl& dots, Rect box);
+    static void paintSpinner(cairo_t* cr, const ActivityIndicator& spinner, Rect box);
+};
+
+}  // namespace kit

@@ -1,0 +1,50 @@
+#include "kit/render/PicturePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/render/PictureStore.h"
+#include "kit/render/Shapes.h"
+
+namespace kit {
+
+Rect PicturePainter::placed(Size natural, Rect box, ImageView::ContentMode mode) {
+    if (natural.width <= 0 || natural.height <= 0) return box;
+    double sx = box.width / natural.width, sy = box.height / natural.height;
+    double factor = 1;
+    switch (mode) {
+        case ImageView::ContentMode::ScaleToFill: return box;
+        case ImageView::ContentMode::AspectFit: factor = std::min(sx, sy); break;
+        case ImageView::ContentMode::AspectFill: factor = std::max(sx, sy); break;
+        case ImageView::ContentMode::Center: break;
+    }
+    double w = natural.width * factor, h = natural.height * factor;
+    return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+}
+
+void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
+    if (target.isEmpty()) return;
+    // Strong shrinking (in device pixels) needs the better filter to avoid shimmer.
+    double deviceWidth = target.width, deviceHeight = 0;
+    cairo_user_to_device_distance(cr, &deviceWidth, &deviceHeight);
+    double shrink = std::hypot(deviceWidth, deviceHeight) / picture.pixelWidth();
+    cairo_save(cr);
+    cairo_translate(cr, target.x, target.y);
+    cairo_scale(cr, target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
+    cairo_set_source_surface(cr, picture.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void PicturePainter::drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode) {
+    if (name.empty()) return;
+    if (auto picture = PictureStore::shared().named(name))
+        draw(cr, *picture, placed(picture->size(), box, mode));
+    else
+        Shapes::missingPicture(cr, box, name);
+}
+
+}  // namespace kit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <cairo.h>
+
+#include "kit/render/Picture.h"
+#include "kit/ui/Geometry.h"
+#include "kit/ui/ImageView.h"
+
+namespace kit {
+
+// Puts pictures on the page: where a content mode places them, and drawing them there.
+class PicturePainter {
+public:
+    // Where a picture of `natural` size lands in `box` under `mode`.
+    static Rect placed(Size natural, Rect box, ImageView::ContentMode mode);
+    // Draws the picture stretched over `target`.
+    static void draw(cairo_t* cr, const Picture& picture, Rect target);
+    // A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
+    static void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode);
+};
+
+}  // namespace kit
