@@ -205,11 +205,12 @@ TEST(Painter, PicturesFollowTheirContentModeAndMissingOnesShowAPlaceholder) {
             for (int x = x0; x < x1; ++x) count += near(pixelAt(s, x, y), kWhite);
         return count;
     };
-    EXPECT_EQ(whiteIn(fit.get(), 0, 25), 0) << "aspect fit keeps a square picture in the middle";
-    EXPECT_GT(whiteIn(fit.get(), 25, 75), 0);
+    // The chevron spans x 11 to 20 of the 33-point picture.
+    EXPECT_EQ(whiteIn(fit.get(), 0, 40), 0) << "aspect fit keeps the square picture 50 points wide in the middle";
+    EXPECT_GT(whiteIn(fit.get(), 40, 56), 0);
 
     picture->setContentMode(kit::ImageView::ContentMode::ScaleToFill);
-    EXPECT_GT(whiteIn(kit::Painter(1).render(*root).get(), 0, 25), 0) << "scale to fill stretches it";
+    EXPECT_GT(whiteIn(kit::Painter(1).render(*root).get(), 33, 40), 0) << "scale to fill stretches it to 100 points";
 
     picture->setImageNamed("no_such_picture_at_all");
     auto missing = kit::Painter(1).render(*root);

@@ -1,9 +1,14 @@
 #include "kit/render/AutomationDriver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "kit/render/Painter.h"
-#include "kit/render/VisibleTexts.h"
+#include "kit/testing/Dump.h"
+#include "kit/testing/Find.h"
+#include "kit/testing/Interact.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
@@ -49,33 +54,55 @@ std::shared_ptr<ScrollView> mainScrollView(Window& window, bool vertical) {
     return nullptr;
 }
 
-Json tapText(Window& window, const std::string& text) {
-    auto found = VisibleTexts::find(window, text);
-    if (!found) return failure("no visible text: " + text);
-    Point centre = found->frame.center();
-    if (!window.sendTap(centre)) return failure("nothing took the tap on: " + text);
+// Where a person sees `view`: shown, inside the window and not cut away by a clipping ancestor.
+bool isOnScreen(const View& view, const Window& window) {
+    Rect visible = window.bounds();
+    for (auto ancestor = view.superview(); ancestor && ancestor.get() != &window; ancestor = ancestor->superview())
+        if (ancestor->clipsToBounds()) {
+            Rect clip = ancestor->convertRect(ancestor->bounds(), nullptr);
+            double left = std::max(visible.x, clip.x), top = std::max(visible.y, clip.y);
+            visible = {left, top, std::min(visible.maxX(), clip.maxX()) - left, std::min(visible.maxY(), clip.maxY()) - top};
+        }
+    return !visible.isEmpty() && view.convertRect(view.bounds(), nullptr).intersects(visible);
+}
+
+// The front-most view on screen that `match` accepts.
+std::shared_ptr<View> frontMost(Window& window, const std::function<bool(const View&)>& match) {
+    auto root = std::static_pointer_cast<View>(window.shared_from_this());
+    auto all = testing::findAll(root, [&](const View& view) { return match(view) && isOnScreen(view, window); });
+    return all.empty() ? nullptr : all.back();
+}
+
+Json tapped(Window& window, const std::shared_ptr<View>& view, const std::string& what) {
+    if (!view) return failure("nothing on screen shows " + what);
+    if (!testing::tap(view)) return failure("cannot tap " + what + ": covered or not taking touches");
     Json answer = ok();
-    answer["kind"] = found->kind;
-    answer["frame"] = frameJson(found->frame);
+    answer["kind"] = std::string(view->kind());
+    answer["frame"] = frameJson(view->convertRect(view->bounds(), nullptr));
+    (void)window;
     return answer;
 }
 
+Json tapText(Window& window, const std::string& text) {
+    auto view = frontMost(window, [&](const View& v) { return testing::shownText(v) == text; });
+    if (!view)
+        view = frontMost(window, [&](const View& v) { return testing::shownText(v).find(text) != std::string::npos; });
+    return tapped(window, view, text);
+}
+
 Json tapIdentifier(Window& window, const std::string& id) {
-    auto view = VisibleTexts::findIdentifier(window, id);
-    if (!view) return failure("no visible view #" + id);
-    Rect frame = view->convertRect(view->bounds(), nullptr);
-    if (!window.sendTap(frame.center())) return failure("nothing took the tap on #" + id);
-    Json answer = ok();
-    answer["kind"] = std::string(view->kind());
-    answer["frame"] = frameJson(frame);
-    return answer;
+    int tag = 0;
+    auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
+    bool isTag = failed == std::errc() && end == id.data() + id.size();
+    auto view = frontMost(window, [&](const View& v) { return v.identifier() == id || (isTag && v.tag() == tag); });
+    return tapped(window, view, "#" + id);
 }
 
 // Types character by character, as fingers do, so that per-edit limits apply to each one.
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) input->insertText(utf8::substring(text, i, 1));
+    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) testing::type(input, utf8::substring(text, i, 1));
     Json answer = ok();
     answer["text"] = input->text();
     return answer;
@@ -93,9 +120,7 @@ Json scroll(Window& window, double dx, double dy) {
 Json pull(Window& window) {
     auto view = mainScrollView(window, true);
     if (!view || !view->refreshHeader()) return failure("nothing to pull");
-    // From wherever the list is, far enough past its top for the header to start.
-    double distance = view->contentOffset().y - view->minContentOffset().y + RefreshHeader::height * 1.5;
-    view->userDrag({0, distance});
+    testing::pullToRefresh(view);
     return ok();
 }
 
@@ -117,15 +142,13 @@ Json goBack(Window& window) {
 Json dump(Window& window) {
     Json answer = ok();
     Json texts = Json::array();
-    Json views = Json::array();
-    for (const auto& shown : VisibleTexts::collect(window)) {
-        texts.push_back(shown.text);
-        views.push_back({{"kind", shown.kind}, {"text", shown.text}, {"frame", frameJson(shown.frame)}});
-    }
+    auto root = std::static_pointer_cast<View>(window.shared_from_this());
+    for (const auto& view : testing::findAll(root, [&](const View& v) { return !testing::shownText(v).empty() && isOnScreen(v, window); }))
+        texts.push_back(testing::shownText(*view));
     if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
     answer["texts"] = std::move(texts);
-    answer["views"] = std::move(views);
+    answer["tree"] = testing::dump(root);
     return answer;
 }
 
