@@ -14,6 +14,7 @@ public:
 
     // Tests install their own facts.
     void setFacts(std::shared_ptr<const DeviceFacts> facts);
+    const DeviceFacts& facts() const { return *facts_; }
 
     std::string udid() const;              // md5 of the hardware identifier's text, "(null)" when none
     std::string idfa() const;              // advertising identifier, uppercase UUID

@@ -2,9 +2,15 @@
 
 namespace kit {
 
-NavigationBar::NavigationBar(Rect frame) : View(frame), titleLabel_(Label::create()) {
+NavigationBar::Appearance& NavigationBar::appearance() {
+    static Appearance shared;
+    return shared;
+}
+
+NavigationBar::NavigationBar(Rect frame) : View(frame), titleLabel_(Label::create()), backgroundImage_(appearance().backgroundImage) {
     setBackgroundColor(Color::rgb(247, 247, 247));
-    titleLabel_->setFont(Font::bold(18));
+    titleLabel_->setFont(appearance().titleFont);
+    titleLabel_->setTextColor(appearance().titleColor);
     titleLabel_->setTextAlignment(TextAlignment::Center);
     addSubview(titleLabel_);
     layoutSubviews();

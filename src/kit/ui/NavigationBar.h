@@ -13,6 +13,14 @@ class NavigationBar : public View {
 public:
     static constexpr double height = 64;
 
+    // The look every bar takes when it is made (the platform's appearance settings).
+    struct Appearance {
+        std::string backgroundImage;
+        Font titleFont = Font::bold(18);
+        Color titleColor = Color::black();
+    };
+    static Appearance& appearance();
+
     explicit NavigationBar(Rect frame = {});
 
     std::string_view kind() const override { return "NavigationBar"; }

@@ -1,0 +1,176 @@
+#include "app/AppDelegate.h"
+
+#include "app/CartKeeper.h"
+#include "catalogue/AllCommodityViewController.h"
+#include "catalogue/MainViewController.h"
+#include "catalogue/PublishViewController.h"
+#include "net/AppIdentity.h"
+#include "net/TYDeviceInfoCenter.h"
+#include "net/TYNetworkType.h"
+#include "shop/ShopCartViewController.h"
+#include "usercenter/UserCenterViewController.h"
+
+#include "kit/foundation/Log.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/AnalyticsService.h"
+#include "kit/services/PushService.h"
+#include "kit/services/ShareService.h"
+#include "kit/ui/AlertView.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/NavigationController.h"
+
+#include <array>
+
+namespace {
+
+struct TabLook {
+    const char* image;
+    const char* selectedImage;
+};
+
+constexpr std::array<TabLook, AppDelegate::tabCount> tabLooks = {{
+    {"tabbar_robItem_nor", "tabbar_robItem_pass"},
+    {"tabbar_allProducts_nor", "tabbar_allProducts_pass"},
+    {"tabbar_newOpen_nor", "tabbar_newOpen_pass"},
+    {"tabbar_shoppingCart_nor", "tabbar_shoppingCart_pass"},
+    {"tabbar_myItem_nor", "tabbar_myItem_pass"},
+}};
+
+constexpr int cartTab = 3;
+
+}  // namespace
+
+bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) {
+    window = kit::Window::create();
+    window->setBackgroundColor(kit::Color::white());
+    setupViewControllers();
+    window->setRootViewController(viewController);
+    window->makeKeyAndVisible();
+    customizeInterface();
+    application.setStatusBarStyle(kit::Application::StatusBarStyle::LightContent);
+    monitorReachability();
+
+    serverSync_ = ServerSync::create(serverSyncHooks(application));
+    againGetCipherObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        "AgainGetCipher", [this](const kit::Json&) { handleAgainGetCipher(); });
+    if (kit::UserDefaults::standard().has("EncryptionAlgorithm")) {
+        requestConfig();
+        requestNotice();
+        requestUpdate();
+    } else {
+        requestCipher();  // its first successful answers start the other three
+    }
+
+    startOutsideServices(launchOptions);
+    registerForRemoteNotifications(application);
+    addShopCartObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        "addShopCartDispose", [](const kit::Json& record) { CartKeeper::handleAddShopCart(record); });
+    return true;
+}
+
+void AppDelegate::willEnterForeground(kit::Application&) {
+    requestNotice();
+    requestUpdate();
+    refreshConfigIfNewDay();
+}
+
+void AppDelegate::setupViewControllers() {
+    const std::array<std::shared_ptr<kit::ViewController>, tabCount> roots = {
+        std::make_shared<MainViewController>(), std::make_shared<AllCommodityViewController>(),
+        std::make_shared<PublishViewController>(), std::make_shared<ShopCartViewController>(),
+        std::make_shared<UserCenterViewController>()};
+    std::vector<std::shared_ptr<kit::ViewController>> stacks;
+    for (const auto& root : roots) stacks.push_back(kit::NavigationController::create(root));
+    mainTabBarController = MainTabBarController::create();
+    mainTabBarController->setViewControllers(std::move(stacks));
+    viewController = mainTabBarController;
+    customizeTabBarForController(*mainTabBarController);
+}
+
+void AppDelegate::customizeTabBarForController(kit::TabBarController& tabs) {
+    tabs.tabBar()->setBackgroundColor(kit::Color::white());
+    for (int index = 0; index < tabCount; ++index) {
+        tabs.setItemBackgroundImages(index, "tabbar_selected_background", "tabbar_selected_background");
+        tabs.setItemImages(index, tabLooks[index].image, tabLooks[index].selectedImage);
+        // The cart screen exists by now, so it shows the stored cart's badge from the start.
+        if (index == cartTab) kit::NotificationCenter::defaultCenter().post("changeItemBadge");
+    }
+}
+
+void AppDelegate::customizeInterface() {
+    auto& look = kit::NavigationBar::appearance();
+    look.backgroundImage = "navigationbar_background_tall";
+    look.titleFont = kit::Font::bold(18);
+    look.titleColor = kit::Color::black();
+    // Bars made from now on take the look; the ones already on screen are given it here.
+    for (const auto& tab : mainTabBarController->viewControllers()) {
+        auto stack = std::dynamic_pointer_cast<kit::NavigationController>(tab);
+        if (!stack || !stack->navigationBar()) continue;
+        const auto& bar = stack->navigationBar();
+        bar->setBackgroundImage(look.backgroundImage);
+        bar->titleLabel()->setFont(look.titleFont);
+        bar->titleLabel()->setTextColor(look.titleColor);
+    }
+}
+
+void AppDelegate::monitorReachability() {
+    reachability_.start([](ReachabilityMonitor::Status status) {
+        auto& defaults = kit::UserDefaults::standard();
+        switch (status) {
+        case ReachabilityMonitor::Status::wifi:
+            kit::logLine("WiFi网络");
+            defaults.set("netWorkStatus", "wifi");
+            break;
+        case ReachabilityMonitor::Status::mobile: {
+            kit::logLine("无线网络");
+            const auto& facts = TYDeviceInfoCenter::sharedDeviceInfo().facts();
+            auto generation = TYNetworkType::statusDescripetion(TYNetworkType::statusOf(facts.radioTechnology()));
+            defaults.set("netWorkStatus", generation ? kit::Json(*generation) : kit::Json(nullptr));
+            break;
+        }
+        case ReachabilityMonitor::Status::notReachable:
+            kit::logLine("无网络");
+            defaults.set("netWorkStatus", "notnetwork");
+            break;
+        case ReachabilityMonitor::Status::unknown:
+            return;
+        }
+        defaults.synchronize();
+    });
+}
+
+void AppDelegate::startOutsideServices(const kit::Json& launchOptions) {
+    std::string key(AppIdentity::servicesKey);
+    auto& share = kit::ShareService::shared();
+    share.setAppKey(key);
+    share.openLog(true);
+    auto& analytics = kit::AnalyticsService::shared();
+    analytics.startWithAppKey(key, 1, "App Store");
+    analytics.setAppVersion(std::string(AppIdentity::shortVersion));
+    kit::PushService::shared().startWithAppKey(key, launchOptions);
+}
+
+void AppDelegate::registerForRemoteNotifications(kit::Application& application) {
+    application.registerForRemoteNotifications({
+        {"types", {"badge", "sound", "alert"}},
+        {"categories",
+         {{{"identifier", "category1"},
+           {"actions",
+            {{{"identifier", "action1_identifier"}, {"title", "Accept"}},
+             {{"identifier", "action2_identifier"}, {"title", "Reject"}}}}}}},
+    });
+}
+
+ServerSync::Hooks AppDelegate::serverSyncHooks(kit::Application& application) {
+    ServerSync::Hooks hooks;
+    hooks.showDialog = [](const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                          std::function<void(int)> closed) {
+        kit::AlertView::create(title, message, buttons)->show(std::move(closed));
+    };
+    hooks.openURL = [&application](const std::string& address) { application.openOutsideURL(address); };
+    // An orderly end: the loop stops, the store is flushed on the way out, status 0.
+    hooks.terminate = [] { kit::RunLoop::main().stop(); };
+    return hooks;
+}

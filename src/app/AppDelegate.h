@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/MainTabBarController.h"
+#include "app/ServerSync.h"
+#include "net/ReachabilityMonitor.h"
+
+#include "kit/foundation/Observation.h"
+#include "kit/ui/ApplicationDelegate.h"
+#include "kit/ui/Window.h"
+
+#include <memory>
+#include <string>
+
+// The application delegate: builds the window and the five-tab shell at launch, starts the
+// background fetches, the reachability monitor and the outside services, and repeats the notice,
+// update and configuration checks on every return to the foreground. It lives for the process.
+class AppDelegate : public kit::ApplicationDelegate {
+public:
+    static constexpr int tabCount = 5;
+
+    bool didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) override;
+    void willEnterForeground(kit::Application& application) override;
+
+    std::shared_ptr<kit::Window> window;
+    std::shared_ptr<kit::ViewController> viewController;
+    std::shared_ptr<MainTabBarController> mainTabBarController;
+    std::string newVersionURL() const { return serverSync_ ? serverSync_->newVersionURL() : std::string(); }
+
+    void requestCipher() { serverSync_->requestCipher(); }
+    void requestConfig() { serverSync_->requestConfig(); }
+    void requestNotice() { serverSync_->requestNotice(); }
+    void requestUpdate() { serverSync_->requestUpdate(); }
+    void refreshConfigIfNewDay() { serverSync_->refreshConfigIfNewDay(); }
+    void handleAgainGetCipher() { requestCipher(); }
+
+private:
+    void setupViewControllers();
+    void customizeTabBarForController(kit::TabBarController& tabs);
+    void customizeInterface();
+    void monitorReachability();
+    void startOutsideServices(const kit::Json& launchOptions);
+    void registerForRemoteNotifications(kit::Application& application);
+    ServerSync::Hooks serverSyncHooks(kit::Application& application);
+
+    std::shared_ptr<ServerSync> serverSync_;
+    ReachabilityMonitor reachability_;
+    kit::Observation againGetCipherObservation_;
+    kit::Observation addShopCartObservation_;
+};

@@ -1,0 +1,70 @@
+// The client program: reads the command line, then runs the application loop with AppDelegate
+// until it is asked to stop (SIGTERM, SIGINT, or an ordered end such as a forced update).
+
+#include "app/AppDelegate.h"
+#include "app/CommandLine.h"
+#include "net/ServerHosts.h"
+
+#include "kit/foundation/Log.h"
+#include "kit/foundation/Paths.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Screen.h"
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+// Termination signals are taken by a thread of their own, which stops the loop in order.
+sigset_t terminationSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    return signals;
+}
+
+void stopLoopOnTerminationSignal() {
+    sigset_t signals = terminationSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread([signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        kit::RunLoop::main().stop();
+    }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    auto commandLine = CommandLine::parse(arguments, error);
+    if (!commandLine) {
+        std::cerr << error << "\n" << CommandLine::usage(argv[0]);
+        return 2;
+    }
+    if (commandLine->help) {
+        std::cout << CommandLine::usage(argv[0]);
+        return 0;
+    }
+    stopLoopOnTerminationSignal();
+
+    if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
+    if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);
+    if (commandLine->screen) kit::Screen::main().setSizeFromText(commandLine->screen->c_str());
+    if (!kit::UserDefaults::standard().open(kit::Paths::dataDirectory()))
+        kit::logLine("the store could not be read; starting with what could be kept");
+
+    auto& application = kit::Application::shared();
+    application.setDelegate(std::make_shared<AppDelegate>());
+    application.launch();
+    kit::RunLoop::main().run();
+
+    kit::UserDefaults::standard().synchronize();
+    return 0;
+}

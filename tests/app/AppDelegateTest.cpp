@@ -1,0 +1,162 @@
+#include "app/AppDelegate.h"
+
+#include "catalogue/AllCommodityViewController.h"
+#include "catalogue/MainViewController.h"
+#include "catalogue/PublishViewController.h"
+#include "shop/ShopCartViewController.h"
+#include "support/RequestTestFixture.h"
+#include "usercenter/UserCenterViewController.h"
+
+#include "kit/foundation/Clock.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/AnalyticsService.h"
+#include "kit/services/PushService.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/NavigationController.h"
+
+namespace {
+
+class AppDelegateTest : public RequestTestFixture {
+protected:
+    void SetUp() override {
+        RequestTestFixture::SetUp();
+        kit::Application::shared().reset();
+        transport->routeJson("CIPHER.php", {{"succeed", "1"}, {"cipher", kCipher}});
+        transport->routeJson("CONF.php", {{"succeed", "1"}, {"enable", "0"}});
+        transport->routeJson("NOTICE.php", {{"succeed", "0"}});
+        transport->routeJson("UPDATE.php", {{"enable", "0"}});
+    }
+    void TearDown() override {
+        kit::Application::shared().reset();
+        delegate.reset();
+        RequestTestFixture::TearDown();
+    }
+
+    void launch() {
+        delegate = std::make_shared<AppDelegate>();
+        kit::Application::shared().setDelegate(delegate);
+        kit::Application::shared().launch();
+    }
+
+    std::vector<std::string> endpoints() {
+        std::vector<std::string> names;
+        for (const auto& request : transport->requests()) {
+            std::string path = request.path();
+            names.push_back(path.substr(path.rfind('/') + 1));
+        }
+        return names;
+    }
+
+    std::shared_ptr<AppDelegate> delegate;
+};
+
+TEST_F(AppDelegateTest, FirstLaunchAsksForTheCipherAloneThenTheOtherFetchesInOrder) {
+    launch();
+    EXPECT_EQ(endpoints(), std::vector<std::string>{"CIPHER.php"});
+    drain();
+    EXPECT_EQ(endpoints(), (std::vector<std::string>{"CIPHER.php", "CONF.php", "NOTICE.php", "UPDATE.php"}));
+}
+
+TEST_F(AppDelegateTest, LaunchWithStoredCipherSkipsItUntilASignatureFails) {
+    storeCipher();
+    launch();
+    drain();
+    EXPECT_EQ(endpoints(), (std::vector<std::string>{"CONF.php", "NOTICE.php", "UPDATE.php"}));
+
+    int notices = 0;
+    transport->route("NOTICE.php", [&notices](const kit::HttpRequest&) {
+        kit::HttpResponse response;
+        response.status = 200;
+        response.contentType = "application/json";
+        response.body = ++notices == 1 ? R"({"succeed":"0","msg":"校验失败"})" : R"({"succeed":"0"})";
+        return response;
+    });
+    kit::Application::shared().enterBackground();
+    kit::Application::shared().enterForeground();
+    drain();
+    // Foreground: notice and update again, no configuration on the same day; the failed
+    // signature brings a new cipher, whose success starts another round.
+    auto names = endpoints();
+    std::vector<std::string> afterForeground(names.begin() + 3, names.begin() + 6);
+    EXPECT_EQ(afterForeground, (std::vector<std::string>{"NOTICE.php", "UPDATE.php", "CIPHER.php"}));
+    EXPECT_EQ(transport->requestsTo("CONF.php").size(), 2u);
+}
+
+TEST_F(AppDelegateTest, ForegroundOnANewDayFetchesTheConfigurationAgain) {
+    storeCipher();
+    launch();
+    drain();
+    kit::Clock::useManual(kStart + 86400);
+    kit::Application::shared().enterBackground();
+    kit::Application::shared().enterForeground();
+    drain();
+    EXPECT_EQ(transport->requestsTo("CONF.php").size(), 2u);
+}
+
+TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({{{"p_id", "1"}}, {{"p_id", "2"}}}));
+    launch();
+    auto tabs = delegate->mainTabBarController;
+    ASSERT_EQ(tabs->viewControllers().size(), 5u);
+    auto root = [&](int index) {
+        return std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[index])->viewControllers().front();
+    };
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainViewController>(root(0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<AllCommodityViewController>(root(1)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PublishViewController>(root(2)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ShopCartViewController>(root(3)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<UserCenterViewController>(root(4)));
+    EXPECT_EQ(delegate->viewController, tabs);
+    EXPECT_EQ(delegate->window->rootViewController(), tabs);
+    EXPECT_EQ(tabs->badgeValue(3), "2");
+    EXPECT_EQ(kit::Application::shared().statusBarStyle(), kit::Application::StatusBarStyle::LightContent);
+}
+
+TEST_F(AppDelegateTest, SeparatorLineHidesAndShowsWithTheTabBar) {
+    launch();
+    auto tabs = delegate->mainTabBarController;
+    const auto& line = tabs->lineView();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->frame().y, 667 - 50);
+    EXPECT_EQ(line->frame().height, 1);
+    EXPECT_FALSE(line->isHidden());
+    tabs->setTabBarHidden(true, false);
+    EXPECT_TRUE(line->isHidden());
+    tabs->setTabBarHidden(false, true);
+    EXPECT_FALSE(line->isHidden());
+}
+
+TEST_F(AppDelegateTest, ReachabilityIsStoredAsTheNetworkStatus) {
+    struct Case {
+        DeviceFacts::Reachability reach;
+        std::string radio;
+        kit::Json stored;
+    };
+    const Case cases[] = {
+        {DeviceFacts::Reachability::wifi, "", "wifi"},
+        {DeviceFacts::Reachability::mobile, "LTE", "4G"},
+        {DeviceFacts::Reachability::notReachable, "", "notnetwork"},
+        {DeviceFacts::Reachability::mobile, "HSDPA", "3G"},
+        {DeviceFacts::Reachability::wifi, "HSDPA", "wifi"},
+        {DeviceFacts::Reachability::mobile, "NR", nullptr},  // unknown technology: key removed
+    };
+    launch();
+    for (const auto& c : cases) {
+        facts->reach = c.reach;
+        facts->radio = c.radio;
+        kit::Clock::advance(ReachabilityMonitor::pollInterval);
+        EXPECT_EQ(kit::UserDefaults::standard().object("netWorkStatus"), c.stored) << c.radio;
+    }
+}
+
+TEST_F(AppDelegateTest, OutsideServicesStartWithOneKeyAndPushIsRegistered) {
+    launch();
+    auto& analytics = kit::AnalyticsService::shared();
+    EXPECT_TRUE(analytics.isStarted());
+    EXPECT_EQ(analytics.channel(), "App Store");
+    EXPECT_EQ(kit::PushService::shared().appKey(), analytics.appKey());
+    const auto& settings = kit::Application::shared().remoteNotificationSettings();
+    EXPECT_EQ(settings["categories"][0]["identifier"], "category1");
+}
+
+}  // namespace
