@@ -9,6 +9,7 @@
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/render/ApplicationRunner.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
 
@@ -63,8 +64,8 @@ int main(int argc, char** argv) {
     auto& application = kit::Application::shared();
     application.setDelegate(std::make_shared<AppDelegate>());
     application.launch();
-    kit::RunLoop::main().run();
+    int status = kit::ApplicationRunner::run({commandLine->headless, commandLine->automation});
 
     kit::UserDefaults::standard().synchronize();
-    return 0;
+    return status;
 }
