@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sandbox/FaultTable.h"
+#include "sandbox/RequestLog.h"
+#include "sandbox/SandboxJson.h"
+#include "sandbox/ShopState.h"
+
+#include <string>
+
+namespace sandbox {
+
+// The test-only controls under "/sandbox/": each takes its parameters from a JSON object (the
+// POST body, or the query of a GET) and answers a JSON object; an unknown control or bad
+// parameters answer {"ok": false, "error": ...}.
+//   POST /sandbox/reset                    back to the seed; faults and the request log cleared
+//   POST /sandbox/clock      {offset}      seconds added to the real clock
+//   POST /sandbox/sellout    {pn_id|p_id}  sell every remaining share of a period
+//   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?}
+//                                          (only `endpoint`: clears its fault)
+//   GET  /sandbox/requests   {endpoint?}   received requests; DELETE clears them
+//   POST /sandbox/user       {mobile, password?, coins?, nickname?}
+//   GET  /sandbox/key                      the key K and its cipher; POST /sandbox/rotate-key
+//   POST /sandbox/config     {conf?, notice?, update?, payment?}  merged (null removes a key)
+//   GET  /sandbox/sms        {account}     the last code sent to a number
+//   GET  /sandbox/period     {pn_id}       a period's sale and draw, for checks
+//   GET  /sandbox/debug                    texts reported to DEBUG
+class SandboxControls {
+ public:
+  SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
+      : state_(state), faults_(faults), log_(log) {}
+
+  // Sets `status` to the HTTP status of the answer.
+  Json handle(const std::string& method, const std::string& name, const Json& params, int& status);
+
+ private:
+  Json sellOut(const Json& params);
+  Json setFault(const Json& params);
+  Json addUser(const Json& params);
+  Json mergeConfig(const Json& params);
+  Json period(const Json& params);
+
+  ShopState& state_;
+  FaultTable& faults_;
+  RequestLog& log_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,22 @@
+#include "sandbox/CipherEncoder.h"
+#include "sandbox/endpoints/ShopEndpoints.h"
+
+namespace sandbox {
+
+// The configuration: limits, texts, the reduced-mode switch `enable` and the payment keys,
+// which travel in cipher form like the day's key.
+Endpoint confEndpoint() {
+  return {"CONF", {"date", "udid", "yueyu", "phonecard", "networktype", "osversion"}, [](const EndpointCall& call) {
+            Json answer = success("");
+            answer.update(call.state.config().value("conf", Json::object()));
+            for (const char* address : {"download", "activity_url"})
+              if (answer.contains(address) && answer[address].is_string())
+                answer[address] = call.answers.absoluteUrl(answer[address].get<std::string>());
+            std::uint64_t salt = 1;
+            for (const auto& [key, value] : call.state.config().value("payment", Json::object()).items())
+              answer[key] = encodeCipher(value.is_string() ? value.get<std::string>() : value.dump(), salt++);
+            return answer;
+          }};
+}
+
+}  // namespace sandbox

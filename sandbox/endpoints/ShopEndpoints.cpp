@@ -1,0 +1,17 @@
+#include "sandbox/endpoints/ShopEndpoints.h"
+
+#include "sandbox/EndpointRegistry.h"
+
+namespace sandbox {
+
+void registerShopEndpoints(EndpointRegistry& registry) {
+  for (Endpoint (*make)() : {confEndpoint, noticeEndpoint, updateEndpoint, debugEndpoint, loginEndpoint,
+                             thirdCertEndpoint, registerEndpoint, smsCodeEndpoint, passBackEndpoint,
+                             productIndexEndpoint, productAllEndpoint, productNewAnnounceEndpoint,
+                             productHistoryEndpoint, productParticipantsEndpoint, productDetailEndpoint,
+                             productResultEndpoint, userJackpotEndpoint}) {
+    registry.add(make());
+  }
+}
+
+}  // namespace sandbox
