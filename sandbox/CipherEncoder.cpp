@@ -69,7 +69,8 @@ std::string encodeCipher(std::string_view key, std::uint64_t seed) {
   std::vector<Entry> letterEntries;
   long position = static_cast<long>(random() % 5);
   for (char c : key) {
-    if (c < 0x20 || c > 0x7e) throw std::invalid_argument("cipher keys are printable ASCII");
+    const bool lineBreakOrTab = c == '\n' || c == '\r' || c == '\t';
+    if ((c < 0x20 && !lineBreakOrTab) || c > 0x7e) throw std::invalid_argument("cipher keys are printable ASCII");
     position += 1 + static_cast<long>(random() % 4);
     std::string text = std::to_string(position);
     if (random() % 5 == 0) text.insert(text.begin(), '0');  // "07" still orders as 7

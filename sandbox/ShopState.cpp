@@ -15,13 +15,18 @@ constexpr std::int64_t kMinute = 60 * 1000;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kFirstPeriodId = 20001;
 
-std::string textOf(const Json& value, const std::string& fallback = "") {
+// Seed values may be text or numbers; a missing key gives the fallback.
+std::string textOf(const Json& object, const char* key, const std::string& fallback = "") {
+  if (!object.is_object() || !object.contains(key)) return fallback;
+  const Json& value = object[key];
   if (value.is_string()) return value.get<std::string>();
   if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
   return fallback;
 }
 
-std::int64_t integerOf(const Json& value, std::int64_t fallback) {
+std::int64_t integerOf(const Json& object, const char* key, std::int64_t fallback) {
+  if (!object.is_object() || !object.contains(key)) return fallback;
+  const Json& value = object[key];
   if (value.is_number_integer()) return value.get<std::int64_t>();
   if (value.is_string()) {
     try {
@@ -86,31 +91,32 @@ std::string ShopState::cipher() const {
 
 void ShopState::loadSeed() {
   for (const Json& category : seed_.value("categories", Json::array()))
-    categories_.push_back({textOf(category["pt_id"]), textOf(category["name"])});
+    categories_.push_back({textOf(category, "pt_id"), textOf(category, "name")});
   for (const Json& item : seed_.value("products", Json::array())) {
     Product product;
-    product.pid = textOf(item["p_id"]);
-    product.ptid = textOf(item["pt_id"]);
-    product.title = textOf(item["title"]);
-    product.shares = static_cast<int>(std::max<std::int64_t>(1, integerOf(item["num"], 100)));
-    product.pictures = static_cast<int>(std::max<std::int64_t>(1, integerOf(item["pictures"], 3)));
+    product.pid = textOf(item, "p_id");
+    product.ptid = textOf(item, "pt_id");
+    product.title = textOf(item, "title");
+    product.shares = static_cast<int>(std::max<std::int64_t>(1, integerOf(item, "num", 100)));
+    product.pictures = static_cast<int>(std::max<std::int64_t>(1, integerOf(item, "pictures", 3)));
     product.free = item.value("free", false);
     product.hot = item.value("hot", false);
     products_.push_back(product);
   }
   for (const Json& item : seed_.value("users", Json::array())) {
     ShopUser user;
-    user.uid = textOf(item["u_id"]);
-    user.mobile = textOf(item["mobile"]);
-    user.password = textOf(item["password"]);
-    user.nickname = textOf(item["nickname"]);
-    user.ip = textOf(item["ip"]);
-    user.money = integerOf(item["money"], 0);
+    user.uid = textOf(item, "u_id");
+    user.mobile = textOf(item, "mobile");
+    user.password = textOf(item, "password");
+    user.nickname = textOf(item, "nickname");
+    user.ip = textOf(item, "ip");
+    user.money = integerOf(item, "money", 0);
     user.bot = item.value("bot", false);
     user.token = "tk" + std::to_string(random_() % 1000000000);
-    nextUserId_ = std::max(nextUserId_, integerOf(item["u_id"], 0) + 1);
+    nextUserId_ = std::max(nextUserId_, integerOf(item, "u_id", 0) + 1);
     users_.push_back(user);
   }
+  banners_ = seed_.value("banners", Json::array());
   config_ = seed_.value("config", Json::object());
   for (const Product& product : products_) openPeriod(product, 1);
 }
@@ -124,8 +130,8 @@ void ShopState::seedHistory() {
   };
   std::vector<Plan> plans;
   for (size_t p = 0; p < products_.size(); ++p) {
-    const Json& item = seed_["products"][p];
-    const int pastPeriods = static_cast<int>(integerOf(item.value("past", Json(3)), 3));
+    const Json& item = seed_.at("products").at(p);
+    const int pastPeriods = static_cast<int>(integerOf(item, "past", 3));
     const int shares = products_[p].shares;
     const int runningTarget = static_cast<int>(shares * (10 + random_() % 60) / 100);
     const int total = pastPeriods * shares + runningTarget;

@@ -49,7 +49,7 @@ class ShopState {
 
   // Catalogue.
   const std::vector<Category>& categories() const { return categories_; }
-  const Json& banners() const { return seed_["banners"]; }
+  const Json& banners() const { return banners_; }
   const Product* product(const std::string& pid) const;
   const Period* period(const std::string& pnid) const;
   const Period* runningPeriod(const std::string& pid) const;
@@ -115,6 +115,7 @@ class ShopState {
   std::deque<ShopUser> users_;
   std::int64_t nextPeriodId_ = 0;
   std::int64_t nextUserId_ = 0;
+  Json banners_;
   Json config_;
   std::map<std::string, std::string> smsCodes_;
   std::vector<std::string> debugReports_;
