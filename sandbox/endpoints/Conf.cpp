@@ -13,7 +13,8 @@ Endpoint confEndpoint() {
               if (answer.contains(address) && answer[address].is_string())
                 answer[address] = call.answers.absoluteUrl(answer[address].get<std::string>());
             std::uint64_t salt = 1;
-            for (const auto& [key, value] : call.state.config().value("payment", Json::object()).items())
+            const Json payment = call.state.config().value("payment", Json::object());
+            for (const auto& [key, value] : payment.items())
               answer[key] = encodeCipher(value.is_string() ? value.get<std::string>() : value.dump(), salt++);
             return answer;
           }};

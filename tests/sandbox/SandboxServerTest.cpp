@@ -53,6 +53,33 @@ TEST_F(SandboxServerTest, CipherIsAnsweredOnlyForTheRightDateSignAndDecodesToThe
             kSignFailure);
 }
 
+TEST_F(SandboxServerTest, StartUpAnswersCarryConfigurationNoticeAndUpdate) {
+  const Query device = {{"date", "20240501"}, {"udid", "U"}, {"idfa", "I"}, {"yueyu", "0"}, {"phonecard", "1"},
+                        {"networktype", "wifi"}, {"osversion", "17"}, {"version", "1_0_0"}, {"u_id", ""}};
+  const std::vector<std::string> noticeKeys = {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"};
+  auto conf = [&] {
+    return shop().signedGet("CONF", device, {"date", "udid", "yueyu", "phonecard", "networktype", "osversion"}).json();
+  };
+
+  const Json config = conf();
+  ASSERT_EQ(config.value("succeed", ""), "1") << config.dump();
+  EXPECT_EQ(config.value("enable", ""), "1");
+  EXPECT_EQ(config.value("download", "").rfind(shop().baseUrl() + "/api/web/", 0), 0u) << "addresses point at the sandbox";
+  // Payment keys travel in cipher form and decode with the client's decoder.
+  EXPECT_EQ(TYSignUtil::sharedMD5Sign().decodeCipher(config.value("PartnerID", "")), "2088000000000001");
+
+  shop().control("config", {{"conf", {{"enable", "0"}, {"buy_max", nullptr}}},
+                            {"notice", {{"msg", "停机维护"}}},
+                            {"update", {{"enable", "1"}, {"force_enable", "0"}}}});
+  const Json reduced = conf();
+  EXPECT_EQ(reduced.value("enable", ""), "0");
+  EXPECT_FALSE(reduced.contains("buy_max")) << "null removes a key, so the client's built-in value applies";
+  EXPECT_EQ(shop().signedGet("NOTICE", device, noticeKeys).json().value("msg", ""), "停机维护");
+  const Json update = shop().signedGet("UPDATE", device, noticeKeys).json();
+  EXPECT_EQ(update.value("enable", ""), "1");
+  EXPECT_EQ(update.value("force_enable", ""), "0");
+}
+
 TEST_F(SandboxServerTest, WrongSignsAreRefusedWithTheExactAnswer) {
   const std::string query = "?PIN=1&pn_id=20001";
   struct Case {
