@@ -1,5 +1,7 @@
 #include "sandbox/SandboxControls.h"
 
+#include "sandbox/PaymentKeys.h"
+
 
 #include <cmath>
 #include <stdexcept>
@@ -81,6 +83,7 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
       return Json{{"ok", true}, {"code", *code}};
     }
     if (name == "period" && method == "GET") return period(params);
+    if (name == "payment-keys" && method == "GET") return paymentKeys();
     if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
     status = 404;
     return Json{{"ok", false}, {"error", "unknown control: " + method + " " + name}};
@@ -88,6 +91,18 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
     status = 400;
     return Json{{"ok", false}, {"error", error.what()}};
   }
+}
+
+Json SandboxControls::paymentKeys() {
+  const PaymentKeys& keys = PaymentKeys::shared();
+  auto pair = [](const RsaKeyPair& keyPair) {
+    return Json{{"private", keyPair.privateKey}, {"public", keyPair.publicKey}};
+  };
+  return Json{{"ok", true},
+              {"merchant", pair(keys.merchant)},
+              {"wallet", pair(keys.wallet)},
+              {"aggregator_app", pair(keys.aggregatorApp)},
+              {"aggregator_platform", pair(keys.aggregatorPlatform)}};
 }
 
 Json SandboxControls::sellOut(const Json& params) {

@@ -24,6 +24,7 @@ namespace sandbox {
 //   GET  /sandbox/sms        {account}     the last code sent to a number
 //   GET  /sandbox/period     {pn_id}       a period's sale and draw, for checks
 //   GET  /sandbox/debug                    texts reported to DEBUG
+//   GET  /sandbox/payment-keys             the sandbox's RSA pairs (merchant, wallet, aggregator)
 class SandboxControls {
  public:
   SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
@@ -38,6 +39,7 @@ class SandboxControls {
   Json addUser(const Json& params);
   Json mergeConfig(const Json& params);
   Json period(const Json& params);
+  Json paymentKeys();
 
   ShopState& state_;
   FaultTable& faults_;

@@ -1,4 +1,5 @@
 #include "sandbox/CipherEncoder.h"
+#include "sandbox/PaymentKeys.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
@@ -13,7 +14,13 @@ Endpoint confEndpoint() {
               if (answer.contains(address) && answer[address].is_string())
                 answer[address] = call.answers.absoluteUrl(answer[address].get<std::string>());
             std::uint64_t salt = 1;
-            const Json payment = call.state.config().value("payment", Json::object());
+            Json payment = call.state.config().value("payment", Json::object());
+            const PaymentKeys& keys = PaymentKeys::shared();
+            for (const auto& [name, key] : {std::pair{"PartnerPrivKey", keys.merchant.privateKey},
+                                            std::pair{"AlipayPubKey", keys.wallet.publicKey},
+                                            std::pair{"IapppayPrivateKey", keys.aggregatorApp.privateKey},
+                                            std::pair{"IapppayPublicKey", keys.aggregatorPlatform.publicKey}})
+              if (!payment.contains(name)) payment[name] = key;
             for (const auto& [key, value] : payment.items())
               answer[key] = encodeCipher(value.is_string() ? value.get<std::string>() : value.dump(), salt++);
             return answer;

@@ -1,5 +1,6 @@
 #include "support/SandboxProcess.h"
 
+#include "net/RSASignature.h"
 #include "net/TYSignUtil.h"
 #include "sandbox/Md5.h"
 
@@ -67,6 +68,16 @@ TEST_F(SandboxServerTest, StartUpAnswersCarryConfigurationNoticeAndUpdate) {
   EXPECT_EQ(config.value("download", "").rfind(shop().baseUrl() + "/api/web/", 0), 0u) << "addresses point at the sandbox";
   // Payment keys travel in cipher form and decode with the client's decoder.
   EXPECT_EQ(TYSignUtil::sharedMD5Sign().decodeCipher(config.value("PartnerID", "")), "2088000000000001");
+  // The key halves fit the sandbox's own pairs: orders the client signs verify, and wallet
+  // results the sandbox signs verify on the client.
+  const Json keys = shop().controlGet("payment-keys");
+  const auto decoded = [&](const char* name) { return TYSignUtil::sharedMD5Sign().decodeCipher(config.value(name, "")); };
+  const auto order = RSASignature::sign("partner=\"2088\"&total_fee=\"1.00\"", decoded("PartnerPrivKey"));
+  ASSERT_TRUE(order.has_value());
+  EXPECT_TRUE(RSASignature::verify("partner=\"2088\"&total_fee=\"1.00\"", *order, keys["merchant"].value("public", "")));
+  const auto result = RSASignature::sign("resultStatus=9000", keys["wallet"].value("private", ""));
+  ASSERT_TRUE(result.has_value());
+  EXPECT_TRUE(RSASignature::verify("resultStatus=9000", *result, decoded("AlipayPubKey")));
 
   shop().control("config", {{"conf", {{"enable", "0"}, {"buy_max", nullptr}}},
                             {"notice", {{"msg", "停机维护"}}},
@@ -303,6 +314,77 @@ TEST_F(SandboxServerTest, RegisteredUserSignsIn) {
   const Json login = shop().signedGet("LOGIN", account, signedKeys).json();
   EXPECT_EQ(login.value("u_id", ""), registered.value("u_id", "x"));
   EXPECT_EQ(login.value("money", ""), "0");
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> kAccountKeys = {"account", "password", "udid", "idfa", "apn_token", "networktype"};
+
+TEST_F(SandboxServerTest, PasswordResetNeedsTheCodeSentToTheNumber) {
+  const Json sent = shop().signedGet("SMSCODE", {{"account", "13800000002"}, {"type", "2"}}, {"account", "type"}).json();
+  ASSERT_EQ(sent.value("succeed", ""), "1") << sent.dump();
+  const std::string code = shop().controlGet("sms", "account=13800000002").value("code", "");
+  ASSERT_EQ(code.size(), 6u);
+
+  const std::vector<std::string> resetKeys = {"account", "password", "code"};
+  const std::string wrong = code == "000000" ? "111111" : "000000";
+  EXPECT_EQ(shop().signedGet("PASSBACK", {{"account", "13800000002"}, {"password", "654321"}, {"code", wrong}}, resetKeys)
+                .json()
+                .value("succeed", ""),
+            "0");
+  EXPECT_EQ(shop().signedGet("PASSBACK", {{"account", "13800000002"}, {"password", "654321"}, {"code", code}}, resetKeys)
+                .json()
+                .value("succeed", ""),
+            "1");
+  EXPECT_EQ(shop().signedGet("LOGIN", {{"account", "13800000002"}, {"password", "654321"}}, kAccountKeys)
+                .json()
+                .value("succeed", ""),
+            "1");
+  EXPECT_EQ(shop().signedGet("SMSCODE", {{"account", "13800000002"}, {"type", "1"}}, {"account", "type"})
+                .json()
+                .value("msg", ""),
+            "该手机号已注册");
+}
+
+TEST_F(SandboxServerTest, SocialAccountSignsInOnceBoundByRegistration) {
+  const std::vector<std::string> certKeys = {"wx_token", "qq_token", "udid", "idfa", "apn_token"};
+  const Query social = {{"wx_token", "wx-42"}, {"qq_token", ""}};
+  EXPECT_EQ(shop().signedGet("THIRDCERT", social, certKeys).json().value("msg", ""), "请绑定手机号");
+  const Json bound = shop().signedGet("REGISTER", {{"account", "13700000000"}, {"password", "123456"}, {"wx_token", "wx-42"},
+                                                   {"qq_token", ""}, {"nickname", "微信用户"}},
+                                      kAccountKeys).json();
+  ASSERT_EQ(bound.value("succeed", ""), "1");
+  const Json signedIn = shop().signedGet("THIRDCERT", social, certKeys).json();
+  EXPECT_EQ(signedIn.value("succeed", ""), "1");
+  EXPECT_EQ(signedIn.value("u_id", ""), bound.value("u_id", "x"));
+}
+
+TEST_F(SandboxServerTest, WebPagesAndPicturesAreServed) {
+  for (const char* page : {"service.html", "rule.html", "aboutus.html", "help.html", "consumer.html", "consult.html",
+                           "paysucceed.html", "activity.html"}) {
+    const auto answer = shop().get(std::string("/api/web/") + page);
+    EXPECT_EQ(answer.status, 200) << page;
+    EXPECT_EQ(answer.contentType, "text/html; charset=utf-8") << page;
+    EXPECT_NE(answer.body.find("<html>"), std::string::npos) << page;
+  }
+  EXPECT_EQ(shop().get("/api/web/missing.html").status, 404);
+
+  struct Case {
+    const char* name;
+    unsigned width;
+  };
+  for (const Case& c : {Case{"product-101-1.png", 120}, Case{"banner-1.png", 300}, Case{"avatar-7.png", 64}}) {
+    const auto answer = shop().get(std::string("/sandbox/img/") + c.name);
+    ASSERT_EQ(answer.status, 200) << c.name;
+    EXPECT_EQ(answer.contentType, "image/png");
+    ASSERT_GT(answer.body.size(), 24u);
+    EXPECT_EQ(answer.body.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const auto byte = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(answer.body[at])); };
+    EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), c.width) << c.name;
+  }
+  EXPECT_EQ(shop().get("/sandbox/img/a/b.png").status, 404);
 }
 
 }  // namespace
