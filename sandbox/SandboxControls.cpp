@@ -66,7 +66,7 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
     if (name == "sellout" && post) return sellOut(params);
     if (name == "fault" && post) return setFault(params);
     if (name == "requests" && method == "GET") return Json{{"ok", true}, {"requests", log_.list(textParam(params, "endpoint"))}};
-    if (name == "requests" && method == "DELETE") {
+    if (name == "requests" && (method == "DELETE" || post)) {
       log_.clear();
       return ok();
     }

@@ -17,7 +17,7 @@ namespace sandbox {
 //   POST /sandbox/sellout    {pn_id|p_id}  sell every remaining share of a period
 //   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?}
 //                                          (only `endpoint`: clears its fault)
-//   GET  /sandbox/requests   {endpoint?}   received requests; DELETE clears them
+//   GET  /sandbox/requests   {endpoint?}   received requests; POST or DELETE clears them
 //   POST /sandbox/user       {mobile, password?, coins?, nickname?}
 //   GET  /sandbox/key                      the key K and its cipher; POST /sandbox/rotate-key
 //   POST /sandbox/config     {conf?, notice?, update?, payment?}  merged (null removes a key)
