@@ -1,0 +1,59 @@
+#include "catalogue/BuyRecordCell.h"
+
+#include "catalogue/CommodityRecord.h"
+#include "kit/ui/Screen.h"
+#include "ui/TextMarker.h"
+
+namespace {
+const kit::Color kLightGrey = kit::Color::rgb(170, 170, 170);
+}  // namespace
+
+BuyRecordCell::BuyRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 60}) {
+    setUIView();
+}
+
+std::shared_ptr<BuyRecordCell> BuyRecordCell::create() { return std::make_shared<BuyRecordCell>(); }
+
+void BuyRecordCell::setUIView() {
+    const double w = kit::Screen::main().width();
+    setBackgroundColor(kit::Color::clear());
+    setSelectionStyle(SelectionStyle::None);
+
+    // Runs through the whole row behind the avatar, so that the rows form one timeline.
+    auto timeline = kit::View::create({26.5, 0, 2, 60});
+    timeline->setBackgroundColor(kLightGrey);
+    contentView()->addSubview(timeline);
+
+    headImageView_ = kit::ImageView::create({5, 7.5, 45, 45}, "head");
+    headImageView_->setCornerRadius(25);
+    headImageView_->setClipsToBounds(true);
+    contentView()->addSubview(headImageView_);
+
+    userNameLabel_ = kit::Label::create({60, 0, w - 65, 30});
+    userNameLabel_->setFont(kit::Font::system(12));
+    userNameLabel_->setNumberOfLines(2);
+    userNameLabel_->setTextColor(kLightGrey);
+    contentView()->addSubview(userNameLabel_);
+
+    joinNumLabel_ = kit::Label::create({60, 35, w - 65, 15});
+    joinNumLabel_->setFont(kit::Font::system(12));
+    joinNumLabel_->setTextColor(kLightGrey);
+    contentView()->addSubview(joinNumLabel_);
+}
+
+void BuyRecordCell::setBuyRecordCellData(const kit::Json& record) {
+    // Keeps the picture already shown until the avatar arrives.
+    headImageView_->setImageURL(CommodityRecord::displayText(record, "img"), headImageView_->imageName());
+    const std::string nickName = CommodityRecord::displayText(record, "nickname");
+    userNameLabel_->setAttributedText(changeWithString(nickName + CommodityRecord::displayText(record, "ip"), nickName));
+    joinNumLabel_->setAttributedText(changeJoinWithString("参与了[" + CommodityRecord::displayText(record, "num") + "]次 " +
+                                                          CommodityRecord::displayText(record, "rec_time")));
+}
+
+kit::AttributedText BuyRecordCell::changeWithString(const std::string& text, const std::string& nickName) {
+    return TextMarker::colorFirst(text, nickName, kit::Color::rgb(71, 135, 169));
+}
+
+kit::AttributedText BuyRecordCell::changeJoinWithString(const std::string& text) {
+    return TextMarker::colorBetween(text, "[", "]", kit::Color::rgb(255, 0, 0));
+}

@@ -1,0 +1,30 @@
+#include "catalogue/LastTimeCell.h"
+
+#include "kit/ui/Screen.h"
+
+namespace {
+
+std::shared_ptr<kit::Label> centredLine(double y, double width, std::string text) {
+    auto label = kit::Label::create({20, y, width - 40, 20}, std::move(text));
+    label->setFont(kit::Font::named("HelveticaNeue", width / 320 * 12));
+    label->setTextColor(kit::Color::rgb(255, 209, 162));
+    label->setTextAlignment(kit::TextAlignment::Center);
+    return label;
+}
+
+}  // namespace
+
+LastTimeCell::LastTimeCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 50}) {
+    const double w = kit::Screen::main().width();
+    timeLabel_ = centredLine(8, w, "");
+    contentView()->addSubview(timeLabel_);
+    contentView()->addSubview(centredLine(25, w, "最后 50 条全站购买时间记录"));
+    contentView()->setBackgroundColor(kit::Color::rgb(247, 68, 84));
+    setSelectionStyle(SelectionStyle::None);
+}
+
+std::shared_ptr<LastTimeCell> LastTimeCell::create() { return std::make_shared<LastTimeCell>(); }
+
+void LastTimeCell::setLastTimeCellData(const std::string& publishTime) {
+    timeLabel_->setText("截止揭晓时间 " + publishTime);
+}

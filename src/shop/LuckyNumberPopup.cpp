@@ -1,0 +1,139 @@
+#include "shop/LuckyNumberPopup.h"
+
+#include "kit/ui/Screen.h"
+#include "net/SignedRequest.h"
+#include "ui/TextMarker.h"
+
+namespace {
+
+constexpr double kCardSide = 300;
+const kit::Color kMarkColor = kit::Color::rgb(217, 24, 37);
+const kit::Rect kNumbersFrame{10, 62, 280, 180};
+
+std::shared_ptr<kit::View> ruleLine(double y) {
+    auto line = kit::View::create({0, y, kCardSide, 0.5});
+    line->setBackgroundColor(kit::Color::black(0.5));
+    return line;
+}
+
+}  // namespace
+
+std::shared_ptr<LuckyNumberPopup> LuckyNumberPopup::create(const std::shared_ptr<kit::View>& rootView) {
+    auto popup = std::make_shared<LuckyNumberPopup>();
+    popup->build(rootView);
+    return popup;
+}
+
+void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    blackbgView_ = kit::View::create(screen);
+    blackbgView_->setBackgroundColor(kit::Color::black(0.3));
+    blackbgView_->setHidden(true);
+    rootView->addSubview(blackbgView_);
+
+    rulebgView_ = kit::View::create({(screen.width - kCardSide) / 2, (screen.height - kCardSide) / 2, kCardSide, kCardSide});
+    rulebgView_->setBackgroundColor(kit::Color::white());
+    rulebgView_->setCornerRadius(5);
+    rulebgView_->setHidden(true);
+    rootView->addSubview(rulebgView_);
+
+    ruleTitleLabel_ = kit::Label::create({10, 0, 280, 40});
+    ruleTitleLabel_->setBackgroundColor(kit::Color::white());
+    ruleTitleLabel_->setFont(kit::Font::system(13));
+    ruleTitleLabel_->setNumberOfLines(2);
+    rulebgView_->addSubview(ruleTitleLabel_);
+    rulebgView_->addSubview(ruleLine(40));
+
+    ruleJoinNumLabel_ = kit::Label::create({10, 44, 280, 20}, "参与 10 次 幸运号码");
+    ruleJoinNumLabel_->setFont(kit::Font::system(12));
+    rulebgView_->addSubview(ruleJoinNumLabel_);
+
+    // A multi-line text that scrolls when the numbers do not fit.
+    numbersArea_ = kit::ScrollView::create(kNumbersFrame);
+    numbersArea_->setBackgroundColor(kit::Color::white());
+    allNumLabel_ = kit::Label::create({0, 0, kNumbersFrame.width, 0});
+    allNumLabel_->setNumberOfLines(0);
+    allNumLabel_->setLineBreakMode(kit::LineBreakMode::WordWrap);
+    allNumLabel_->setTextColor(kit::Color::black(0.5));
+    allNumLabel_->setTextAlignment(kit::TextAlignment::Center);
+    allNumLabel_->setFont(kit::Font::named("Arial", 13));
+    numbersArea_->addSubview(allNumLabel_);
+    rulebgView_->addSubview(numbersArea_);
+    rulebgView_->addSubview(ruleLine(250));
+
+    auto closeButton = kit::Button::create({0, 260, kCardSide, 30}, "确定");
+    closeButton->setBackgroundColor(kit::Color::white());
+    closeButton->setCornerRadius(5);
+    closeButton->setTitleColor(kit::Color::rgb(252, 38, 68));
+    closeButton->setTitleFont(kit::Font::bold(15));
+    std::weak_ptr<LuckyNumberPopup> weakSelf = weak_from_this();
+    closeButton->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock()) self->closeButtonClick();
+    };
+    rulebgView_->addSubview(closeButton);
+}
+
+void LuckyNumberPopup::open(const Card& card) {
+    showNumbers("");
+    blackbgView_->setHidden(false);
+    rulebgView_->setHidden(false);
+    rulebgView_->animateKeyframeScale(0.4, {0.01, 1.1, 0.9, 1.0});
+    card_ = card;
+    ruleTitleLabel_->setText(card.title);
+    ruleJoinNumLabel_->setAttributedText(
+        changeContentWithString("参与 " + card.shareCount + "次 幸运号码", card.shareCount));
+    requestUserJackpot(card.periodId);
+}
+
+void LuckyNumberPopup::closeButtonClick() {
+    blackbgView_->setHidden(true);
+    rulebgView_->setHidden(true);
+}
+
+bool LuckyNumberPopup::isRequestLucky() const { return inFlight_.contains(shownKey()); }
+
+void LuckyNumberPopup::requestUserJackpot(const std::string& periodId) {
+    const RequestKey key{card_.userId, periodId};
+    if (inFlight_.contains(key)) return;  // its answer will fill the card
+    inFlight_.insert(key);
+    if (onBusyChanged) onBusyChanged(true);
+
+    std::weak_ptr<LuckyNumberPopup> weakSelf = weak_from_this();
+    SignedRequest::get(
+        "USER_JACKPOT", {{"u_id", key.first}, {"pn_id", key.second}}, {key.second, key.first},
+        [weakSelf, key](const kit::Json& answer) {
+            if (auto self = weakSelf.lock()) self->answerArrived(key, &answer);
+        },
+        [weakSelf, key](const kit::JsonError&) {
+            if (auto self = weakSelf.lock()) self->answerArrived(key, nullptr);
+        });
+}
+
+void LuckyNumberPopup::answerArrived(const RequestKey& key, const kit::Json* answer) {
+    inFlight_.erase(key);
+    if (key != shownKey()) return;  // asked for a record the card no longer shows
+    if (onBusyChanged) onBusyChanged(false);
+    if (answer && answer->is_array()) showNumbers(numbersText(*answer));
+}
+
+void LuckyNumberPopup::showNumbers(const std::string& numbers) {
+    kit::AttributedText text = changeContentWithString(numbers, card_.winningNumber);
+    allNumLabel_->setAttributedText(std::move(text));
+    const double height = numbers.empty() ? 0 : allNumLabel_->sizeThatFits({kNumbersFrame.width, 0}).height;
+    allNumLabel_->setFrame({0, 0, kNumbersFrame.width, height});
+    numbersArea_->setContentSize({kNumbersFrame.width, height});
+    numbersArea_->setContentOffset({0, 0});
+}
+
+kit::AttributedText LuckyNumberPopup::changeContentWithString(const std::string& text, const std::string& redStr) {
+    kit::AttributedText attributed = TextMarker::colorFirst(text, redStr, kMarkColor);
+    attributed.setLineSpacing(5);
+    return attributed;
+}
+
+std::string LuckyNumberPopup::numbersText(const kit::Json& answer) {
+    std::string text;
+    if (!answer.is_array()) return text;
+    for (const auto& number : answer) text += kit::textOf(number) + "  ";
+    return text;
+}
