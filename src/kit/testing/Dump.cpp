@@ -8,7 +8,7 @@
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 
-namespace kit::testing {
+namespace kit::test {
 namespace {
 
 void append(const View& view, int depth, std::string& out) {
@@ -53,4 +53,4 @@ std::string dump(const std::shared_ptr<View>& root) {
     return out;
 }
 
-}  // namespace kit::testing
+}  // namespace kit::test

@@ -5,7 +5,7 @@
 
 #include "kit/ui/View.h"
 
-namespace kit::testing {
+namespace kit::test {
 
 // An indented text tree of what a person sees: one line per shown view with its class, frame
 // (in its parent) and, where it has them, its text, picture and state. Hidden or fully
@@ -16,4 +16,4 @@ std::string dump(const std::shared_ptr<View>& root);
 // The line of one view, without indentation.
 std::string describe(const View& view);
 
-}  // namespace kit::testing
+}  // namespace kit::test

@@ -5,7 +5,7 @@
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 
-namespace kit::testing {
+namespace kit::test {
 namespace {
 
 void collect(const std::shared_ptr<View>& view, const std::function<bool(const View&)>& match, FindOptions options,
@@ -62,4 +62,4 @@ std::vector<std::shared_ptr<View>> findKind(const std::shared_ptr<View>& root, s
     return findAll(root, [kind](const View& v) { return v.kind() == kind; }, options);
 }
 
-}  // namespace kit::testing
+}  // namespace kit::test

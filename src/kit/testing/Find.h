@@ -8,7 +8,7 @@
 
 #include "kit/ui/View.h"
 
-namespace kit::testing {
+namespace kit::test {
 
 // Queries over a view tree, as a person looking at the screen would make them: by default
 // hidden (or fully transparent) views and everything inside them are left out.
@@ -51,4 +51,4 @@ std::shared_ptr<T> findFirstOf(const std::shared_ptr<View>& root, FindOptions op
     return all.empty() ? nullptr : all.front();
 }
 
-}  // namespace kit::testing
+}  // namespace kit::test

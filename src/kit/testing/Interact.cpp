@@ -6,7 +6,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Window.h"
 
-namespace kit::testing {
+namespace kit::test {
 namespace {
 
 bool acceptsTouchesInTree(const View& view) {
@@ -81,4 +81,4 @@ void advance(double seconds) {
     Clock::advance(seconds);
 }
 
-}  // namespace kit::testing
+}  // namespace kit::test

@@ -8,7 +8,7 @@
 #include "kit/ui/TextInput.h"
 #include "kit/ui/View.h"
 
-namespace kit::testing {
+namespace kit::test {
 
 // A finger on the screen. Every call acts as a person would and refuses what a person could not
 // do: a view that is hidden, transparent, refuses touches (itself or an ancestor), is covered
@@ -38,4 +38,4 @@ void pullUp(const std::shared_ptr<ScrollView>& scrollView);
 // Moves the manual clock on, firing timers and animations that come due.
 void advance(double seconds);
 
-}  // namespace kit::testing
+}  // namespace kit::test

@@ -14,7 +14,9 @@ using Property = AnimationRecord::Property;
 
 View::View(Rect frame) : frame_(frame) {}
 
-View::~View() = default;
+View::~View() {
+    for (auto& sub : subviews_) sub->parent_ = nullptr;
+}
 
 void View::setFrame(Rect frame) {
     if (frame == frame_) return;
@@ -95,12 +97,12 @@ void View::addSubview(const std::shared_ptr<View>& view) {
 void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     if (!view || view.get() == this || isDescendantOf(*view)) return;
     auto keep = view;  // the old parent may hold the only other reference
-    auto oldParent = view->superview_.lock();
+    auto oldParent = view->superview();
     bool wasInWindow = view->window() != nullptr;
     if (oldParent) oldParent->detachChild(*view);
     index = std::min(index, subviews_.size());
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->superview_ = weak_from_this();
+    view->parent_ = this;
     didAddSubview(*view);
     if (wasInWindow != (view->window() != nullptr)) view->notifyMovedToWindow();
     setNeedsDisplay();
@@ -118,11 +120,11 @@ void View::detachChild(View& child) {
     willRemoveSubview(child);
     auto found = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &child; });
     if (found != subviews_.end()) subviews_.erase(found);
-    child.superview_.reset();
+    child.parent_ = nullptr;
 }
 
 void View::removeFromSuperview() {
-    auto parent = superview_.lock();
+    auto parent = superview();
     if (!parent) return;
     auto keep = shared_from_this();
     bool wasInWindow = window() != nullptr;
@@ -139,20 +141,16 @@ void View::notifyMovedToWindow() {
 }
 
 bool View::isDescendantOf(const View& ancestor) const {
-    for (auto v = superview(); v; v = v->superview())
-        if (v.get() == &ancestor) return true;
+    for (const View* v = parent_; v; v = v->parent_)
+        if (v == &ancestor) return true;
     return false;
 }
 
 std::shared_ptr<Window> View::window() const {
     const View* top = this;
-    std::shared_ptr<View> holder;
-    while (auto parent = top->superview_.lock()) {
-        holder = parent;
-        top = holder.get();
-    }
+    while (top->parent_) top = top->parent_;
     if (dynamic_cast<const Window*>(top))
-        return std::static_pointer_cast<Window>(const_cast<View*>(top)->shared_from_this());
+        return std::static_pointer_cast<Window>(const_cast<View*>(top)->weak_from_this().lock());
     return nullptr;
 }
 
@@ -160,12 +158,8 @@ Point View::convertPoint(Point p, const View* other) const {
     // Up to screen coordinates (a root's frame places it on screen), then down into `other`.
     // Transforms are left out: they only decorate animations.
     Point q = p;
-    std::shared_ptr<View> holder;
-    for (const View* v = this; v;) {
+    for (const View* v = this; v; v = v->parent_)
         q = {q.x + v->frame_.x - v->boundsOrigin_.x, q.y + v->frame_.y - v->boundsOrigin_.y};
-        holder = v->superview_.lock();
-        v = holder.get();
-    }
     return other ? other->convertPointFrom(q, nullptr) : q;
 }
 
@@ -216,11 +210,8 @@ bool View::handleTap(Point) {
 }
 
 bool View::isVisibleInTree() const {
-    for (const View* v = this; v;) {
+    for (const View* v = this; v; v = v->parent_)
         if (v->hidden_ || v->alpha_ <= 0.01) return false;
-        auto parent = v->superview_.lock();
-        v = parent.get();
-    }
     return true;
 }
 
@@ -235,11 +226,7 @@ void View::sizeToFit() {
 
 void View::setNeedsDisplay() {
     const View* top = this;
-    std::shared_ptr<View> holder;
-    while (auto parent = top->superview_.lock()) {
-        holder = parent;
-        top = holder.get();
-    }
+    while (top->parent_) top = top->parent_;
     if (auto* w = dynamic_cast<const Window*>(top)) const_cast<Window*>(w)->bumpDisplayGeneration();
 }
 

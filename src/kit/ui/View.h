@@ -17,7 +17,7 @@ class Window;
 struct AnimationRecord;
 
 // A rectangle on screen and the root of every visible thing. Views are shared: a parent owns its
-// subviews, a subview knows its parent weakly. Everything here runs on the main thread.
+// subviews; a subview's back pointer never outlives its parent. Everything here runs on the main thread.
 //
 // A painter draws a tree by walking subviews() and reading the public properties; kind() names
 // the class for painters, dumps and queries. Animated properties keep their final ("model")
@@ -70,7 +70,7 @@ public:
 
     // Tree.
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    std::shared_ptr<View> superview() const { return parent_ ? parent_->weak_from_this().lock() : nullptr; }
     void addSubview(const std::shared_ptr<View>& view);
     void insertSubview(const std::shared_ptr<View>& view, size_t index);
     void bringSubviewToFront(const std::shared_ptr<View>& view);
@@ -158,7 +158,10 @@ private:
     int tag_ = 0;
     std::string identifier_;
     std::vector<std::shared_ptr<View>> subviews_;
-    std::weak_ptr<View> superview_;
+    // Not owning: a parent owns its subviews and clears this when it lets one go or dies. (A weak
+    // pointer could not be set while the parent is still being constructed, where most views
+    // build their insides.)
+    View* parent_ = nullptr;
     std::vector<std::function<void()>> tapActions_;
     std::vector<std::shared_ptr<AnimationRecord>> animations_;
 };

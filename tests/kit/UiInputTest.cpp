@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ManualClockTest.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/testing/Find.h"
+#include "kit/testing/Interact.h"
+#include "kit/ui/ActionSheet.h"
+#include "kit/ui/AlertView.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/TextField.h"
+#include "kit/ui/TextView.h"
+#include "kit/ui/Window.h"
+
+using namespace kit;
+
+namespace {
+
+struct Form : ManualClockTest {
+    std::shared_ptr<Window> window = Window::create();
+    std::shared_ptr<TextField> field = TextField::create({40, 100, 200, 30});
+    std::vector<std::string> events;
+    std::vector<std::pair<TextRange, std::string>> asked;
+    Observation shows, hides;
+
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        window->addSubview(field);
+        window->makeKeyAndVisible();
+        field->shouldChangeCharacters = [this](TextRange range, const std::string& text) {
+            asked.emplace_back(range, text);
+            return true;
+        };
+        field->onEditingChanged = [this] { events.push_back("changed:" + field->text()); };
+        field->onDidBeginEditing = [this] { events.push_back("begin"); };
+        field->onDidEndEditing = [this] { events.push_back("end"); };
+        shows = NotificationCenter::defaultCenter().observe(Keyboard::willShowNotification, [this](const Json& o) {
+            events.push_back("show:" + std::to_string(o["frame"]["y"].get<double>()));
+        });
+        hides = NotificationCenter::defaultCenter().observe(Keyboard::willHideNotification,
+                                                            [this](const Json&) { events.push_back("hide"); });
+    }
+    void TearDown() override {
+        field->resignFirstResponder();
+        Application::shared().reset();
+        ManualClockTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Form, EveryEditIsOneQuestionAndOneChangeEvenAPaste) {
+    test::type(field, "1");
+    test::type(field, "38001380000123");  // a paste of 14 characters
+    test::deleteBackward(field);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], std::make_pair(TextRange{0, 0}, std::string("1")));
+    EXPECT_EQ(asked[1], std::make_pair(TextRange{1, 0}, std::string("38001380000123")));
+    EXPECT_EQ(asked[2], std::make_pair(TextRange{14, 1}, std::string()));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "show:451.000000", "changed:1", "changed:138001380000123",
+                                                "changed:13800138000012"}));
+}
+
+TEST_F(Form, ARefusedEditLeavesTheTextAndRaisesNoChange) {
+    field->shouldChangeCharacters = [](TextRange, const std::string& text) { return text.find('&') == std::string::npos; };
+    EXPECT_FALSE(test::type(field, "a&b"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "changed:") == events.end());
+}
+
+TEST_F(Form, ChangingTheTextInAChangeHookRaisesNoSecondChange) {
+    // The account screens cut an over-long text inside the hook.
+    field->onEditingChanged = [this] {
+        events.push_back("changed");
+        if (field->text().size() > 11) field->setText(field->text().substr(0, field->text().size() - 1));
+    };
+    test::type(field, "123456789012");
+    EXPECT_EQ(field->text(), "12345678901");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "changed"), 1);
+}
+
+TEST_F(Form, CharactersNotBytesCountInRanges) {
+    test::type(field, "恭喜");
+    test::deleteBackward(field);
+    EXPECT_EQ(asked.back(), std::make_pair(TextRange{1, 1}, std::string()));
+    EXPECT_EQ(field->text(), "恭");
+}
+
+TEST_F(Form, MovingToAnotherFieldKeepsTheKeyboardAndEndEditingHidesIt) {
+    auto second = TextField::create({40, 150, 200, 30});
+    window->addSubview(second);
+    test::tap(field);
+    ASSERT_TRUE(test::tap(second));
+    EXPECT_TRUE(second->isFirstResponder());
+    EXPECT_TRUE(window->endEditing());
+    // The keyboard stays up between the fields (announced again for the new one), then goes.
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "show:451.000000", "end", "show:451.000000", "hide"}));
+    EXPECT_FALSE(Keyboard::shared().isShown());
+}
+
+TEST_F(Form, RemovingTheFocusedFieldTakesTheKeyboardAway) {
+    test::tap(field);
+    field->removeFromSuperview();
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(events.back(), "hide");
+}
+
+TEST_F(Form, TheKeyboardHeightCanBeSet) {
+    Keyboard::shared().setHeight(258);
+    test::tap(field);
+    Keyboard::shared().setHeight(0);
+    EXPECT_EQ(events.back(), "show:409.000000");
+}
+
+TEST_F(Form, TheReturnKeyOfATextViewTypesALineBreakThroughTheHook) {
+    auto view = TextView::create({0, 0, 300, 100});
+    window->addSubview(view);
+    std::vector<std::string> replacements;
+    view->shouldChangeCharacters = [&](TextRange, const std::string& text) {
+        replacements.push_back(text);
+        return text != "\n";
+    };
+    test::type(view, "ok");
+    test::pressReturn(view);
+    EXPECT_EQ(replacements, (std::vector<std::string>{"ok", "\n"}));
+    EXPECT_EQ(view->text(), "ok");
+    view->resignFirstResponder();
+}
+
+namespace {
+
+struct DialogCase {
+    std::vector<std::string> buttons;
+    int pressed;
+};
+
+class AlertButtons : public ManualClockTest, public ::testing::WithParamInterface<DialogCase> {};
+
+}  // namespace
+
+TEST_P(AlertButtons, APressedButtonReportsItsIndexOnceAndCloses) {
+    auto window = Window::create();
+    window->makeKeyAndVisible();
+    auto alert = AlertView::create("温馨提示", "message", GetParam().buttons);
+    std::vector<int> reported;
+    ASSERT_TRUE(alert->show([&](int index) { reported.push_back(index); }));
+    auto button = alert->buttons()[static_cast<size_t>(GetParam().pressed)];
+    ASSERT_TRUE(test::tap(button));
+    button->onTap(*button);  // a second press reaching the closed dialog reports nothing
+    EXPECT_EQ(reported, (std::vector<int>{GetParam().pressed}));
+    EXPECT_TRUE(window->overlays().empty());
+    Application::shared().reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, AlertButtons,
+                         ::testing::Values(DialogCase{{"确定"}, 0}, DialogCase{{"继续购物", "查看抢单记录"}, 1},
+                                           DialogCase{{"a", "b", "c"}, 2}));
+
+TEST(Dialogs, ADialogCoversWhatIsBelowIt) {
+    auto window = Window::create();
+    window->makeKeyAndVisible();
+    int taps = 0;
+    auto below = Button::create({0, 300, 375, 50}, "below");
+    below->onTap = [&](Button&) { ++taps; };
+    window->addSubview(below);
+    auto sheet = ActionSheet::create("", {"从手机相册选择", "拍照", "取消"});
+    int chosen = -1;
+    sheet->show([&](int index) { chosen = index; });
+    EXPECT_FALSE(test::tap(below));
+    EXPECT_EQ(taps, 0);
+    ASSERT_TRUE(test::tapText(window, "取消"));
+    EXPECT_EQ(chosen, sheet->cancelButtonIndex());
+    EXPECT_TRUE(test::tap(below));
+    EXPECT_EQ(taps, 1);
+    Application::shared().reset();
+}
+
+TEST(Touches, HiddenTransparentRefusingAndDisabledViewsAreNotTapped) {
+    struct Case {
+        const char* name;
+        std::function<void(View& parent, Button& button)> spoil;
+    };
+    const Case cases[] = {
+        {"hidden", [](View&, Button& b) { b.setHidden(true); }},
+        {"transparent", [](View&, Button& b) { b.setAlpha(0); }},
+        {"parent hidden", [](View& p, Button&) { p.setHidden(true); }},
+        {"parent refuses touches", [](View& p, Button&) { p.setUserInteractionEnabled(false); }},
+        {"disabled", [](View&, Button& b) { b.setEnabled(false); }},
+    };
+    for (auto& c : cases) {
+        auto window = Window::create();
+        auto parent = View::create({0, 0, 375, 100});
+        auto button = Button::create({10, 10, 100, 40}, "go");
+        int taps = 0;
+        button->onTap = [&](Button&) { ++taps; };
+        parent->addSubview(button);
+        window->addSubview(parent);
+        c.spoil(*parent, *button);
+        test::tap(button);
+        EXPECT_EQ(taps, 0) << c.name;
+    }
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ManualClockTest.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/Window.h"
+
+using namespace kit;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A screen that writes its life-cycle calls into a shared log as "name:call".
+class Screen : public ViewController {
+public:
+    Screen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    ~Screen() override { log_.push_back(name_ + ":gone"); }
+
+protected:
+    void viewDidLoad() override { log_.push_back(name_ + ":load"); }
+    void viewWillAppear(bool) override { log_.push_back(name_ + ":willAppear"); }
+    void viewDidAppear(bool) override { log_.push_back(name_ + ":didAppear"); }
+    void viewWillDisappear(bool) override { log_.push_back(name_ + ":willDisappear"); }
+    void viewDidDisappear(bool) override { log_.push_back(name_ + ":didDisappear"); }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+struct Shell : ManualClockTest {
+    Log log;
+    std::shared_ptr<Window> window = Window::create();
+    std::shared_ptr<TabBarController> tabs = TabBarController::create();
+    std::shared_ptr<NavigationController> home;
+    std::shared_ptr<NavigationController> cart;
+
+    void SetUp() override {
+        ManualClockTest::SetUp();
+        home = NavigationController::create(std::make_shared<Screen>("home", log));
+        cart = NavigationController::create(std::make_shared<Screen>("cart", log));
+        tabs->setViewControllers({home, cart});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        log.clear();
+    }
+    void TearDown() override {
+        Application::shared().reset();
+        ManualClockTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Shell, LaunchShowsOnlyTheSelectedTabsRoot) {
+    Log launch;
+    auto other = NavigationController::create(std::make_shared<Screen>("a", launch));
+    auto second = NavigationController::create(std::make_shared<Screen>("b", launch));
+    auto shell = TabBarController::create();
+    shell->setViewControllers({other, second});
+    auto w = Window::create();
+    w->setRootViewController(shell);
+    w->makeKeyAndVisible();
+    EXPECT_EQ(launch, (Log{"a:load", "a:willAppear", "a:didAppear"}));
+    EXPECT_EQ(Application::shared().keyWindow(), w);
+}
+
+TEST_F(Shell, PushLoadsTheNewScreenFirstThenSwapsAppearance) {
+    home->pushViewController(std::make_shared<Screen>("detail", log), true);
+    EXPECT_EQ(log, (Log{"detail:load", "home:willDisappear", "detail:willAppear", "home:didDisappear",
+                        "detail:didAppear"}));
+    EXPECT_EQ(home->topViewController()->navigationController(), home);
+    EXPECT_EQ(home->topViewController()->tabBarController(), tabs);
+}
+
+TEST_F(Shell, PopSwapsAppearanceAndReleasesThePoppedScreen) {
+    home->pushViewController(std::make_shared<Screen>("detail", log), true);
+    log.clear();
+    home->popViewController(true);
+    EXPECT_EQ(log, (Log{"detail:willDisappear", "home:willAppear", "detail:didDisappear", "home:didAppear",
+                        "detail:gone"}));
+}
+
+TEST_F(Shell, PopToRootReleasesEveryScreenAboveTheRoot) {
+    home->pushViewController(std::make_shared<Screen>("one", log), false);
+    home->pushViewController(std::make_shared<Screen>("two", log), false);
+    log.clear();
+    home->popToRootViewController(false);
+    EXPECT_EQ(log, (Log{"two:willDisappear", "home:willAppear", "two:didDisappear", "home:didAppear", "one:gone",
+                        "two:gone"}));
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+    EXPECT_EQ(home->popViewController(false), nullptr);  // the root stays
+}
+
+TEST_F(Shell, TabSwitchTellsTheTopScreensOfBothStacks) {
+    home->pushViewController(std::make_shared<Screen>("detail", log), false);
+    log.clear();
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(log, (Log{"cart:load", "detail:willDisappear", "cart:willAppear", "detail:didDisappear",
+                        "cart:didAppear"}));
+    log.clear();
+    tabs->setSelectedIndex(0);
+    EXPECT_EQ(log, (Log{"cart:willDisappear", "detail:willAppear", "cart:didDisappear", "detail:didAppear"}));
+}
+
+TEST_F(Shell, TappingATabItemSelectsItsTab) {
+    int reported = -1;
+    tabs->onTabSelected = [&](int index) { reported = index; };
+    ASSERT_TRUE(window->sendTap(tabs->tabBar()->item(1)->convertPoint({10, 10}, nullptr)));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(tabs->tabBar()->item(1)->isSelected());
+    EXPECT_FALSE(tabs->tabBar()->item(0)->isSelected());
+}
+
+TEST_F(Shell, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
+    cart->pushViewController(std::make_shared<Screen>("pay", log), false);
+    EXPECT_TRUE(log.empty());
+    tabs->setSelectedIndex(1);
+    // The stack's root is never shown, so its view is never made.
+    EXPECT_EQ(log, (Log{"pay:load", "home:willDisappear", "pay:willAppear", "home:didDisappear",
+                        "pay:didAppear"}));
+}
+
+TEST_F(Shell, HidingTheTabBarRunsTheHookBeforeTheBarChanges) {
+    std::vector<std::pair<bool, bool>> seen;  // (asked hidden, bar hidden at that moment)
+    tabs->willSetTabBarHidden = [&](bool hidden) { seen.emplace_back(hidden, tabs->isTabBarHidden()); };
+    tabs->setTabBarHidden(true, true);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], std::make_pair(true, false));
+    EXPECT_FALSE(tabs->tabBar()->isHidden());  // still sliding away
+    Clock::advance(0.31);
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+    tabs->setTabBarHidden(false, false);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], std::make_pair(false, true));
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+}
+
+TEST_F(Shell, ShowingTheBarAgainBeforeTheSlideEndsKeepsItShown) {
+    tabs->setTabBarHidden(true, true);
+    tabs->setTabBarHidden(false, true);
+    Clock::advance(1);
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+    EXPECT_EQ(tabs->tabBar()->frame().y, 667 - TabBar::height);
+}
+
+TEST_F(Shell, PresentingCoversTheWindowAndDismissingGivesItBack) {
+    auto picker = std::make_shared<Screen>("picker", log);
+    auto top = home->topViewController();
+    top->presentViewController(picker, true);
+    EXPECT_EQ(log, (Log{"picker:load", "home:willDisappear", "picker:willAppear", "home:didDisappear",
+                        "picker:didAppear"}));
+    EXPECT_EQ(window->overlays().back(), picker->view());
+    log.clear();
+    picker->dismissViewController(true);
+    EXPECT_EQ(log, (Log{"picker:willDisappear", "home:willAppear", "picker:didDisappear", "home:didAppear"}));
+    EXPECT_TRUE(window->overlays().empty());
+}
