@@ -69,13 +69,13 @@ bool isOnScreen(const View& view, const Window& window) {
 // The front-most view on screen that `match` accepts.
 std::shared_ptr<View> frontMost(Window& window, const std::function<bool(const View&)>& match) {
     auto root = std::static_pointer_cast<View>(window.shared_from_this());
-    auto all = testing::findAll(root, [&](const View& view) { return match(view) && isOnScreen(view, window); });
+    auto all = test::findAll(root, [&](const View& view) { return match(view) && isOnScreen(view, window); });
     return all.empty() ? nullptr : all.back();
 }
 
 Json tapped(Window& window, const std::shared_ptr<View>& view, const std::string& what) {
     if (!view) return failure("nothing on screen shows " + what);
-    if (!testing::tap(view)) return failure("cannot tap " + what + ": covered or not taking touches");
+    if (!test::tap(view)) return failure("cannot tap " + what + ": covered or not taking touches");
     Json answer = ok();
     answer["kind"] = std::string(view->kind());
     answer["frame"] = frameJson(view->convertRect(view->bounds(), nullptr));
@@ -84,9 +84,9 @@ Json tapped(Window& window, const std::shared_ptr<View>& view, const std::string
 }
 
 Json tapText(Window& window, const std::string& text) {
-    auto view = frontMost(window, [&](const View& v) { return testing::shownText(v) == text; });
+    auto view = frontMost(window, [&](const View& v) { return test::shownText(v) == text; });
     if (!view)
-        view = frontMost(window, [&](const View& v) { return testing::shownText(v).find(text) != std::string::npos; });
+        view = frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
     return tapped(window, view, text);
 }
 
@@ -102,7 +102,7 @@ Json tapIdentifier(Window& window, const std::string& id) {
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) testing::type(input, utf8::substring(text, i, 1));
+    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) test::type(input, utf8::substring(text, i, 1));
     Json answer = ok();
     answer["text"] = input->text();
     return answer;
@@ -120,7 +120,7 @@ Json scroll(Window& window, double dx, double dy) {
 Json pull(Window& window) {
     auto view = mainScrollView(window, true);
     if (!view || !view->refreshHeader()) return failure("nothing to pull");
-    testing::pullToRefresh(view);
+    test::pullToRefresh(view);
     return ok();
 }
 
@@ -143,12 +143,12 @@ Json dump(Window& window) {
     Json answer = ok();
     Json texts = Json::array();
     auto root = std::static_pointer_cast<View>(window.shared_from_this());
-    for (const auto& view : testing::findAll(root, [&](const View& v) { return !testing::shownText(v).empty() && isOnScreen(v, window); }))
-        texts.push_back(testing::shownText(*view));
+    for (const auto& view : test::findAll(root, [&](const View& v) { return !test::shownText(v).empty() && isOnScreen(v, window); }))
+        texts.push_back(test::shownText(*view));
     if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
     answer["texts"] = std::move(texts);
-    answer["tree"] = testing::dump(root);
+    answer["tree"] = test::dump(root);
     return answer;
 }
 
