@@ -17,3 +17,9 @@ std::string dump(const std::shared_ptr<View>& root);
 std::string describe(const View& view);
 
 }  // namespace kit::test
+
+namespace kit {
+// The first name of these helpers, kept for code written against it. Prefer kit::test: under
+// "using namespace kit" a bare testing:: is ambiguous with GoogleTest's namespace.
+namespace testing = test;
+}  // namespace kit

@@ -52,3 +52,9 @@ std::shared_ptr<T> findFirstOf(const std::shared_ptr<View>& root, FindOptions op
 }
 
 }  // namespace kit::test
+
+namespace kit {
+// The first name of these helpers, kept for code written against it. Prefer kit::test: under
+// "using namespace kit" a bare testing:: is ambiguous with GoogleTest's namespace.
+namespace testing = test;
+}  // namespace kit

@@ -39,3 +39,9 @@ void pullUp(const std::shared_ptr<ScrollView>& scrollView);
 void advance(double seconds);
 
 }  // namespace kit::test
+
+namespace kit {
+// The first name of these helpers, kept for code written against it. Prefer kit::test: under
+// "using namespace kit" a bare testing:: is ambiguous with GoogleTest's namespace.
+namespace testing = test;
+}  // namespace kit
