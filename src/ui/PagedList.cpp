@@ -1,5 +1,33 @@
 #include "ui/PagedList.h"
 
+#include "kit/ui/Screen.h"
+
+std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list)
+{
+    const double side = 130 * kit::Screen::main().width() / 375;
+    const kit::Rect bounds = list.frame();
+    auto view = kit::ImageView::create(
+        {(bounds.width - side) / 2, bounds.height / 2 - 100 - side / 2, side, side}, loadingImage);
+    view->setIdentifier("placeholder");
+    return view;
+}
+
+void PagedList::attachPlaceholder(const std::shared_ptr<kit::View>& list)
+{
+    placeholderView_ = makePlaceholder(*list);
+    list->addSubview(placeholderView_);
+    setPlaceholder(placeholder_);
+}
+
+void PagedList::setPlaceholder(Placeholder placeholder)
+{
+    placeholder_ = placeholder;
+    if (!placeholderView_)
+        return;
+    placeholderView_->setHidden(placeholder == Placeholder::Hidden);
+    placeholderView_->setImageNamed(placeholder == Placeholder::Loading ? loadingImage : emptyImage);
+}
+
 PagedList::Ticket PagedList::refresh(Source source)
 {
     ++generation_;
@@ -31,12 +59,12 @@ PagedList::Outcome PagedList::finish(const Ticket& ticket, bool hasRecords)
             refreshPending_ = false;
             page_ = 1;
             outcome = hasRecords ? Outcome::Replace : Outcome::EmptyFirstPage;
-            placeholder_ = hasRecords ? Placeholder::Hidden : Placeholder::Empty;
+            setPlaceholder(hasRecords ? Placeholder::Hidden : Placeholder::Empty);
         } else if (nextPagePending_) {
             nextPagePending_ = false;
             if (hasRecords) {
                 page_ = ticket.page;
-                placeholder_ = Placeholder::Hidden;
+                setPlaceholder(Placeholder::Hidden);
                 outcome = Outcome::Append;
             } else {
                 outcome = Outcome::EmptyLaterPage;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "kit/ui/ImageView.h"
+#include "kit/ui/View.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Page bookkeeping shared by every paged list.
@@ -36,6 +40,18 @@ public:
     // after an empty first page, hidden once records came.
     enum class Placeholder { Loading, Empty, Hidden };
 
+    // Names of the placeholder pictures.
+    static constexpr const char* loadingImage = "jiazaizhong";
+    static constexpr const char* emptyImage = "zanwujilu";
+
+    // The placeholder picture of a list: a square of side 130 * W / 375, centred horizontally,
+    // its centre 100 points above the list's vertical middle. Shows the loading picture.
+    static std::shared_ptr<kit::ImageView> makePlaceholder(const kit::View& list);
+
+    // Puts a placeholder into `list` that follows placeholder() from then on.
+    void attachPlaceholder(const std::shared_ptr<kit::View>& list);
+    const std::shared_ptr<kit::ImageView>& placeholderView() const { return placeholderView_; }
+
     // Called when the last request started by that control has been answered (or refused).
     std::function<void()> endHeaderRefreshing;
     std::function<void()> endFooterRefreshing;
@@ -57,6 +73,7 @@ public:
 
 private:
     int& pendingOf(Source source);
+    void setPlaceholder(Placeholder placeholder);
     void endControlIfIdle(Source source);
 
     int page_ = 1;
@@ -67,4 +84,5 @@ private:
     int pendingFooter_ = 0;
     int pendingSilent_ = 0;
     Placeholder placeholder_ = Placeholder::Loading;
+    std::shared_ptr<kit::ImageView> placeholderView_;
 };

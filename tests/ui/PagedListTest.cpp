@@ -1,5 +1,7 @@
 #include "ui/PagedList.h"
 
+#include "kit/ui/Screen.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,7 +10,7 @@ using Outcome = PagedList::Outcome;
 using Source = PagedList::Source;
 
 // A list with its two refresh controls counted as a screen would see them.
-struct ListFixture : ::testing::Test {
+struct PagedListFixture : ::testing::Test {
     PagedList list;
     int headerEnds = 0;
     int footerEnds = 0;
@@ -29,7 +31,7 @@ struct ListFixture : ::testing::Test {
     }
 };
 
-TEST_F(ListFixture, PagesForwardOneAtATime)
+TEST_F(PagedListFixture, PagesForwardOneAtATime)
 {
     auto first = list.refresh();
     EXPECT_EQ(first.page, 1);
@@ -46,7 +48,7 @@ TEST_F(ListFixture, PagesForwardOneAtATime)
     EXPECT_FALSE(list.isLoading());
 }
 
-TEST_F(ListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
+TEST_F(PagedListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
 {
     loadTwoPages();
     // An empty answer and a failure are the same to the list.
@@ -61,7 +63,7 @@ TEST_F(ListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
     EXPECT_EQ(footerEnds, 2);
 }
 
-TEST_F(ListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter)
+TEST_F(PagedListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter)
 {
     loadTwoPages();
     auto third = list.nextPage();
@@ -81,7 +83,7 @@ TEST_F(ListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter)
     EXPECT_EQ(next->page, 2);
 }
 
-TEST_F(ListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
+TEST_F(PagedListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
 {
     loadTwoPages();
     auto third = list.nextPage();
@@ -93,7 +95,7 @@ TEST_F(ListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
     EXPECT_EQ(headerEnds, 2);
 }
 
-TEST_F(ListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers)
+TEST_F(PagedListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers)
 {
     auto older = list.refresh();
     auto newer = list.refresh();
@@ -103,7 +105,7 @@ TEST_F(ListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers)
     EXPECT_EQ(headerEnds, 1);
 }
 
-TEST_F(ListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
+TEST_F(PagedListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
 {
     auto reload = list.refresh();
     EXPECT_FALSE(list.nextPage());
@@ -112,7 +114,7 @@ TEST_F(ListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
     EXPECT_TRUE(list.nextPage());
 }
 
-TEST_F(ListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
+TEST_F(PagedListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
 {
     list.finish(list.refresh(), true);
     auto second = list.nextPage();
@@ -122,7 +124,7 @@ TEST_F(ListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
     EXPECT_EQ(footerEnds, 1);
 }
 
-TEST_F(ListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded)
+TEST_F(PagedListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded)
 {
     auto silent = list.refresh(Source::Silent);
     auto pulled = list.refresh();
@@ -162,3 +164,30 @@ TEST(PagedListPlaceholder, FollowsTheAnswersThatCount)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PagedListPlaceholderView, SitsAboveTheListMiddleAndFollowsTheAnswers)
+{
+    auto grid = kit::View::create({90, 64, 275, 553});
+    PagedList list;
+    list.attachPlaceholder(grid);
+    const auto& view = list.placeholderView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->superview(), grid);
+    const double side = 130 * kit::Screen::main().width() / 375;
+    EXPECT_DOUBLE_EQ(view->frame().width, side);
+    EXPECT_DOUBLE_EQ(view->frame().height, side);
+    EXPECT_DOUBLE_EQ(view->frame().midX(), 275 / 2.0);
+    EXPECT_DOUBLE_EQ(view->frame().midY(), 553 / 2.0 - 100);
+    EXPECT_EQ(view->imageName(), "jiazaizhong");
+    EXPECT_FALSE(view->isHidden());
+
+    list.finish(list.refresh(), false);
+    EXPECT_EQ(view->imageName(), "zanwujilu");
+    EXPECT_FALSE(view->isHidden());
+    list.finish(list.refresh(), true);
+    EXPECT_TRUE(view->isHidden());
+}
+
+}  // namespace
