@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  // A client that hangs up early must not end the server through a write to its socket.
+  std::signal(SIGPIPE, SIG_IGN);
 
   try {
     std::filesystem::create_directories(arguments.dataDir);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -385,6 +386,22 @@ TEST_F(SandboxServerTest, WebPagesAndPicturesAreServed) {
     EXPECT_EQ(byte(16) << 24 | byte(17) << 16 | byte(18) << 8 | byte(19), c.width) << c.name;
   }
   EXPECT_EQ(shop().get("/sandbox/img/a/b.png").status, 404);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SandboxProcessTest, SandboxStopsCleanlyOnTerminationWhileBusy) {
+  for (const bool bots : {false, true}) {
+    SandboxProcess sandbox(SandboxProcess::Options{.bots = bots});
+    // A request held by an injected delay must not hold up the stop.
+    sandbox.control("fault", {{"endpoint", "CONF"}, {"delay", 60}});
+    std::thread held([&] { sandbox.get("/api/ios/sdk/CONF.php"); });
+    while (sandbox.controlGet("requests", "endpoint=CONF")["requests"].empty()) std::this_thread::yield();
+    EXPECT_EQ(sandbox.stop(), 0) << (bots ? "with bots" : "without bots");
+    held.join();
+  }
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ void SandboxProcess::start(const Options& options) {
   baseUrl_ = "http://127.0.0.1:" + std::to_string(port_);
 }
 
-void SandboxProcess::stop() {
+int SandboxProcess::stop() {
+  int exitStatus = -1;
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     const auto deadline = std::chrono::steady_clock::now() + kStopTimeout;
@@ -125,6 +126,7 @@ void SandboxProcess::stop() {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     pid_ = -1;
   }
   if (outputFd_ >= 0) close(outputFd_);
@@ -132,7 +134,9 @@ void SandboxProcess::stop() {
   if (!dataDir_.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
+    dataDir_.clear();
   }
+  return exitStatus;
 }
 
 SandboxProcess::Answer SandboxProcess::get(const std::string& target, const std::string& sign) const {

@@ -35,6 +35,10 @@ class SandboxProcess {
   SandboxProcess(const SandboxProcess&) = delete;
   SandboxProcess& operator=(const SandboxProcess&) = delete;
 
+  // Sends SIGTERM and waits for the exit (killing it when it lingers); the exit status, 128 +
+  // signal when it ended by a signal, -1 when it was already stopped.
+  int stop();
+
   const std::string& baseUrl() const { return baseUrl_; }  // "http://127.0.0.1:PORT"
   int port() const { return port_; }
   const std::string& dataDir() const { return dataDir_; }
@@ -61,7 +65,6 @@ class SandboxProcess {
 
  private:
   void start(const Options& options);
-  void stop();
 
   pid_t pid_ = -1;
   int outputFd_ = -1;
