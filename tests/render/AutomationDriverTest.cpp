@@ -1,0 +1,143 @@
+#include "kit/render/AutomationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "kit/foundation/Clock.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/ScrollView.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/TextField.h"
+#include "kit/ui/ViewController.h"
+#include "kit/ui/Window.h"
+
+using kit::AutomationCommand;
+using kit::Json;
+
+namespace {
+
+Json run(const std::string& line) {
+    std::string error;
+    auto command = AutomationCommand::parse(line, error);
+    EXPECT_TRUE(command) << line << ": " << error;
+    return command ? kit::AutomationDriver::perform(*command) : Json();
+}
+
+// Two tabs, each a navigation stack; tab 0 shows a button, a field limited to 3 characters, a
+// label cut away by a clipping box and a scrolling list.
+class DriverFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<kit::Window> window = kit::Window::create();
+    std::shared_ptr<kit::TabBarController> tabs = kit::TabBarController::create();
+    std::shared_ptr<kit::NavigationController> home;
+    std::shared_ptr<kit::Button> button;
+    std::shared_ptr<kit::TextField> field;
+    std::shared_ptr<kit::ScrollView> list;
+    int taps = 0;
+
+    void SetUp() override {
+        kit::Clock::useManual(1'000'000);
+        auto first = std::make_shared<kit::ViewController>();
+        auto& view = first->view();
+        button = kit::Button::create({20, 80, 120, 40}, "立即购买");
+        button->setIdentifier("buy");
+        button->onTap = [this](kit::Button&) { ++taps; };
+        view->addSubview(button);
+        field = kit::TextField::create({20, 130, 200, 30});
+        field->setPlaceholder("请输入手机号");
+        field->shouldChangeCharacters = [this](kit::TextRange range, const std::string& typed) {
+            return range.location + typed.size() <= 3 || typed.empty();
+        };
+        view->addSubview(field);
+        auto clip = kit::View::create({20, 170, 50, 20});
+        clip->setClipsToBounds(true);
+        clip->addSubview(kit::Label::create({60, 0, 80, 20}, "看不见"));
+        view->addSubview(clip);
+        list = kit::ScrollView::create({0, 200, 375, 300});
+        list->setContentSize({375, 1000});
+        list->addSubview(kit::Label::create({10, 10, 200, 20}, "第一行"));
+        view->addSubview(list);
+        home = kit::NavigationController::create(first);
+        tabs->setViewControllers({home, kit::NavigationController::create(std::make_shared<kit::ViewController>())});
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+    }
+    void TearDown() override {
+        kit::Application::shared().reset();
+        kit::Clock::useReal();
+    }
+};
+
+TEST_F(DriverFixture, TapsWhatIsShownByTextOrIdentifierAndRefusesWhatIsNot) {
+    EXPECT_EQ(run("tap 立即购买")["ok"], true);
+    EXPECT_EQ(run("tap #buy")["ok"], true);
+    EXPECT_EQ(run("tap 立即")["ok"], true) << "a part of a text will do";
+    EXPECT_EQ(taps, 3);
+
+    const char* refused[] = {"tap 看不见", "tap 没有这个", "tap #nobody"};
+    for (const char* line : refused) EXPECT_EQ(run(line)["ok"], false) << line;
+    button->setHidden(true);
+    EXPECT_EQ(run("tap 立即购买")["ok"], false) << "hidden";
+    EXPECT_EQ(taps, 3);
+}
+
+TEST_F(DriverFixture, TypesIntoTheFocusedFieldOneCharacterAtATime) {
+    EXPECT_EQ(run("type 138")["ok"], false) << "no field is focused yet";
+    ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
+    auto answer = run("type 13800138000");
+    EXPECT_EQ(answer["ok"], true);
+    EXPECT_EQ(answer["text"], "138") << "each character is its own edit, so the limit holds";
+}
+
+TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {
+    auto dump = run("dump");
+    ASSERT_EQ(dump["ok"], true);
+    std::vector<std::string> texts = dump["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "立即购买"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "请输入手机号"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "第一行"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "看不见"), texts.end()) << "clipped away";
+    EXPECT_EQ(dump["tab"], 0);
+    EXPECT_EQ(dump["depth"], 1);
+    EXPECT_TRUE(dump["tree"].is_string());
+
+    list->setContentOffset({0, 100});
+    texts = run("dump")["texts"].get<std::vector<std::string>>();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "第一行"), texts.end()) << "scrolled out of its list";
+}
+
+TEST_F(DriverFixture, ScrollsTabsAndGoesBack) {
+    auto scrolled = run("scroll 0 120");
+    ASSERT_EQ(scrolled["ok"], true);
+    EXPECT_EQ(list->contentOffset().y, 120);
+
+    EXPECT_EQ(run("back")["ok"], false) << "nothing to go back from";
+    home->pushViewController(std::make_shared<kit::ViewController>(), false);
+    EXPECT_EQ(run("back")["ok"], true);
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+
+    EXPECT_EQ(run("tab 1")["ok"], true);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(run("tab 2")["ok"], false);
+    EXPECT_EQ(tabs->selectedIndex(), 1) << "a refused tab changes nothing";
+}
+
+TEST_F(DriverFixture, SnapshotWritesTheWindowOrSaysWhyNot) {
+    auto file = std::filesystem::temp_directory_path() / "driver-snapshot.png";
+    EXPECT_EQ(run("snapshot " + file.string())["ok"], true);
+    EXPECT_TRUE(std::filesystem::file_size(file) > 0);
+    std::filesystem::remove(file);
+    EXPECT_EQ(run("snapshot /no/such/dir/x.png")["ok"], false);
+}
+
+TEST(AutomationDriver, WithoutAWindowWindowCommandsAnswerAnError) {
+    kit::Application::shared().reset();
+    for (const char* line : {"dump", "tap x", "scroll 0 1", "pull", "tab 0", "back"}) EXPECT_EQ(run(line)["ok"], false) << line;
+}
+
+}  // namespace

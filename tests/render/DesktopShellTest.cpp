@@ -1,0 +1,92 @@
+#include "kit/render/DesktopShell.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/ui/Application.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/ScrollView.h"
+#include "kit/ui/TextField.h"
+#include "kit/ui/ViewController.h"
+#include "kit/ui/Window.h"
+
+namespace {
+
+// The mouse and keyboard as SDL reports them (window pixels at scale 2), queued before the
+// shell runs; the final quit event ends run() once everything before it is handled.
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+void mouse(uint32_t type, double x, double y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = static_cast<int>(x * 2);
+        event.motion.y = static_cast<int>(y * 2);
+        event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(x * 2);
+        event.button.y = static_cast<int>(y * 2);
+    }
+    push(event);
+}
+
+void text(const char* typed) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
+    push(event);
+}
+
+void key(SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    push(event);
+}
+
+TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = kit::Window::create();
+    auto screen = std::make_shared<kit::ViewController>();
+    window->setRootViewController(screen);
+    int taps = 0;
+    auto button = kit::Button::create({20, 80, 120, 40}, "按钮");
+    button->onTap = [&](kit::Button&) { ++taps; };
+    auto field = kit::TextField::create({20, 130, 200, 30});
+    auto list = kit::ScrollView::create({0, 200, 375, 300});
+    list->setContentSize({375, 1000});
+    screen->view()->addSubview(button);
+    screen->view()->addSubview(field);
+    screen->view()->addSubview(list);
+    window->makeKeyAndVisible();
+    field->becomeFirstResponder();
+
+    kit::DesktopShell shell(window);
+    std::string error;
+    ASSERT_TRUE(shell.open(error)) << error;
+
+    mouse(SDL_MOUSEBUTTONDOWN, 80, 100);  // a click on the button
+    mouse(SDL_MOUSEBUTTONUP, 82, 101);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 450);  // a drag up over the list
+    mouse(SDL_MOUSEMOTION, 100, 400);
+    mouse(SDL_MOUSEMOTION, 100, 330);
+    mouse(SDL_MOUSEBUTTONUP, 100, 330);
+    text("ab");
+    text("中");
+    key(SDLK_BACKSPACE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    shell.run();
+
+    EXPECT_EQ(taps, 1) << "a click taps; the drag does not";
+    EXPECT_EQ(list->contentOffset().y, 120) << "the content followed the finger";
+    EXPECT_EQ(field->text(), "ab");
+    kit::Application::shared().reset();
+}
+
+}  // namespace
