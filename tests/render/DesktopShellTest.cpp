@@ -50,6 +50,8 @@ void key(SDL_Keycode code) {
 
 TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // No GL stack: the shell paints with cairo, and the system's EGL libraries leak when unloaded.
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
     auto window = kit::Window::create();
     auto screen = std::make_shared<kit::ViewController>();
     window->setRootViewController(screen);

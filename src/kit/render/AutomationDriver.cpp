@@ -73,13 +73,14 @@ std::shared_ptr<View> frontMost(Window& window, const std::function<bool(const V
     return all.empty() ? nullptr : all.back();
 }
 
-Json tapped(Window& window, const std::shared_ptr<View>& view, const std::string& what) {
+Json tapped(const std::shared_ptr<View>& view, const std::string& what) {
     if (!view) return failure("nothing on screen shows " + what);
+    // Where it was: a tap may close the dialog it sits in.
+    Rect frame = view->convertRect(view->bounds(), nullptr);
     if (!test::tap(view)) return failure("cannot tap " + what + ": covered or not taking touches");
     Json answer = ok();
     answer["kind"] = std::string(view->kind());
-    answer["frame"] = frameJson(view->convertRect(view->bounds(), nullptr));
-    (void)window;
+    answer["frame"] = frameJson(frame);
     return answer;
 }
 
@@ -87,7 +88,7 @@ Json tapText(Window& window, const std::string& text) {
     auto view = frontMost(window, [&](const View& v) { return test::shownText(v) == text; });
     if (!view)
         view = frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
-    return tapped(window, view, text);
+    return tapped(view, text);
 }
 
 Json tapIdentifier(Window& window, const std::string& id) {
@@ -95,7 +96,7 @@ Json tapIdentifier(Window& window, const std::string& id) {
     auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
     bool isTag = failed == std::errc() && end == id.data() + id.size();
     auto view = frontMost(window, [&](const View& v) { return v.identifier() == id || (isTag && v.tag() == tag); });
-    return tapped(window, view, "#" + id);
+    return tapped(view, "#" + id);
 }
 
 // Types character by character, as fingers do, so that per-edit limits apply to each one.

@@ -11,6 +11,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
+#include "kit/ui/NavigationBar.h"
 #include "kit/ui/PageControl.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
@@ -102,6 +103,8 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
         IndicatorPainter::paintTabItem(cr, *item, box);
     else if (auto* dots = dynamic_cast<const PageControl*>(&view))
         IndicatorPainter::paintPageDots(cr, *dots, box);
+    else if (auto* bar = dynamic_cast<const NavigationBar*>(&view))
+        PicturePainter::drawNamed(cr, bar->backgroundImage(), box, ImageView::ContentMode::ScaleToFill);
     else if (auto* spinner = dynamic_cast<const ActivityIndicator*>(&view))
         IndicatorPainter::paintSpinner(cr, *spinner, box);
 }

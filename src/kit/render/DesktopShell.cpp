@@ -52,7 +52,8 @@ bool DesktopShell::open(std::string& error) {
     int width = static_cast<int>(std::ceil(frame.width * scale_));
     int height = static_cast<int>(std::ceil(frame.height * scale_));
     sdlWindow_ = SDL_CreateWindow("shop client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    if (sdlWindow_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
+    // The picture is painted by cairo; the renderer only copies it, which software does well.
+    if (sdlWindow_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) {
