@@ -96,7 +96,7 @@ TEST_F(FakeTransportTest, HeldAnswersArriveInTheOrderTheTestReleasesThem) {
     std::vector<std::string> arrived;
     for (std::string page : {"PIN=1", "PIN=2"}) {
         HttpClient::shared().getJson("http://h/page.php?" + page, {}, 30,
-                                     [&](JsonResult r) { arrived.push_back(r.value->get<std::string>()); });
+                                     [&](JsonResult r) { arrived.push_back(kit::textOf(r.value.value_or(nullptr))); });
     }
     kit::RunLoop::main().drain();
     EXPECT_TRUE(arrived.empty());

@@ -113,15 +113,21 @@ std::string formatArguments(std::string_view pattern, std::initializer_list<Form
             ++i;
             continue;
         }
+        auto takeWhile = [&](auto accept) {
+            size_t from = i;
+            while (i < pattern.size() && accept(pattern[i])) ++i;
+            return pattern.substr(from, i - from);
+        };
+        auto isDigit = [](char d) { return d >= '0' && d <= '9'; };
         Conversion conversion;
-        while (i < pattern.size() && kFlags.find(pattern[i]) != std::string_view::npos)
-            if (pattern[i++] != '\'') conversion.flags += pattern[i - 1];
-        while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9') conversion.width += pattern[i++];
+        for (char flag : takeWhile([](char f) { return kFlags.find(f) != std::string_view::npos; })) {
+            if (flag != '\'') conversion.flags.push_back(flag);  // grouping quotes are ignored
+        }
+        conversion.width.append(takeWhile(isDigit));
         if (i < pattern.size() && pattern[i] == '.') {
-            conversion.precision = ".";
             ++i;
-            while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9')
-                conversion.precision += pattern[i++];
+            conversion.precision.push_back('.');
+            conversion.precision.append(takeWhile(isDigit));
         }
         while (i < pattern.size() && kLengths.find(pattern[i]) != std::string_view::npos) ++i;
         if (i >= pattern.size() || kTypes.find(pattern[i]) == std::string_view::npos) {

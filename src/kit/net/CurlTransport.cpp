@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <mutex>
 
 namespace kit {
@@ -45,16 +46,15 @@ struct CurlTransport::Transfer {
     ~Transfer() {
         if (mime) curl_mime_free(mime);
         if (headerList) curl_slist_free_all(headerList);
-        if (easy) curl_easy_cleanup(easy);
     }
 
-    void prepare() {
-        easy = curl_easy_init();
+    // `handle` is a fresh or reset easy handle; it stays the worker's.
+    void prepare(CURL* handle) {
+        easy = handle;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
@@ -136,6 +136,8 @@ void CurlTransport::send(HttpRequest request, std::function<void(HttpResponse)> 
 void CurlTransport::work() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::map<CURL*, std::unique_ptr<Transfer>> running;
+    // Finished easy handles are reset and used again rather than made anew for each request.
+    std::vector<CURL*> idle;
     while (!stopping_) {
         std::deque<std::unique_ptr<Transfer>> arrived;
         {
@@ -143,7 +145,9 @@ void CurlTransport::work() {
             arrived.swap(incoming_);
         }
         for (auto& transfer : arrived) {
-            transfer->prepare();
+            CURL* easy = idle.empty() ? curl_easy_init() : idle.back();
+            if (!idle.empty()) idle.pop_back();
+            transfer->prepare(easy);
             curl_multi_add_handle(multi, transfer->easy);
             running.emplace(transfer->easy, std::move(transfer));
         }
@@ -159,10 +163,18 @@ void CurlTransport::work() {
             std::unique_ptr<Transfer> transfer = std::move(found->second);
             running.erase(found);
             transfer->finish(code);
+            transfer.reset();
+            curl_easy_reset(easy);
+            idle.push_back(easy);
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, transfer] : running) {
+        curl_multi_remove_handle(multi, easy);
+        transfer.reset();
+        curl_easy_cleanup(easy);
+    }
+    for (CURL* easy : idle) curl_easy_cleanup(easy);
 }
 
 }  // namespace kit
