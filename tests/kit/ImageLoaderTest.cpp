@@ -94,3 +94,14 @@ TEST_F(ImageLoaderTest, FailedLoadGivesNothingAndIsTriedAgainNextTime) {
     EXPECT_EQ(fake->requestsTo("missing.png").size(), 2u);
     EXPECT_FALSE(loader.cached("http://h/img/missing.png"));
 }
+
+TEST_F(ImageLoaderTest, AnswerArrivingAfterTheLoaderIsGoneIsDropped) {
+    bool called = false;
+    {
+        ImageLoader shortLived;
+        shortLived.setDiskDirectory(directory.path());
+        shortLived.load("http://h/img/a.png", [&](ImageLoader::Bytes) { called = true; });
+    }
+    kit::RunLoop::main().drain();
+    EXPECT_FALSE(called);
+}

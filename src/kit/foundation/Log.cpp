@@ -8,14 +8,15 @@ namespace kit {
 
 namespace {
 
+// Never destroyed, so that objects torn down at exit may still log.
 std::mutex& sinkMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::function<void(std::string_view)>& currentSink() {
-    static std::function<void(std::string_view)> sink;
-    return sink;
+    static auto* sink = new std::function<void(std::string_view)>;
+    return *sink;
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ void ImageLoader::load(const std::string& url, Completion completion) {
     auto& waiting = waiting_[url];
     waiting.push_back(std::move(completion));
     if (waiting.size() > 1) return;
-    HttpClient::shared().get(url, {}, HttpRequest::kDefaultTimeout, [this, url](HttpResponse response) {
+    HttpClient::shared().get(url, {}, HttpRequest::kDefaultTimeout,
+                             [this, alive = std::weak_ptr<int>(alive_), url](HttpResponse response) {
+        if (alive.expired()) return;
         bool good = !response.transportFailed() && response.status >= 200 && response.status <= 299 &&
                     !response.body.empty();
         if (!good) {

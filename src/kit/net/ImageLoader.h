@@ -46,6 +46,8 @@ private:
     std::unordered_map<std::string, std::list<std::pair<std::string, Bytes>>::iterator> memory_;
     std::map<std::string, std::vector<Completion>> waiting_;
     std::filesystem::path diskDirectory_;
+    // Answers that arrive after this loader is gone find the token expired and do nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace kit
