@@ -24,6 +24,8 @@ public:
         server_.set_tcp_nodelay(true);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() is ignored until the accept loop runs.
+        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
     }
     ~Server() {
         server_.stop();

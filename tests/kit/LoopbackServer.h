@@ -17,6 +17,8 @@ public:
         server.set_keep_alive_max_count(1);
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
+        // stop() is ignored until the accept loop runs, so a test that ends at once must wait here.
+        while (port_ > 0 && !server.is_running()) std::this_thread::yield();
     }
     ~LoopbackServer() {
         server.stop();
