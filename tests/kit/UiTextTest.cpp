@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "kit/testing/Dump.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/WebView.h"
+
+using namespace kit;
+
+TEST(WebPageText, TitleAndVisibleTextLeaveOutMarkupScriptsAndStyles) {
+    struct Case {
+        const char* html;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<html><head><title>关于我们</title><style>p{color:red}</style></head>"
+         "<body><p>第一段</p><p>第二&amp;段</p></body></html>",
+         "关于我们", "第一段\n第二&段"},
+        {"<body>a<script>var x = '<p>no</p>';</script>b<br>c</body>", "", "ab\nc"},
+        {"<p>&lt;b&gt; &#20013;&#x6587; &bogus; &</p><!-- hidden <p>x</p> -->", "", "<b> 中文 &bogus; &"},
+        {"<TITLE> Help </TITLE><DIV>  spaced   out  </DIV>", "Help", "spaced out"},
+        {"<p>unterminated <b", "", "unterminated"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(WebView::titleOf(c.html), c.title) << c.html;
+        EXPECT_EQ(WebView::visibleTextOf(c.html), c.text) << c.html;
+    }
+}
+
+TEST(Dump, ShowsWhatIsVisibleWithTextsAndPicturesIndented) {
+    auto root = View::create({0, 0, 375, 667});
+    auto bar = View::create({0, 0, 375, 64});
+    bar->addSubview(Label::create({37.5, 20, 300, 44}, "登录"));
+    auto back = Button::create({10, 25, 33, 33});
+    back->setImage("icon_back");
+    bar->addSubview(back);
+    root->addSubview(bar);
+    auto hidden = Label::create({0, 100, 10, 10}, "secret");
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+    auto picture = ImageView::create({0, 200, 90, 90});
+    picture->setImageNamed("commodityLoad");
+    root->addSubview(picture);
+    EXPECT_EQ(test::dump(root),
+              "View (0,0,375,667)\n"
+              "  View (0,0,375,64)\n"
+              "    Label (37.5,20,300,44) \"登录\"\n"
+              "    Button (10,25,33,33) image=icon_back\n"
+              "  ImageView (0,200,90,90) image=commodityLoad\n");
+}
+
+TEST(LabelSize, RealTextMeasurementGrowsWithTextAndWraps) {
+    auto label = Label::create({0, 0, 100, 20}, "温馨提示");
+    label->setFont(Font::bold(18));
+    Size one = label->sizeThatFits({100, 0});
+    EXPECT_GT(one.width, 60);  // four CJK characters of about 18 points each
+    EXPECT_LE(one.width, 80);
+    label->setNumberOfLines(0);
+    label->setText("温馨提示温馨提示温馨提示");
+    Size wrapped = label->sizeThatFits({100, 0});
+    EXPECT_LE(wrapped.width, 100);
+    EXPECT_GE(wrapped.height, 2 * one.height);
+}
