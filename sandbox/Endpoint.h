@@ -30,8 +30,10 @@ struct EndpointCall {
 
 using EndpointHandler = std::function<Json(const EndpointCall&)>;
 
-// Where the values of a `sign` come from: the query (most endpoints) or the JSON body.
-enum class SignedFrom { query, body };
+// Where the values of a `sign` come from: the query (most endpoints) or the JSON body. The
+// payment services' notices carry no `sign` header: their handler checks the service's own RSA
+// signature instead.
+enum class SignedFrom { query, body, service };
 
 // An endpoint under "/api/ios/sdk/NAME.php": the values its `sign` covers, in order (the key K
 // follows them), and the handler that answers it.

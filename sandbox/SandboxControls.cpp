@@ -84,6 +84,8 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
     }
     if (name == "period" && method == "GET") return period(params);
     if (name == "payment-keys" && method == "GET") return paymentKeys();
+    if (name == "payment" && post) return setPaymentScript(params);
+    if (name == "account" && method == "GET") return account(params);
     if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
     status = 404;
     return Json{{"ok", false}, {"error", "unknown control: " + method + " " + name}};
@@ -103,6 +105,34 @@ Json SandboxControls::paymentKeys() {
               {"wallet", pair(keys.wallet)},
               {"aggregator_app", pair(keys.aggregatorApp)},
               {"aggregator_platform", pair(keys.aggregatorPlatform)}};
+}
+
+Json SandboxControls::setPaymentScript(const Json& params) {
+  Json& script = state_.paymentScript();
+  const std::string outcome = textParam(params, "outcome");
+  const std::string way = textParam(params, "return");
+  if (!outcome.empty()) {
+    if (outcome != "paid" && outcome != "failed" && outcome != "cancelled" && outcome != "forged" && outcome != "none")
+      throw BadParameter("outcome must be paid, failed, cancelled, forged or none");
+    script["outcome"] = outcome;
+  }
+  if (!way.empty()) {
+    if (way != "callback" && way != "address") throw BadParameter("return must be callback or address");
+    script["return"] = way;
+  }
+  return Json{{"ok", true}, {"payment", script}};
+}
+
+Json SandboxControls::account(const Json& params) {
+  ShopUser* user = state_.userByMobile(textParam(params, "mobile"));
+  if (!user) throw BadParameter("no such user");
+  std::vector<const Period*> periods = state_.runningPeriods("");
+  for (const Period* closed : state_.closedPeriods()) periods.push_back(closed);
+  Json purchases = Json::array();
+  for (const Period* period : periods)
+    for (const Purchase* purchase : state_.purchasesOf(period->pnid, user->uid))
+      purchases.push_back(Json{{"pn_id", purchase->pnid}, {"shares", purchase->shares}, {"numbers", purchase->numbers}});
+  return Json{{"ok", true}, {"u_id", user->uid}, {"money", user->money}, {"purchases", purchases}};
 }
 
 Json SandboxControls::sellOut(const Json& params) {
@@ -155,7 +185,7 @@ Json SandboxControls::addUser(const Json& params) {
 
 Json SandboxControls::mergeConfig(const Json& params) {
   if (!params.is_object()) throw BadParameter("a JSON object is required");
-  for (const char* section : {"conf", "notice", "update", "payment"}) {
+  for (const char* section : {"conf", "notice", "update", "payment", "pay"}) {
     if (!params.contains(section)) continue;
     if (!params[section].is_object()) throw BadParameter(std::string(section) + " must be an object");
     Json& target = state_.config()[section];

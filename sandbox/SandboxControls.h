@@ -20,11 +20,14 @@ namespace sandbox {
 //   GET  /sandbox/requests   {endpoint?}   received requests; POST or DELETE clears them
 //   POST /sandbox/user       {mobile, password?, coins?, nickname?}
 //   GET  /sandbox/key                      the key K and its cipher; POST /sandbox/rotate-key
-//   POST /sandbox/config     {conf?, notice?, update?, payment?}  merged (null removes a key)
+//   POST /sandbox/config     {conf?, notice?, update?, payment?, pay?}  merged (null removes a key)
 //   GET  /sandbox/sms        {account}     the last code sent to a number
 //   GET  /sandbox/period     {pn_id}       a period's sale and draw, for checks
 //   GET  /sandbox/debug                    texts reported to DEBUG
 //   GET  /sandbox/payment-keys             the sandbox's RSA pairs (merchant, wallet, aggregator)
+//   POST /sandbox/payment    {outcome?, return?}  what the next payments at the services do:
+//                                          paid|failed|cancelled|forged|none, callback|address
+//   GET  /sandbox/account    {mobile}      a user's coins and purchases (shares and numbers)
 class SandboxControls {
  public:
   SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
@@ -40,6 +43,8 @@ class SandboxControls {
   Json mergeConfig(const Json& params);
   Json period(const Json& params);
   Json paymentKeys();
+  Json setPaymentScript(const Json& params);
+  Json account(const Json& params);
 
   ShopState& state_;
   FaultTable& faults_;

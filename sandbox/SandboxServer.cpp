@@ -53,7 +53,7 @@ std::string signedValue(const Endpoint& endpoint, const QueryParams& query, cons
 }  // namespace
 
 SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
-    : state_(state), registry_(registry), controls_(state, faults_, log_) {
+    : state_(state), registry_(registry), controls_(state, faults_, log_), payments_(state) {
   server_.set_payload_max_length(kMaxBodyBytes);
   server_.set_keep_alive_timeout(5);
   auto api = [this](const httplib::Request& request, httplib::Response& response) { routeApi(request, response); };
@@ -66,6 +66,9 @@ SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
   auto web = [this](const httplib::Request& request, httplib::Response& response) { serveWebPage(request, response); };
   server_.Get("/api/ios/.*", api);
   server_.Post("/api/ios/.*", api);
+  server_.Post("/service/(wallet|aggregator)/pay", [this](const httplib::Request& request, httplib::Response& response) {
+    servePayment(request, response);
+  });
   server_.Get("/api/web/.*", web);
   server_.Get("/sandbox/img/.*", picture);
   server_.Get("/sandbox/.*", control);
@@ -127,6 +130,8 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
   if (cipherName == "CIPHER") {
     const auto date = query.find("date");
     signOk = sign == md5Hex((date == query.end() ? "" : date->second) + kCipherSalt);
+  } else if (endpoint && endpoint->signedFrom == SignedFrom::service) {
+    signOk = true;
   } else if (endpoint) {
     std::string text;
     for (const std::string& key : endpoint->signedKeys) text += signedValue(*endpoint, query, readBody, key);
@@ -171,6 +176,15 @@ void SandboxServer::routeControl(const httplib::Request& request, httplib::Respo
   int status = 200;
   const Json answer = controls_.handle(request.method, name, params, status);
   answerJson(response, answer, status);
+}
+
+void SandboxServer::servePayment(const httplib::Request& request, httplib::Response& response) {
+  const Json body = Json::parse(request.body, nullptr, false);
+  const bool wallet = request.path == "/service/wallet/pay";
+  log_.add(Json{{"time", ShopState::systemClock()}, {"method", request.method}, {"path", request.path},
+                {"endpoint", wallet ? "wallet" : "aggregator"}, {"body", request.body.substr(0, kLoggedBodyBytes)}});
+  const Json read = body.is_discarded() ? Json() : body;
+  answerJson(response, wallet ? payments_.walletPay(read, baseUrl(request)) : payments_.aggregatorPay(read, baseUrl(request)));
 }
 
 void SandboxServer::servePicture(const httplib::Request& request, httplib::Response& response) {

@@ -2,6 +2,7 @@
 
 #include "sandbox/EndpointRegistry.h"
 #include "sandbox/FaultTable.h"
+#include "sandbox/PaymentServices.h"
 #include "sandbox/RequestLog.h"
 #include "sandbox/SandboxControls.h"
 #include "sandbox/ShopState.h"
@@ -15,7 +16,8 @@ namespace sandbox {
 
 // The HTTP face of the sandbox shop: the cipher, every endpoint of the registry under
 // "/api/ios/sdk/NAME.php" (query read the way PHP reads it, `sign` checked strictly), the web
-// pages, our pictures under "/sandbox/img/" and the test controls under "/sandbox/".
+// pages, our pictures under "/sandbox/img/", the payment services under "/service/" and the test
+// controls under "/sandbox/".
 class SandboxServer {
  public:
   static constexpr const char* kCipherSalt = "PxVnHarp";
@@ -32,6 +34,7 @@ class SandboxServer {
  private:
   void routeApi(const httplib::Request& request, httplib::Response& response);
   void routeControl(const httplib::Request& request, httplib::Response& response);
+  void servePayment(const httplib::Request& request, httplib::Response& response);
   void servePicture(const httplib::Request& request, httplib::Response& response);
   void serveWebPage(const httplib::Request& request, httplib::Response& response);
   // Sleeps for an injected delay; answers true when an injected body was sent instead.
@@ -43,6 +46,7 @@ class SandboxServer {
   FaultTable faults_;
   RequestLog log_;
   SandboxControls controls_;
+  PaymentServices payments_;
   httplib::Server server_;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

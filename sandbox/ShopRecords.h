@@ -66,4 +66,21 @@ struct Period {
   std::vector<std::int64_t> drawPurchaseIds;  // the site's last purchases summed, newest first
 };
 
+struct OrderLine {
+  std::string pnid;
+  int shares = 0;
+};
+
+// A purchase order: created by an order request, settled once the channel part is paid (at
+// once when coins cover it). Shares are sold and coins taken only at settlement.
+struct ShopOrder {
+  std::string outTradeNo;
+  std::string uid;
+  std::vector<OrderLine> lines;
+  std::int64_t total = 0;
+  std::int64_t balance = 0;  // paid with coins
+  std::int64_t channel = 0;  // paid through the wallet or the aggregator
+  bool paid = false;
+};
+
 }  // namespace sandbox

@@ -64,6 +64,9 @@ void ShopState::reset() {
   users_.clear();
   smsCodes_.clear();
   debugReports_.clear();
+  orders_.clear();
+  nextOrderId_ = 1;
+  paymentScript_ = Json{{"outcome", "paid"}, {"return", "callback"}};
   nextPeriodId_ = kFirstPeriodId;
   nextUserId_ = 1;
   loadSeed();
@@ -364,6 +367,50 @@ std::optional<std::string> ShopState::smsCode(const std::string& mobile) const {
   const auto found = smsCodes_.find(mobile);
   if (found == smsCodes_.end()) return std::nullopt;
   return found->second;
+}
+
+ShopState::OrderAttempt ShopState::createOrder(ShopOrder order) {
+  const ShopUser* buyer = user(order.uid);
+  if (!buyer) return {nullptr, "用户不存在"};
+  if (order.lines.empty()) return {nullptr, "购物车为空"};
+  std::int64_t shares = 0;
+  for (const OrderLine& line : order.lines) {
+    const Period* target = period(line.pnid);
+    if (!target || target->closed) return {nullptr, "该期已结束，请选择最新一期"};
+    if (line.shares < 1) return {nullptr, "购买人次有误"};
+    if (line.shares > target->shares - target->sold) return {nullptr, "剩余人次不足"};
+    shares += line.shares;
+  }
+  if (order.total != shares || order.balance < 0 || order.channel < 0 || order.balance + order.channel != order.total)
+    return {nullptr, "订单金额有误"};
+  if (order.balance > buyer->money) return {nullptr, "夺宝币余额不足"};
+  order.outTradeNo = "SB" + std::to_string(nowMs()) + std::to_string(nextOrderId_++);
+  order.paid = false;
+  const std::string number = order.outTradeNo;
+  return {&(orders_[number] = std::move(order)), ""};
+}
+
+std::string ShopState::settleOrder(const std::string& outTradeNo, std::int64_t channelPaid) {
+  const auto found = orders_.find(outTradeNo);
+  if (found == orders_.end()) return "订单不存在";
+  ShopOrder& order = found->second;
+  if (order.paid) return "订单已支付";
+  if (channelPaid != order.channel) return "支付金额有误";
+  ShopUser* buyer = user(order.uid);
+  if (!buyer) return "用户不存在";
+  if (buyer->money < order.balance) return "夺宝币余额不足";
+  buyer->money -= order.balance;
+  for (const OrderLine& line : order.lines) {
+    const auto sold = buy(order.uid, line.pnid, line.shares);
+    buyer->money += line.shares - (sold ? sold->shares : 0);
+  }
+  order.paid = true;
+  return "";
+}
+
+const ShopOrder* ShopState::order(const std::string& outTradeNo) const {
+  const auto found = orders_.find(outTradeNo);
+  return found == orders_.end() ? nullptr : &found->second;
 }
 
 }  // namespace sandbox

@@ -69,6 +69,22 @@ class ShopState {
   // Sells every remaining share to a simulated buyer.
   std::optional<Purchase> sellOut(const std::string& pnid);
 
+  // Orders. `createOrder` checks the order against the catalogue and the buyer's coins and
+  // answers the stored order or why there is none. `settleOrder` takes the coin part, sells the
+  // shares (shares a period can no longer sell come back as coins) and marks the order paid;
+  // it answers why it could not, or "" when it did.
+  struct OrderAttempt {
+    const ShopOrder* order = nullptr;
+    std::string error;
+  };
+  OrderAttempt createOrder(ShopOrder order);
+  std::string settleOrder(const std::string& outTradeNo, std::int64_t channelPaid);
+  const ShopOrder* order(const std::string& outTradeNo) const;
+  // What the next payment at the sandbox's wallet or aggregator does: "paid" (default),
+  // "failed", "cancelled", "forged" or "none"; and how the wallet returns ("callback" or
+  // "address"). Kept until changed or reset.
+  Json& paymentScript() { return paymentScript_; }
+
   // Users.
   ShopUser* user(const std::string& uid);
   ShopUser* userByMobile(const std::string& mobile);
@@ -119,6 +135,9 @@ class ShopState {
   Json config_;
   std::map<std::string, std::string> smsCodes_;
   std::vector<std::string> debugReports_;
+  std::map<std::string, ShopOrder> orders_;
+  std::int64_t nextOrderId_ = 0;
+  Json paymentScript_;
 };
 
 }  // namespace sandbox

@@ -9,7 +9,8 @@ void registerShopEndpoints(EndpointRegistry& registry) {
                              thirdCertEndpoint, registerEndpoint, smsCodeEndpoint, passBackEndpoint,
                              productIndexEndpoint, productAllEndpoint, productNewAnnounceEndpoint,
                              productHistoryEndpoint, productParticipantsEndpoint, productDetailEndpoint,
-                             productResultEndpoint, userJackpotEndpoint}) {
+                             productResultEndpoint, userJackpotEndpoint, payOptionEndpoint,
+                             payZhifubaoEndpoint, payAibeiEndpoint, payZhifubaoBackEndpoint, payAibeiBackEndpoint}) {
     registry.add(make());
   }
 }

@@ -29,4 +29,11 @@ Endpoint productDetailEndpoint();
 Endpoint productResultEndpoint();
 Endpoint userJackpotEndpoint();
 
+// Payment.
+Endpoint payOptionEndpoint();
+Endpoint payZhifubaoEndpoint();
+Endpoint payAibeiEndpoint();
+Endpoint payZhifubaoBackEndpoint();
+Endpoint payAibeiBackEndpoint();
+
 }  // namespace sandbox

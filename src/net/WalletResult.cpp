@@ -1,6 +1,6 @@
 #include "net/WalletResult.h"
 
-#include "net/RSASignature.h"
+#include "kit/foundation/RSASignature.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ WalletResult::Outcome WalletResult::check(const kit::Json& dictionary, std::stri
     if (record->statusCode != paidStatus)
         return Outcome::notPaid;
     if (!record->signedText || !record->signature
-        || !RSASignature::verify(*record->signedText, *record->signature, publicKeyBase64))
+        || !kit::RSASignature::verify(*record->signedText, *record->signature, publicKeyBase64))
         return Outcome::signatureInvalid;
     return Outcome::verified;
 }

@@ -1,4 +1,4 @@
-#include "net/RSASignature.h"
+#include "kit/foundation/RSASignature.h"
 #include "net/WalletResult.h"
 #include "support/TestRSAKeys.h"
 
@@ -21,7 +21,7 @@ const TestRSAKeys& otherKeys()
 // The `result` text the wallet reports: the signed fields, then the sign type and signature.
 std::string resultText(const std::string& fields, const TestRSAKeys& signer)
 {
-    const auto signature = RSASignature::sign(fields, signer.privateKey);
+    const auto signature = kit::RSASignature::sign(fields, signer.privateKey);
     return fields + "&sign_type=\"RSA\"&sign=\"" + signature.value() + "\"";
 }
 
@@ -32,14 +32,14 @@ const std::string paidFields = "partner=\"2088\"&seller_id=\"shop@example.test\"
 
 TEST(RSASignature, SignsAndVerifiesWithThePairsKeysOnly)
 {
-    const auto signature = RSASignature::sign("text", walletKeys().privateKey);
+    const auto signature = kit::RSASignature::sign("text", walletKeys().privateKey);
     ASSERT_TRUE(signature);
     EXPECT_EQ(signature->find('\n'), std::string::npos);
     EXPECT_EQ(signature->size() % 4, 0u);
-    EXPECT_EQ(RSASignature::sign("text", walletKeys().privateKey), signature) << "PKCS#1 v1.5 is deterministic";
-    EXPECT_TRUE(RSASignature::verify("text", *signature, walletKeys().publicKey));
-    EXPECT_FALSE(RSASignature::verify("texT", *signature, walletKeys().publicKey));
-    EXPECT_FALSE(RSASignature::verify("text", *signature, otherKeys().publicKey));
+    EXPECT_EQ(kit::RSASignature::sign("text", walletKeys().privateKey), signature) << "PKCS#1 v1.5 is deterministic";
+    EXPECT_TRUE(kit::RSASignature::verify("text", *signature, walletKeys().publicKey));
+    EXPECT_FALSE(kit::RSASignature::verify("texT", *signature, walletKeys().publicKey));
+    EXPECT_FALSE(kit::RSASignature::verify("text", *signature, otherKeys().publicKey));
 }
 
 TEST(RSASignature, KeysWithLineBreaksAreRead)
@@ -47,19 +47,19 @@ TEST(RSASignature, KeysWithLineBreaksAreRead)
     std::string folded;
     for (size_t i = 0; i < walletKeys().privateKey.size(); i += 64)
         folded += walletKeys().privateKey.substr(i, 64) + "\r\n";
-    EXPECT_EQ(RSASignature::sign("text", folded), RSASignature::sign("text", walletKeys().privateKey));
+    EXPECT_EQ(kit::RSASignature::sign("text", folded), kit::RSASignature::sign("text", walletKeys().privateKey));
 }
 
 TEST(RSASignature, UnusableKeysAndSignaturesFailQuietly)
 {
-    EXPECT_FALSE(RSASignature::sign("text", ""));
-    EXPECT_FALSE(RSASignature::sign("text", "bm90IGEga2V5"));
-    EXPECT_FALSE(RSASignature::sign("text", walletKeys().publicKey)) << "a public key cannot sign";
-    const auto signature = RSASignature::sign("text", walletKeys().privateKey).value();
+    EXPECT_FALSE(kit::RSASignature::sign("text", ""));
+    EXPECT_FALSE(kit::RSASignature::sign("text", "bm90IGEga2V5"));
+    EXPECT_FALSE(kit::RSASignature::sign("text", walletKeys().publicKey)) << "a public key cannot sign";
+    const auto signature = kit::RSASignature::sign("text", walletKeys().privateKey).value();
     for (const std::string& broken : {std::string(), std::string("@@@@"), signature.substr(1),
                                       signature + "====", std::string("%2B") + signature})
-        EXPECT_FALSE(RSASignature::verify("text", broken, walletKeys().publicKey)) << broken;
-    EXPECT_FALSE(RSASignature::verify("text", signature, "bm90IGEga2V5"));
+        EXPECT_FALSE(kit::RSASignature::verify("text", broken, walletKeys().publicKey)) << broken;
+    EXPECT_FALSE(kit::RSASignature::verify("text", signature, "bm90IGEga2V5"));
 }
 
 TEST(WalletResult, StatusComesFromEitherSpellingAndSignedPartsOnlyWhenPaid)

@@ -1,6 +1,6 @@
 #include "support/SandboxProcess.h"
 
-#include "net/RSASignature.h"
+#include "kit/foundation/RSASignature.h"
 #include "net/TYSignUtil.h"
 #include "sandbox/Md5.h"
 
@@ -73,12 +73,12 @@ TEST_F(SandboxServerTest, StartUpAnswersCarryConfigurationNoticeAndUpdate) {
   // results the sandbox signs verify on the client.
   const Json keys = shop().controlGet("payment-keys");
   const auto decoded = [&](const char* name) { return TYSignUtil::sharedMD5Sign().decodeCipher(config.value(name, "")); };
-  const auto order = RSASignature::sign("partner=\"2088\"&total_fee=\"1.00\"", decoded("PartnerPrivKey"));
+  const auto order = kit::RSASignature::sign("partner=\"2088\"&total_fee=\"1.00\"", decoded("PartnerPrivKey"));
   ASSERT_TRUE(order.has_value());
-  EXPECT_TRUE(RSASignature::verify("partner=\"2088\"&total_fee=\"1.00\"", *order, keys["merchant"].value("public", "")));
-  const auto result = RSASignature::sign("resultStatus=9000", keys["wallet"].value("private", ""));
+  EXPECT_TRUE(kit::RSASignature::verify("partner=\"2088\"&total_fee=\"1.00\"", *order, keys["merchant"].value("public", "")));
+  const auto result = kit::RSASignature::sign("resultStatus=9000", keys["wallet"].value("private", ""));
   ASSERT_TRUE(result.has_value());
-  EXPECT_TRUE(RSASignature::verify("resultStatus=9000", *result, decoded("AlipayPubKey")));
+  EXPECT_TRUE(kit::RSASignature::verify("resultStatus=9000", *result, decoded("AlipayPubKey")));
 
   shop().control("config", {{"conf", {{"enable", "0"}, {"buy_max", nullptr}}},
                             {"notice", {{"msg", "停机维护"}}},

@@ -1,4 +1,4 @@
-#include "net/RSASignature.h"
+#include "kit/foundation/RSASignature.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace kit {
 
 namespace {
 
@@ -119,3 +121,5 @@ bool RSASignature::verify(std::string_view text, std::string_view signatureBase6
     return EVP_DigestVerify(context.get(), signature->data(), signature->size(),
                             reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
 }
+
+}  // namespace kit

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // RSA signatures (PKCS #1 v1.5 over a SHA-1 digest) as the wallet service exchanges them.
 // Keys arrive as the Base64 body of their DER structure without armour lines: a PKCS #8
 // private key for signing, an X.509 public key for verifying. Line breaks in a key are ignored.
@@ -17,3 +19,5 @@ public:
     static bool verify(std::string_view text, std::string_view signatureBase64,
                        std::string_view publicKeyBase64);
 };
+
+}  // namespace kit
