@@ -5,6 +5,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "kit/foundation/RunLoop.h"
 
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
@@ -48,10 +54,18 @@ void key(SDL_Keycode code) {
     push(event);
 }
 
-TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
+// The shell under SDL's offscreen driver, with no GL stack: it paints with cairo, and the system's
+// EGL libraries leak when they are unloaded.
+std::unique_ptr<kit::DesktopShell> openShell(const std::shared_ptr<kit::Window>& window) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // No GL stack: the shell paints with cairo, and the system's EGL libraries leak when unloaded.
     setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    auto shell = std::make_unique<kit::DesktopShell>(window);
+    std::string error;
+    EXPECT_TRUE(shell->open(error)) << error;
+    return shell;
+}
+
+TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     auto window = kit::Window::create();
     auto screen = std::make_shared<kit::ViewController>();
     window->setRootViewController(screen);
@@ -67,9 +81,7 @@ TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     window->makeKeyAndVisible();
     field->becomeFirstResponder();
 
-    kit::DesktopShell shell(window);
-    std::string error;
-    ASSERT_TRUE(shell.open(error)) << error;
+    auto shell = openShell(window);
 
     mouse(SDL_MOUSEBUTTONDOWN, 80, 100);  // a click on the button
     mouse(SDL_MOUSEBUTTONUP, 82, 101);
@@ -83,11 +95,42 @@ TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
-    shell.run();
+    shell->run();
 
     EXPECT_EQ(taps, 1) << "a click taps; the drag does not";
     EXPECT_EQ(list->contentOffset().y, 120) << "the content followed the finger";
     EXPECT_EQ(field->text(), "ab");
+    kit::Application::shared().reset();
+}
+
+TEST(DesktopShell, EndsWhenTheMainLoopIsStoppedFromAnotherThread) {
+    auto window = kit::Window::create();
+    window->setRootViewController(std::make_shared<kit::ViewController>());
+    window->makeKeyAndVisible();
+    auto shell = openShell(window);
+    // As the termination-signal thread does: the waiting shell must wake up and end. A watchdog
+    // ends a shell that missed the stop, so that the fault fails the test instead of hanging it.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false, rescued = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) {
+            rescued = true;
+            shell->quit();
+        }
+    });
+    std::thread stopper([] { kit::RunLoop::main().stop(); });
+    shell->run();
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    ended.notify_all();
+    stopper.join();
+    watchdog.join();
+    EXPECT_FALSE(rescued);
+    kit::RunLoop::main().run();  // returns at once and clears the stop request
     kit::Application::shared().reset();
 }
 

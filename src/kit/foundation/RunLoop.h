@@ -29,6 +29,8 @@ public:
     void run();
     // Thread-safe; makes run() return after the task in progress.
     void stop();
+    // True from stop() until run() has returned; a shell that drives the loop itself ends then.
+    bool isStopRequested() const { return stopRequested_; }
     // Runs for `seconds`: real time under the real clock, Clock::advance under the manual one.
     void runFor(double seconds);
     // Runs until `done` answers true (checked after every round of work) or `timeout` real

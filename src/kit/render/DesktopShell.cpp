@@ -80,7 +80,8 @@ void DesktopShell::quit() {
 }
 
 void DesktopShell::run() {
-    while (!quitRequested_) {
+    // A stop of the main loop (a termination signal, an ordered end) closes the window too.
+    while (!quitRequested_ && !RunLoop::main().isStopRequested()) {
         RunLoop::main().drain();
         double wait = std::min(redrawIfNeeded(), RunLoop::main().secondsUntilNextTimer());
         int milliseconds = std::isinf(wait) ? -1 : static_cast<int>(std::clamp(wait, 0.0, 3600.0) * 1000);

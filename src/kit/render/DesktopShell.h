@@ -32,7 +32,7 @@ public:
 
     // Opens the desktop window; answers false with the reason (for example no display).
     bool open(std::string& error);
-    // Runs until the desktop window is closed or quit() is called.
+    // Runs until the desktop window is closed, quit() is called or the main run loop is stopped.
     void run();
     // Thread-safe.
     void quit();
