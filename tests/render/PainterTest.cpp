@@ -9,6 +9,9 @@
 
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
+#include "kit/ui/PageControl.h"
+#include "kit/ui/Picker.h"
+#include "kit/ui/TabBarButton.h"
 #include "kit/ui/View.h"
 
 using kit::Color;
@@ -229,6 +232,56 @@ TEST(Painter, SnapshotWritesAPngAndReportsAFileItCannotWrite) {
     std::filesystem::remove(file);
 
     EXPECT_FALSE(kit::Painter(1).snapshot(*view, "/no/such/folder/x.png"));
+}
+
+}  // namespace
+
+namespace {
+
+bool isRed(Pixel p) { return p.a > 200 && p.r > 200 && p.g < 110 && p.b < 120; }
+
+int countIn(cairo_surface_t* surface, Rect points, double scale, const std::function<bool(Pixel)>& matches) {
+    int count = 0;
+    for (int y = static_cast<int>(points.y * scale); y < static_cast<int>(points.maxY() * scale); ++y)
+        for (int x = static_cast<int>(points.x * scale); x < static_cast<int>(points.maxX() * scale); ++x)
+            count += matches(pixelAt(surface, x, y));
+    return count;
+}
+
+TEST(Painter, PlatformControlsShowTheirState) {
+    auto root = box({0, 0, 375, 200}, Color::white());
+    // Tab items: the selected one shows its selected picture (red), the other its grey one, with a badge.
+    auto selected = std::make_shared<kit::TabBarButton>(0, Rect{0, 0, 75, 49});
+    selected->image = "tabbar_robItem_nor";
+    selected->selectedImage = "tabbar_robItem_pass";
+    selected->setSelected(true);
+    auto plain = std::make_shared<kit::TabBarButton>(1, Rect{75, 0, 75, 49});
+    plain->image = "tabbar_shoppingCart_nor";
+    plain->selectedImage = "tabbar_shoppingCart_pass";
+    plain->setBadgeValue("3");
+    root->addSubview(selected);
+    root->addSubview(plain);
+    // Page dots: the current third page in red.
+    auto dots = kit::PageControl::create({0, 60, 375, 20});
+    dots->setNumberOfPages(3);
+    dots->setCurrentPage(2);
+    dots->setIndicatorColors(Color::black(0.3), Color::rgb(252, 38, 68));
+    root->addSubview(dots);
+    // A picker column: the selected row sits between the rules in the middle.
+    auto picker = kit::Picker::create({0, 90, 375, 108});
+    picker->setColumns({{"北京", "上海", "广州"}});
+    picker->selectRow(1, 0);
+    root->addSubview(picker);
+
+    auto surface = kit::Painter(2).render(*root);
+    EXPECT_GT(countIn(surface.get(), {0, 0, 75, 49}, 2, isRed), 100) << "selected tab item";
+    EXPECT_GT(countIn(surface.get(), {75, 0, 75, 20}, 2, [](Pixel p) { return near(p, {255, 59, 48, 255}); }), 20)
+        << "badge at the top of the cart item";
+    EXPECT_LT(countIn(surface.get(), {75, 20, 75, 29}, 2, isRed), 5) << "the cart item itself is grey";
+    // Dots are 7 points wide, 9 apart, centred: the third one's middle lies at 187.5 + 16.
+    EXPECT_TRUE(isRed(pixelAt(surface.get(), static_cast<int>(2 * (187.5 + 16)), 2 * 70)));
+    EXPECT_FALSE(isRed(pixelAt(surface.get(), static_cast<int>(2 * 187.5), 2 * 70)));
+    EXPECT_GT(countIn(surface.get(), {150, 126, 75, 36}, 2, isDark), 50) << "selected row between the rules";
 }
 
 }  // namespace

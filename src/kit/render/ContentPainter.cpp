@@ -13,6 +13,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationBar.h"
 #include "kit/ui/PageControl.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 
@@ -107,6 +108,8 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
         PicturePainter::drawNamed(cr, bar->backgroundImage(), box, ImageView::ContentMode::ScaleToFill);
     else if (auto* spinner = dynamic_cast<const ActivityIndicator*>(&view))
         IndicatorPainter::paintSpinner(cr, *spinner, box);
+    else if (auto* picker = dynamic_cast<const Picker*>(&view))
+        IndicatorPainter::paintPicker(cr, *picker, box);
 }
 
 }  // namespace kit

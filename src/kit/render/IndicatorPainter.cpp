@@ -11,6 +11,7 @@
 #include "kit/render/TextPainter.h"
 #include "kit/ui/ActivityIndicator.h"
 #include "kit/ui/PageControl.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
 
 namespace kit {
@@ -20,6 +21,7 @@ const Color kBadgeRed = Color::rgb(255, 59, 48);
 const Color kTabTitleGrey = Color::rgb(146, 146, 146);
 constexpr double kDotSize = 7;
 constexpr double kDotGap = 9;
+constexpr double kPickerRowHeight = 36;
 
 void paintBadge(cairo_t* cr, const std::string& badge, Rect box) {
     TextLayout::Style style;
@@ -75,6 +77,37 @@ void IndicatorPainter::paintSpinner(cairo_t* cr, const ActivityIndicator& spinne
         cairo_line_to(cr, box.midX() + c * radius * 0.9, box.midY() + s * radius * 0.9);
         Shapes::setColor(cr, color.withAlpha(color.a * (0.25 + 0.75 * spoke / 11.0)));
         cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// Each column shows its selected row in the middle between two rules, its neighbours fading
+// above and below.
+void IndicatorPainter::paintPicker(cairo_t* cr, const Picker& picker, Rect box) {
+    int columns = picker.numberOfColumns();
+    if (columns <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    double middle = box.midY() - kPickerRowHeight / 2;
+    Color rule = Color::black(0.15);
+    Shapes::fill(cr, {box.x, middle, box.width, 0.5}, 0, rule);
+    Shapes::fill(cr, {box.x, middle + kPickerRowHeight, box.width, 0.5}, 0, rule);
+    double columnWidth = box.width / columns;
+    int reach = static_cast<int>(box.height / 2 / kPickerRowHeight) + 1;
+    for (int column = 0; column < columns; ++column) {
+        const auto& rows = picker.rows(column);
+        int selected = picker.selectedRow(column);
+        for (int offset = -reach; offset <= reach; ++offset) {
+            int row = selected + offset;
+            if (selected < 0 || row < 0 || row >= static_cast<int>(rows.size())) continue;
+            TextLayout::Style style;
+            style.font = Font::system(offset == 0 ? 18 : 15);
+            style.color = Color::black(offset == 0 ? 1.0 : std::max(0.15, 0.5 - 0.12 * std::abs(offset)));
+            style.alignment = TextAlignment::Center;
+            TextPainter::paint(cr, rows[row], nullptr, style,
+                               {box.x + column * columnWidth + 4, middle + offset * kPickerRowHeight, columnWidth - 8, kPickerRowHeight});
+        }
     }
     cairo_restore(cr);
 }

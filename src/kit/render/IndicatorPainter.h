@@ -8,15 +8,17 @@ namespace kit {
 
 class ActivityIndicator;
 class PageControl;
+class Picker;
 class TabBarButton;
 
 // Draws the small platform controls that have a look of their own: tab items with their
-// badges, page dots and the busy spinner.
+// badges, page dots, the busy spinner and the picker's columns.
 class IndicatorPainter {
 public:
     static void paintTabItem(cairo_t* cr, const TabBarButton& item, Rect box);
     static void paintPageDots(cairo_t* cr, const PageControl& dots, Rect box);
     static void paintSpinner(cairo_t* cr, const ActivityIndicator& spinner, Rect box);
+    static void paintPicker(cairo_t* cr, const Picker& picker, Rect box);
 };
 
 }  // namespace kit
