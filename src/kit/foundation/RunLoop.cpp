@@ -21,11 +21,13 @@ RunLoop& RunLoop::main() {
 }
 
 void RunLoop::post(std::function<void()> task) {
+    std::function<void()> hook;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        hook = wakeUpHook_;
     }
-    notifyWork();
+    notifyWork(hook);
 }
 
 TimerHandle RunLoop::after(double seconds, std::function<void()> action) {
@@ -42,21 +44,18 @@ TimerHandle RunLoop::schedule(double seconds, double interval, std::function<voi
     timer->action = std::move(action);
     timer->interval = interval;
     double due = Clock::now() + (seconds > 0 ? seconds : 0);
-    {
-        std::lock_guard lock(mutex_);
-        timers_.emplace(due, timer);
-    }
-    notifyWork();
-    return TimerHandle(timer);
-}
-
-void RunLoop::notifyWork() {
-    workArrived_.notify_all();
     std::function<void()> hook;
     {
         std::lock_guard lock(mutex_);
+        timers_.emplace(due, timer);
         hook = wakeUpHook_;
     }
+    notifyWork(hook);
+    return TimerHandle(timer);
+}
+
+void RunLoop::notifyWork(const std::function<void()>& hook) {
+    workArrived_.notify_all();
     if (hook) hook();
 }
 
@@ -141,11 +140,13 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
+    std::function<void()> hook;
     {
         std::lock_guard lock(mutex_);
         stopRequested_ = true;
+        hook = wakeUpHook_;
     }
-    notifyWork();
+    notifyWork(hook);
 }
 
 void RunLoop::runFor(double seconds) {

@@ -56,7 +56,8 @@ private:
     bool fireDueTimer(double time);
     void waitForWork(double seconds);
     void advanceManualClockTo(double time);
-    void notifyWork();
+    // Wakes waiters and then the shell's hook (taken under the lock by the caller).
+    void notifyWork(const std::function<void()>& hook);
 
     std::mutex mutex_;
     std::condition_variable workArrived_;
