@@ -1,0 +1,79 @@
+#include "ScreenTestFixture.h"
+
+#include "kit/foundation/Clock.h"
+#include "kit/testing/Find.h"
+#include "kit/testing/Interact.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Keyboard.h"
+#include "ui/CustomDialogView.h"
+
+void ScreenTestFixture::SetUp()
+{
+    RequestTestFixture::SetUp();
+    window = kit::Window::create();
+    tabs = kit::TabBarController::create();
+    std::vector<std::shared_ptr<kit::ViewController>> stacks;
+    for (int i = 0; i < 5; ++i) {
+        // Screens draw their own header in place of the platform's bar.
+        auto stack = kit::NavigationController::create(std::make_shared<kit::ViewController>());
+        stack->setNavigationBarHidden(true);
+        stacks.push_back(stack);
+    }
+    tabs->setViewControllers(stacks);
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+}
+
+void ScreenTestFixture::TearDown()
+{
+    advance(5);
+    window.reset();
+    tabs.reset();
+    kit::Application::shared().reset();
+    RequestTestFixture::TearDown();
+}
+
+std::shared_ptr<kit::NavigationController> ScreenTestFixture::stack(int tab) const
+{
+    return std::static_pointer_cast<kit::NavigationController>(tabs->viewControllers().at(static_cast<size_t>(tab)));
+}
+
+void ScreenTestFixture::push(const std::shared_ptr<kit::ViewController>& screen, int tab)
+{
+    tabs->setSelectedIndex(tab);
+    stack(tab)->pushViewController(screen, true);
+    advance(1);
+}
+
+std::vector<std::shared_ptr<CustomDialogView>> ScreenTestFixture::openDialogs() const
+{
+    std::vector<std::shared_ptr<CustomDialogView>> open;
+    for (const auto& view : window->subviews()) {
+        auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view);
+        if (dialog && !dialog->isAnswered())
+            open.push_back(dialog);
+    }
+    return open;
+}
+
+std::string ScreenTestFixture::dialogMessage() const
+{
+    const auto dialogs = openDialogs();
+    EXPECT_EQ(dialogs.size(), 1u);
+    return dialogs.size() == 1 ? dialogs.front()->message() : "";
+}
+
+void ScreenTestFixture::answerDialog(const std::string& button)
+{
+    const auto dialogs = openDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    advance(CustomDialogView::animationDuration);
+    ASSERT_TRUE(kit::test::tapText(dialogs.front()->contentView(), button)) << button;
+    advance(CustomDialogView::animationDuration);
+}
+
+void ScreenTestFixture::advance(double seconds)
+{
+    kit::Clock::advance(seconds);
+    drain();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RequestTestFixture.h"
+
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/Window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CustomDialogView;
+
+// A screen test: the request fixture plus a key window holding a five-tab shell whose tabs are
+// navigation stacks over plain root screens. Screens under test are pushed onto a tab's stack.
+class ScreenTestFixture : public RequestTestFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Pushes `screen` onto the stack of tab `tab` and selects that tab.
+    void push(const std::shared_ptr<kit::ViewController>& screen, int tab = 4);
+    std::shared_ptr<kit::NavigationController> stack(int tab = 4) const;
+
+    // The dialogs on the window that are open (not answered and fading out).
+    std::vector<std::shared_ptr<CustomDialogView>> openDialogs() const;
+    // The message of the only open dialog ("" and a test failure when there is not exactly one).
+    std::string dialogMessage() const;
+    // Taps the open dialog's button with this title and lets its closing animation end.
+    void answerDialog(const std::string& button);
+    // Moves the manual clock on, firing due timers and animations.
+    void advance(double seconds);
+
+    std::shared_ptr<kit::Window> window;
+    std::shared_ptr<kit::TabBarController> tabs;
+};
