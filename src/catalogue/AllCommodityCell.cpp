@@ -1,0 +1,57 @@
+#include "catalogue/AllCommodityCell.h"
+
+#include "catalogue/CommodityRecord.h"
+#include "catalogue/HighlightedText.h"
+#include "kit/foundation/Format.h"
+
+AllCommodityCell::AllCommodityCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
+{
+    setBackgroundColor(kit::Color::white());
+    initDetailsView();
+}
+
+std::shared_ptr<AllCommodityCell> AllCommodityCell::create(kit::Rect frame)
+{
+    return std::make_shared<AllCommodityCell>(frame);
+}
+
+void AllCommodityCell::initDetailsView()
+{
+    const double w = frame().width;
+    const double h = frame().height;
+
+    commodityImage_ = kit::ImageView::create({5, 5, 60, 60});
+    addSubview(commodityImage_);
+
+    titleLabel_ = kit::Label::create({70, 0, w - 80, 40});
+    titleLabel_->setFont(kit::Font::system(12.5));
+    titleLabel_->setTextColor(kit::Color::black(0.85));
+    titleLabel_->setNumberOfLines(2);
+    addSubview(titleLabel_);
+
+    totalLabel_ = kit::Label::create({70, 35, w - 80, 20});
+    totalLabel_->setFont(kit::Font::system(11.5));
+    addSubview(totalLabel_);
+
+    progressView_ = HiProgressView::create({70, 55, w - 130, 5}, 0);
+    addSubview(progressView_);
+
+    surplusLabel_ = kit::Label::create({70, 60, w - 80, 20});
+    surplusLabel_->setFont(kit::Font::system(11.5));
+    addSubview(surplusLabel_);
+
+    buyButton_ = kit::Button::create({w - 50, h - 40, 35, 35});
+    buyButton_->setImage("gouwuche");
+    addSubview(buyButton_);
+}
+
+void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
+{
+    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
+    titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
+    totalLabel_->setAttributedText(HighlightedText::greyingFirst(
+        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需"));
+    surplusLabel_->setAttributedText(HighlightedText::greyingFirst(
+        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余"));
+    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kit/ui/Button.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/ReusableView.h"
+
+#include <memory>
+#include <string>
+
+// Header of the home screen's product sections: the "main_hot" picture and either the rule
+// button (section 1) or the more button (any other section).
+class CommodityHeaderCell : public kit::ReusableView {
+public:
+    static constexpr const char* identifier = "kheaderIdentifier";
+
+    explicit CommodityHeaderCell(kit::Rect frame);
+    static std::shared_ptr<CommodityHeaderCell> create(kit::Rect frame);
+    std::string_view kind() const override { return "CommodityHeaderCell"; }
+
+    // The title has no place in the header's layout; it names the section for dumps.
+    void setHeaderTitle(std::string title, int headIndex);
+
+    const std::string& headerTitle() const { return headerTitle_; }
+    const std::shared_ptr<kit::Button>& moreButton() const { return moreButton_; }
+    const std::shared_ptr<kit::Button>& ruleButton() const { return ruleButton_; }
+
+private:
+    void initDetailsView();
+
+    std::string headerTitle_;
+    std::shared_ptr<kit::ImageView> hotImage_;
+    std::shared_ptr<kit::Button> moreButton_;
+    std::shared_ptr<kit::Button> ruleButton_;
+};
