@@ -1,0 +1,14 @@
+#pragma once
+
+// Notifications that the catalogue screens post and observe.
+struct CatalogueNotifications {
+    // An announcement tile's countdown ended (object "0", "1" or "2"), or a new cipher came
+    // ("again"): the home screen reloads.
+    static constexpr const char* refreshMainPulishCell = "refreshMainPulishCell";
+    // A latest-announced tile's countdown ended (object the tile index as text).
+    static constexpr const char* refreshPublishList = "refreshPublishList";
+    // A purchase went through: the all-products list reloads.
+    static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
+    // A product record copy for the cart keeper.
+    static constexpr const char* addShopCartDispose = "addShopCartDispose";
+};
