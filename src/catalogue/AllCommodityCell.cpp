@@ -4,7 +4,7 @@
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
 
-AllCommodityCell::AllCommodityCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
+AllCommodityCell::AllCommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
 {
     setBackgroundColor(kit::Color::white());
     initDetailsView();

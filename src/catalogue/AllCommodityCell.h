@@ -4,13 +4,13 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ReusableView.h"
+#include "kit/ui/CollectionViewCell.h"
 #include "ui/HiProgressView.h"
 
 #include <memory>
 
 // A wide product row: the all-products grid and the home screen's no-win-no-charge section.
-class AllCommodityCell : public kit::ReusableView {
+class AllCommodityCell : public kit::CollectionViewCell {
 public:
     static constexpr const char* identifier = "allCommodityCellIdentifier";
 

@@ -1,3 +1,263 @@
 #include "catalogue/AllCommodityViewController.h"
 
-void AllCommodityViewController::viewDidLoad() { view()->setBackgroundColor(kit::Color::rgb(245, 245, 245)); }
+#include "app/AppConfig.h"
+#include "catalogue/AllCommodityCell.h"
+#include "catalogue/CatalogueNotifications.h"
+#include "catalogue/CommodityRecord.h"
+#include "catalogue/DetailsViewController.h"
+#include "catalogue/FlyToCart.h"
+#include "catalogue/ReducedModeFilter.h"
+#include "catalogue/ShopTypeCell.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/Screen.h"
+#include "net/DeviceQuery.h"
+#include "net/SignedRequest.h"
+#include "ui/ScreenHeader.h"
+
+#include <string>
+
+namespace {
+
+double screenWidth() { return kit::Screen::main().width(); }
+double screenHeight() { return kit::Screen::main().height(); }
+
+}  // namespace
+
+std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create()
+{
+    return std::make_shared<AllCommodityViewController>();
+}
+
+std::weak_ptr<AllCommodityViewController> AllCommodityViewController::weakSelf()
+{
+    return std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
+}
+
+void AllCommodityViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    auto header = ScreenHeader::create("全部商品");
+    header->backButton()->setHidden(true);
+    view()->addSubview(header);
+    initTableView();
+    initCollectionView();
+    // Before the view exists there is no list to reload: its first load fetches page 1 anyway.
+    updateObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        CatalogueNotifications::UpdateAllCommodityList, [weak = weakSelf()](const kit::Json&) {
+            if (auto self = weak.lock())
+                self->reloadAllCommodityList();
+        });
+}
+
+void AllCommodityViewController::viewWillAppear(bool)
+{
+    if (commodityArr_.empty() && requestSucceed_)
+        startHeaderRefresh();
+}
+
+void AllCommodityViewController::initTableView()
+{
+    myTableView_ = kit::TableView::create({0, 64, 80, screenHeight() - 114});
+    myTableView_->setBackgroundColor(kit::Color::white());
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    myTableView_->setShowsVerticalScrollIndicator(false);
+    myTableView_->registerReusable(ShopTypeCell::identifier, [](kit::Rect) { return ShopTypeCell::create(); });
+    auto self = std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
+    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(self));
+    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(self));
+    view()->addSubview(myTableView_);
+}
+
+void AllCommodityViewController::initCollectionView()
+{
+    kit::FlowLayout layout;
+    layout.itemSize = {screenWidth() - 100, 80};
+    layout.minimumLineSpacing = 5;
+    myCollectionView_ = kit::CollectionView::create({90, 64, screenWidth() - 100, screenHeight() - 114}, layout);
+    myCollectionView_->setAlwaysBounceVertical(true);
+    myCollectionView_->setShowsVerticalScrollIndicator(false);
+    myCollectionView_->registerCell(AllCommodityCell::identifier,
+                                    [](kit::Rect frame) { return AllCommodityCell::create(frame); });
+    auto self = std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
+    myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
+    myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
+    auto weak = weakSelf();
+    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak] {
+        if (auto screen = weak.lock())
+            screen->headerRereshing();
+    }));
+    myCollectionView_->setLoadMoreFooter(kit::LoadMoreFooter::create([weak] {
+        if (auto screen = weak.lock())
+            screen->footerRereshing();
+    }));
+    paged_.endHeaderRefreshing = [weak] {
+        if (auto screen = weak.lock())
+            screen->myCollectionView_->refreshHeader()->endRefreshing();
+    };
+    paged_.endFooterRefreshing = [weak] {
+        if (auto screen = weak.lock())
+            screen->myCollectionView_->loadMoreFooter()->endRefreshing();
+    };
+    view()->addSubview(myCollectionView_);
+    paged_.attachPlaceholder(myCollectionView_);
+    startHeaderRefresh();
+}
+
+void AllCommodityViewController::startHeaderRefresh()
+{
+    // A refresh that is already spinning is overtaken by a new request rather than ignored, so a
+    // new category or a purchase always gets its own page 1.
+    const auto& header = myCollectionView_->refreshHeader();
+    if (header->isRefreshing())
+        headerRereshing();
+    else
+        header->beginRefreshing();
+}
+
+void AllCommodityViewController::headerRereshing()
+{
+    requestCommodityList(paged_.refresh());
+}
+
+void AllCommodityViewController::footerRereshing()
+{
+    if (auto ticket = paged_.nextPage())
+        requestCommodityList(*ticket);
+}
+
+void AllCommodityViewController::reloadAllCommodityList()
+{
+    startHeaderRefresh();
+}
+
+void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket)
+{
+    view()->setUserInteractionEnabled(false);
+    requestSucceed_ = false;
+    if (!selectType_)
+        selectType_ = "";
+    DeviceQuery device;
+    Query query{{"pt_id", *selectType_}};
+    for (auto& pair : device.query(DeviceQuery::shortRun()))
+        query.push_back(std::move(pair));
+    const std::string page = std::to_string(ticket.page);
+    query.emplace_back("u_id", kit::UserDefaults::standard().string("userid"));
+    query.emplace_back("PIN", page);
+    auto weak = weakSelf();
+    SignedRequest::get(
+        "PRODUCT_ALL", query, {*selectType_, page, device["idfa"], device["routermac"]},
+        [weak, ticket](const kit::Json& answer) {
+            if (auto self = weak.lock())
+                self->commodityListAnswered(ticket, &answer);
+        },
+        [weak, ticket](const kit::JsonError&) {
+            if (auto self = weak.lock())
+                self->commodityListAnswered(ticket, nullptr);
+        });
+}
+
+void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const kit::Json* answer)
+{
+    requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
+        if (auto self = weak.lock())
+            self->requestState();
+    });
+    const bool hasPage = answer && answer->is_object() && answer->contains("pro") && (*answer)["pro"].is_array();
+    const kit::Json records = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
+    const auto outcome = paged_.finish(ticket, !records.empty());
+    if (outcome == PagedList::Outcome::Outdated)
+        return;
+    if (hasPage) {
+        shopTypeArr_ = CommodityRecord::recordsOf(*answer, "type");
+        myTableView_->reloadData();
+    }
+    const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
+    switch (outcome) {
+    case PagedList::Outcome::Replace: commodityArr_ = kept; break;
+    case PagedList::Outcome::Append: commodityArr_.insert(commodityArr_.end(), kept.begin(), kept.end()); break;
+    case PagedList::Outcome::EmptyFirstPage: commodityArr_ = kit::Json::array(); break;
+    case PagedList::Outcome::EmptyLaterPage:
+    case PagedList::Outcome::Outdated: break;
+    }
+    myCollectionView_->reloadData();
+}
+
+void AllCommodityViewController::requestState()
+{
+    // Touches come back once no request is left in flight.
+    if (paged_.isLoading())
+        return;
+    requestSucceed_ = true;
+    view()->setUserInteractionEnabled(true);
+}
+
+int AllCommodityViewController::numberOfRows(kit::TableView&, int)
+{
+    return static_cast<int>(shopTypeArr_.size());
+}
+
+std::shared_ptr<kit::TableViewCell> AllCommodityViewController::cellForRow(kit::TableView& table,
+                                                                           kit::IndexPath indexPath)
+{
+    auto cell = table.dequeueReusableCell<ShopTypeCell>(ShopTypeCell::identifier);
+    cell->setShopTypeTitle(CommodityRecord::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "name"),
+                           indexPath.row == selectIndex_);
+    return cell;
+}
+
+void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath)
+{
+    if (indexPath.row == lastIndexPath_.value_or(0) || static_cast<std::size_t>(indexPath.row) >= shopTypeArr_.size())
+        return;
+    selectIndex_ = indexPath.row;
+    lastIndexPath_ = indexPath.row;
+    myTableView_->reloadData();
+    selectType_ = CommodityRecord::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "pt_id");
+    startHeaderRefresh();
+}
+
+int AllCommodityViewController::numberOfItems(kit::CollectionView&, int)
+{
+    return static_cast<int>(commodityArr_.size());
+}
+
+std::shared_ptr<kit::CollectionViewCell> AllCommodityViewController::cellForItem(kit::CollectionView& collection,
+                                                                                 kit::IndexPath indexPath)
+{
+    auto cell = collection.dequeueReusableCell<AllCommodityCell>(AllCommodityCell::identifier);
+    cell->setCommodityInfo(commodityArr_[static_cast<std::size_t>(indexPath.item())], AppConfig::isReducedMode());
+    cell->buyButton()->onTap = [weak = weakSelf()](kit::Button& button) {
+        if (auto self = weak.lock())
+            self->addShopCartClick(button);
+    };
+    return cell;
+}
+
+void AllCommodityViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath)
+{
+    auto navigation = navigationController();
+    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= commodityArr_.size())
+        return;
+    auto details = DetailsViewController::create();
+    details->setCommodityDict(commodityArr_[static_cast<std::size_t>(indexPath.item())]);
+    navigation->pushViewController(details, true);
+}
+
+void AllCommodityViewController::addShopCartClick(kit::Button& sender)
+{
+    auto cell = std::dynamic_pointer_cast<AllCommodityCell>(sender.superview());
+    if (!cell)
+        return;
+    auto indexPath = myCollectionView_->indexPathForCell(*cell);
+    if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= commodityArr_.size())
+        return;
+    const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
+    const double side = screenWidth() / 375 * 60;
+    FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
+                     commodityArr_[static_cast<std::size_t>(indexPath->item())]);
+}

@@ -5,7 +5,7 @@
 #include "kit/foundation/Format.h"
 #include "kit/ui/Screen.h"
 
-CommodityCell::CommodityCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
+CommodityCell::CommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
 {
     setBackgroundColor(kit::Color::white());
     initDetailsView();

@@ -4,14 +4,14 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ReusableView.h"
+#include "kit/ui/CollectionViewCell.h"
 #include "ui/HiProgressView.h"
 
 #include <memory>
 
 // A product of the home screen's hot grid: picture, title, total and open shares, progress and
 // a cart button. Cells at least a third of the screen wide use the wide layout.
-class CommodityCell : public kit::ReusableView {
+class CommodityCell : public kit::CollectionViewCell {
 public:
     static constexpr const char* identifier = "kcellIdentifier";
 

@@ -16,7 +16,7 @@ const kit::Color winnerRed = kit::Color::rgb(255, 0, 0);
 
 }  // namespace
 
-MainPublishCell::MainPublishCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
+MainPublishCell::MainPublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
 {
     initDetailsView();
 }

@@ -4,7 +4,7 @@
 #include "kit/ui/CountdownLabel.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ReusableView.h"
+#include "kit/ui/CollectionViewCell.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +12,7 @@
 // The home screen's announcement cell: up to three of the latest announcements, each a tile with
 // a picture, a title and a winner line that counts down to the announcement and then names the
 // winner. A tile's countdown belongs to the record it shows: a new fill or a reuse stops it.
-class MainPublishCell : public kit::ReusableView {
+class MainPublishCell : public kit::CollectionViewCell {
 public:
     static constexpr const char* identifier = "publishcellIdentifier";
     static constexpr int firstTileTag = 55550;

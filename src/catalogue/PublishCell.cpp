@@ -8,7 +8,7 @@
 
 #include <string>
 
-PublishCell::PublishCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
+PublishCell::PublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
 {
     setBackgroundColor(kit::Color::white());
     initDetailsView();

@@ -4,13 +4,13 @@
 #include "kit/ui/CountdownLabel.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ReusableView.h"
+#include "kit/ui/CollectionViewCell.h"
 
 #include <memory>
 
 // A latest-announced tile: picture and title, then either the countdown to the announcement or
 // the winner block. The countdown belongs to the record shown: a new fill or a reuse stops it.
-class PublishCell : public kit::ReusableView {
+class PublishCell : public kit::CollectionViewCell {
 public:
     static constexpr const char* identifier = "publishCellIdentifier";
 

@@ -1,3 +1,182 @@
 #include "catalogue/PublishViewController.h"
 
-void PublishViewController::viewDidLoad() { view()->setBackgroundColor(kit::Color::rgb(245, 245, 245)); }
+#include "app/AppConfig.h"
+#include "catalogue/CatalogueNotifications.h"
+#include "catalogue/CommodityRecord.h"
+#include "catalogue/DetailsViewController.h"
+#include "catalogue/PublishCell.h"
+#include "catalogue/ReducedModeFilter.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/Screen.h"
+#include "net/DeviceQuery.h"
+#include "net/SignedRequest.h"
+#include "net/TYSignUtil.h"
+#include "ui/ScreenHeader.h"
+
+#include <string>
+
+std::shared_ptr<PublishViewController> PublishViewController::create()
+{
+    return std::make_shared<PublishViewController>();
+}
+
+std::weak_ptr<PublishViewController> PublishViewController::weakSelf()
+{
+    return std::static_pointer_cast<PublishViewController>(shared_from_this());
+}
+
+void PublishViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    auto header = ScreenHeader::create("最新揭晓");
+    header->backButton()->setHidden(true);
+    view()->addSubview(header);
+    initUI();
+    refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        CatalogueNotifications::refreshPublishList, [weak = weakSelf()](const kit::Json& object) {
+            if (auto self = weak.lock())
+                self->refreshPublishData(object);
+        });
+}
+
+void PublishViewController::viewWillAppear(bool)
+{
+    if (!publishDataList_.empty()) {
+        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(publishDataList_[0])) < 1)
+            silentReload();
+    } else if (requestSucceed_) {
+        myCollectionView_->refreshHeader()->beginRefreshing();
+    }
+}
+
+void PublishViewController::initUI()
+{
+    const double W = kit::Screen::main().width();
+    const double s = W / 375;
+    kit::FlowLayout layout;
+    layout.itemSize = {W / 2 - 1, 290 * s};
+    layout.minimumInteritemSpacing = 1;
+    layout.minimumLineSpacing = 2;
+    myCollectionView_ = kit::CollectionView::create({0, 64, W, kit::Screen::main().height() - 114}, layout);
+    myCollectionView_->setAlwaysBounceVertical(true);
+    myCollectionView_->registerCell(PublishCell::identifier, [](kit::Rect frame) { return PublishCell::create(frame); });
+    auto self = std::static_pointer_cast<PublishViewController>(shared_from_this());
+    myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
+    myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
+    auto weak = weakSelf();
+    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak] {
+        if (auto screen = weak.lock())
+            screen->headerRereshing();
+    }));
+    myCollectionView_->setLoadMoreFooter(kit::LoadMoreFooter::create([weak] {
+        if (auto screen = weak.lock())
+            screen->footerRereshing();
+    }));
+    paged_.endHeaderRefreshing = [weak] {
+        if (auto screen = weak.lock())
+            screen->myCollectionView_->refreshHeader()->endRefreshing();
+    };
+    paged_.endFooterRefreshing = [weak] {
+        if (auto screen = weak.lock())
+            screen->myCollectionView_->loadMoreFooter()->endRefreshing();
+    };
+    view()->addSubview(myCollectionView_);
+    paged_.attachPlaceholder(myCollectionView_);
+    myCollectionView_->refreshHeader()->beginRefreshing();
+}
+
+void PublishViewController::headerRereshing()
+{
+    requestNewPublishList(paged_.refresh());
+}
+
+void PublishViewController::footerRereshing()
+{
+    if (auto ticket = paged_.nextPage())
+        requestNewPublishList(*ticket);
+}
+
+void PublishViewController::silentReload()
+{
+    requestNewPublishList(paged_.refresh(PagedList::Source::Silent));
+}
+
+void PublishViewController::requestNewPublishList(PagedList::Ticket ticket)
+{
+    requestSucceed_ = false;
+    DeviceQuery device;
+    Query query = device.query(DeviceQuery::shortRun());
+    const std::string userId = kit::UserDefaults::standard().string("userid");
+    const std::string page = std::to_string(ticket.page);
+    query.emplace_back("u_id", userId);
+    query.emplace_back("PIN", page);
+    auto weak = weakSelf();
+    SignedRequest::get(
+        "PRODUCT_NEWANNOUNCE", query, {userId, page, device["idfa"], device["routermac"]},
+        [weak, ticket](const kit::Json& answer) {
+            if (auto self = weak.lock())
+                self->publishListAnswered(ticket, &answer);
+        },
+        [weak, ticket](const kit::JsonError&) {
+            if (auto self = weak.lock())
+                self->publishListAnswered(ticket, nullptr);
+        });
+}
+
+void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer)
+{
+    requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
+        if (auto self = weak.lock())
+            self->requestSucceed_ = true;
+    });
+    const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
+    const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
+    switch (paged_.finish(ticket, !records.empty())) {
+    case PagedList::Outcome::Outdated: return;
+    case PagedList::Outcome::Replace: publishDataList_ = kept; break;
+    case PagedList::Outcome::Append: publishDataList_.insert(publishDataList_.end(), kept.begin(), kept.end()); break;
+    case PagedList::Outcome::EmptyFirstPage: publishDataList_ = kit::Json::array(); break;
+    case PagedList::Outcome::EmptyLaterPage: break;
+    }
+    myCollectionView_->reloadData();
+}
+
+void PublishViewController::refreshPublishData(const kit::Json& object)
+{
+    const long long index = kit::longValue(std::string_view(kit::textOf(object)));
+    if (index > 0 && static_cast<std::size_t>(index) < publishDataList_.size() &&
+        CommodityRecord::hasWinner(publishDataList_[static_cast<std::size_t>(index)])) {
+        myCollectionView_->reloadItems({kit::IndexPath::forItem(static_cast<int>(index), 0)});
+        return;
+    }
+    silentReload();
+}
+
+int PublishViewController::numberOfItems(kit::CollectionView&, int)
+{
+    return static_cast<int>(publishDataList_.size());
+}
+
+std::shared_ptr<kit::CollectionViewCell> PublishViewController::cellForItem(kit::CollectionView& collection,
+                                                                            kit::IndexPath indexPath)
+{
+    auto cell = collection.dequeueReusableCell<PublishCell>(PublishCell::identifier);
+    cell->setPublishInfo(publishDataList_[static_cast<std::size_t>(indexPath.item())], indexPath.item(),
+                         AppConfig::isReducedMode());
+    return cell;
+}
+
+void PublishViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath)
+{
+    auto navigation = navigationController();
+    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= publishDataList_.size())
+        return;
+    auto details = DetailsViewController::create();
+    details->setCommodityDict(publishDataList_[static_cast<std::size_t>(indexPath.item())]);
+    navigation->pushViewController(details, true);
+}

@@ -1,9 +1,52 @@
 #pragma once
 
+#include "kit/foundation/Json.h"
+#include "kit/foundation/Observation.h"
+#include "kit/foundation/TimerHandle.h"
+#include "kit/ui/CollectionView.h"
 #include "kit/ui/ViewController.h"
+#include "ui/PagedList.h"
 
-// The latest-announced tab's root screen.
-class PublishViewController : public kit::ViewController {
+#include <memory>
+
+// The latest-announced tab: a two-column grid of announced (or about to be announced) periods,
+// page by page from PRODUCT_NEWANNOUNCE, each tile counting down to its announcement.
+class PublishViewController : public kit::ViewController,
+                              public kit::CollectionViewDataSource,
+                              public kit::CollectionViewDelegate {
+public:
+    static std::shared_ptr<PublishViewController> create();
+
+    void headerRereshing();
+    void footerRereshing();
+    // A tile's countdown ended; the object is the tile index as text.
+    void refreshPublishData(const kit::Json& object);
+
+    const kit::Json& publishDataList() const { return publishDataList_; }
+    int page() const { return paged_.page(); }
+    const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
+    const std::shared_ptr<kit::ImageView>& nullImageView() const { return paged_.placeholderView(); }
+
+    int numberOfItems(kit::CollectionView& collection, int section) override;
+    std::shared_ptr<kit::CollectionViewCell> cellForItem(kit::CollectionView& collection,
+                                                         kit::IndexPath indexPath) override;
+    void didSelectItem(kit::CollectionView& collection, kit::IndexPath indexPath) override;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    std::weak_ptr<PublishViewController> weakSelf();
+    void initUI();
+    void silentReload();
+    void requestNewPublishList(PagedList::Ticket ticket);
+    void publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer);
+
+    kit::Json publishDataList_ = kit::Json::array();
+    PagedList paged_;
+    bool requestSucceed_ = false;
+    std::shared_ptr<kit::CollectionView> myCollectionView_;
+    kit::Observation refreshObservation_;
+    kit::TimerHandle requestStateTimer_;
 };
