@@ -123,10 +123,11 @@ TEST_F(AllCommodityScreenTest, CategoryTapLoadsItsFirstPageAndTheCurrentRowSends
     EXPECT_EQ(pagesAsked(), (std::vector<std::string>{"/1", "7/1"}));
     EXPECT_EQ(screen->selectIndex(), 1);
     EXPECT_EQ(screen->commodityArr()[0]["p_id"], "7p1-0");
-    auto rows = kit::test::findAllOf<ShopTypeCell>(table);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1]->titleLabel()->textColor(), kit::Color::rgb(255, 0, 0));
-    EXPECT_EQ(rows[0]->titleLabel()->textColor(), kit::Color::black());
+    auto first = std::dynamic_pointer_cast<ShopTypeCell>(table->cellForRow({0, 0}));
+    auto second = std::dynamic_pointer_cast<ShopTypeCell>(table->cellForRow({0, 1}));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->titleLabel()->textColor(), kit::Color::rgb(255, 0, 0));
+    EXPECT_EQ(first->titleLabel()->textColor(), kit::Color::black());
 }
 
 TEST_F(AllCommodityScreenTest, FailedFirstPageShowsTheEmptyPicture)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ScreenTestFixture.h"
+#include "support/ScreenTestFixture.h"
 
+#include "kit/foundation/Clock.h"
 #include "kit/foundation/Json.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/net/HttpRequest.h"
@@ -17,11 +18,11 @@ protected:
         return {{"p_id", id}, {"pn_id", "n" + id}, {"pro_no", "1"}, {"title", title}, {"img", "http://img.test/" + id},
                 {"num", "100"}, {"re_num", "40"}, {"buy_num", "60"}, {"detail", "http://shop.test/d/" + id}};
     }
-    // A period announced `secondsAhead` from the fixture's start, with or without a winner name.
+    // A period announced `secondsAhead` from now (whole seconds), with or without a winner name.
     static kit::Json draw(const std::string& id, double secondsAhead, const std::string& winner)
     {
         kit::Json record = product(id);
-        record["announce_countdown"] = std::to_string(static_cast<long long>(kStart + secondsAhead));
+        record["announce_countdown"] = std::to_string(static_cast<long long>(kit::Clock::now() + secondsAhead));
         record["announce_name"] = winner;
         return record;
     }

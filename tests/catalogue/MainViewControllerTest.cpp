@@ -80,8 +80,9 @@ TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame)
         drain();
         EXPECT_EQ(homeRequests(), 1u);
         EXPECT_EQ(screen->nullImageView()->isHidden(), c.hidden);
-        if (!c.hidden)
+        if (!c.hidden) {
             EXPECT_EQ(screen->nullImageView()->imageName(), "zanwujilu");
+        }
         EXPECT_FALSE(screen->myCollectionView()->refreshHeader()->isRefreshing());
         stack(0)->popToRootViewController(false);
     }
@@ -156,8 +157,9 @@ TEST_F(MainScreenTest, CountdownEndReloadsTheListsOnlyWithoutAWinnerName)
         advance(5.1);
         EXPECT_EQ(homeRequests(), c.requestsAfterEnd);
         EXPECT_FALSE(screen->myCollectionView()->refreshHeader()->isRefreshing());
-        if (c.shown)
-            EXPECT_TRUE(kit::test::findText(screen->view(), c.shown));
+        if (c.shown) {
+            EXPECT_EQ(cell->winnerLabel(0)->text(), c.shown);
+        }
         stack(0)->popToRootViewController(false);
         advance(1);
     }
@@ -196,7 +198,7 @@ TEST_F(MainScreenTest, CartGetsTheProductTappedEvenWhenAReloadChangesTheListDuri
         "addShopCartDispose", [&](const Json& record) { posted.push_back(record); });
     const std::size_t viewsBefore = screen->view()->subviews().size();
 
-    auto cell = kit::test::findFirstOf<CommodityCell>(screen->view());
+    auto cell = std::dynamic_pointer_cast<CommodityCell>(screen->myCollectionView()->cellForItem({2, 0}));
     ASSERT_TRUE(cell);
     ASSERT_TRUE(kit::test::tap(cell->buyButton()));
     EXPECT_TRUE(kit::test::findText(screen->view(), "添加成功"));

@@ -53,7 +53,7 @@ TEST_F(PublishScreenTest, AnnouncedTileShowsQuestionMarksForWhatIsMissing)
 TEST_F(PublishScreenTest, CountdownEndReloadsTheFirstPageSilently)
 {
     open(Json::array({draw("a", 3, ""), draw("b", -5, "小李")}));
-    auto cell = kit::test::findFirstOf<PublishCell>(screen->view());
+    auto cell = std::dynamic_pointer_cast<PublishCell>(screen->myCollectionView()->cellForItem({0, 0}));
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->countDownView()->isHidden());
     EXPECT_TRUE(cell->userInfoView()->isHidden());
@@ -67,7 +67,7 @@ TEST_F(PublishScreenTest, CountdownEndReloadsTheFirstPageSilently)
 
 TEST_F(PublishScreenTest, SilentReloadThatComesBackEmptyShowsTheEmptyPicture)
 {
-    open(Json::array({draw("a", 2, "")}));
+    open(Json::array({draw("a", 4, "")}));
     transport->routeJson("PRODUCT_NEWANNOUNCE.php", Json::array());
     advance(2.1);
     EXPECT_TRUE(screen->publishDataList().empty());
