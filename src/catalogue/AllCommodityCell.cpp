@@ -3,6 +3,7 @@
 #include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
+#include "ui/TextMarker.h"
 
 AllCommodityCell::AllCommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
 {
@@ -49,9 +50,9 @@ void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMod
 {
     commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
-    totalLabel_->setAttributedText(HighlightedText::greyingFirst(
-        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需"));
-    surplusLabel_->setAttributedText(HighlightedText::greyingFirst(
-        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余"));
+    totalLabel_->setAttributedText(TextMarker::colorFirst(
+        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", HighlightedText::grey()));
+    surplusLabel_->setAttributedText(TextMarker::colorFirst(
+        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }

@@ -3,6 +3,7 @@
 #include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
+#include "ui/TextMarker.h"
 #include "kit/ui/Screen.h"
 
 CommodityCell::CommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
@@ -57,7 +58,7 @@ void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
     commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
     totalLabel_->setText(kit::format("总需 %@", CommodityRecord::displayText(record, "num")));
-    surplusLabel_->setAttributedText(HighlightedText::greyingFirst(
-        kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")), "剩余"));
+    surplusLabel_->setAttributedText(TextMarker::colorFirst(
+        kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }

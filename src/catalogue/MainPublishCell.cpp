@@ -96,6 +96,8 @@ void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedM
     if (seconds > 0) {
         tile.winnerLabel->setFont(kit::Font::bold(12));
         tile.winnerLabel->setTextColor(winnerRed);
+        // To the announcement itself, not whole seconds short of it, so the reload at its end
+        // finds the winner drawn.
         tile.winnerLabel->start(static_cast<double>(CommodityRecord::announceTime(record)), [index] {
             kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshMainPulishCell,
                                                           std::to_string(index));

@@ -79,6 +79,8 @@ void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reduce
     userInfoView_->setHidden(counting);
     countDownView_->setHidden(!counting);
     if (counting) {
+        // To the announcement itself, not whole seconds short of it, so the reload at its end
+        // finds the winner drawn.
         countDownLabel_->start(static_cast<double>(CommodityRecord::announceTime(record)), [index] {
             kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshPublishList,
                                                           std::to_string(index));
