@@ -14,6 +14,8 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 
+#include <set>
+
 namespace {
 
 class AppDelegateTest : public RequestTestFixture {
@@ -38,11 +40,14 @@ protected:
         kit::Application::shared().launch();
     }
 
+    // The application's own fetches, in order; the tab screens' list requests are theirs to test.
     std::vector<std::string> endpoints() {
+        static const std::set<std::string> own{"CIPHER.php", "CONF.php", "NOTICE.php", "UPDATE.php", "DEBUG.php"};
         std::vector<std::string> names;
         for (const auto& request : transport->requests()) {
             std::string path = request.path();
-            names.push_back(path.substr(path.rfind('/') + 1));
+            std::string name = path.substr(path.rfind('/') + 1);
+            if (own.count(name)) names.push_back(name);
         }
         return names;
     }
