@@ -1,17 +1,12 @@
 #include "app/CartKeeper.h"
 
+#include "app/AppConfig.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 
 #include <string>
 
 namespace {
-
-int storedIntOr(const char* key, int fallback)
-{
-    const int value = kit::intValue(kit::UserDefaults::standard().string(key));
-    return value == 0 ? fallback : value;
-}
 
 // A cart line keeps the record's values; a null field cannot be told from a missing one later,
 // so it is left out rather than stored as "<null>".
@@ -36,8 +31,8 @@ void CartKeeper::handleAddShopCart(const kit::Json& record)
     if (!cart.is_array())
         cart = kit::Json::array();
 
-    const int buyDefault = storedIntOr("buyDefault", 10);
-    const int buyMax = storedIntOr("buyMAX", 500);
+    const int buyDefault = AppConfig::buyDefault();
+    const int buyMax = AppConfig::buyMAX();
     const int remaining = kit::intValue(kit::textOf(record, "re_num"));
     int count = remaining > buyDefault ? buyDefault : remaining;
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+#include "kit/foundation/Observation.h"
+#include "kit/foundation/TimerHandle.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/TextField.h"
+#include "kit/ui/ViewController.h"
+#include "ui/LoadingView.h"
+#include "ui/ScreenHeader.h"
+
+#include <memory>
+
+// Resets a forgotten password: the user has an SMS code sent to the number, then sets a new
+// password with it. The edited field is kept above the keyboard.
+class ForgotViewController : public kit::ViewController {
+public:
+    static constexpr int countdownSeconds = 60;
+
+    static std::shared_ptr<ForgotViewController> create();
+
+    void getCodeButtonClick();
+    void resetPasswordClick();
+    void leftItemClick();
+
+    const std::shared_ptr<kit::TextField>& accountText() const { return accountText_; }
+    const std::shared_ptr<kit::TextField>& passworkText() const { return passworkText_; }
+    const std::shared_ptr<kit::TextField>& codeText() const { return codeText_; }
+    const std::shared_ptr<kit::Button>& codeButton() const { return codeButton_; }
+    const std::shared_ptr<kit::Button>& registerButton() const { return registerButton_; }
+    int countDowmTime() const { return countDowmTime_; }
+    int pushLength() const { return pushLength_; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    std::shared_ptr<kit::TextField> accountText_;
+    std::shared_ptr<kit::TextField> passworkText_;
+    std::shared_ptr<kit::TextField> codeText_;
+    std::shared_ptr<kit::Button> codeButton_;
+    std::shared_ptr<kit::Button> registerButton_;
+    std::shared_ptr<LoadingView> myIndicatorView_;
+    int pushLength_ = 0;
+    int keyboardHeight_ = 0;
+    kit::TimerHandle changeTimer_;
+    int countDowmTime_ = 0;
+    bool isCodeRequest_ = false;
+    bool isResetRequest_ = false;
+    kit::Observation keyboardShows_;
+    kit::Observation keyboardHides_;
+
+    void initNav();
+    void initUI();
+    void accountEditChanged();
+    void codeEditChanged();
+    void passwordEditChanged();
+    void updateCodeButton();
+    void codeAnswered(const kit::Json& answer);
+    void codeRequestFailed();
+    void startCountDown();
+    void countDownTick();
+    void resetAnswered(const kit::Json& answer);
+    void keyboardWillShow(const kit::Json& info);
+    void keyboardWillHide();
+    void textFieldDidBeginEditing();
+    void shiftToPanelTop(int top);
+    void moveBack();
+};

@@ -1,0 +1,269 @@
+#include "signin/LoginViewController.h"
+
+#include "app/SignedInUser.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "net/DeviceQuery.h"
+#include "net/SignedRequest.h"
+#include "signin/AccountForm.h"
+#include "signin/ForgotViewController.h"
+#include "signin/RegisterViewController.h"
+#include "ui/AccountInput.h"
+#include "ui/CustomDialogView.h"
+
+namespace {
+
+const char* const dialogTitle = "温馨提示";
+
+void showMessage(const std::string& message, const char* button = "确定", CustomDialogView::CompleteHandle done = {})
+{
+    CustomDialogView::create(dialogTitle, message, {button})->showWithCompletion(std::move(done));
+}
+
+} // namespace
+
+std::shared_ptr<LoginViewController> LoginViewController::create()
+{
+    return std::make_shared<LoginViewController>();
+}
+
+void LoginViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(AccountForm::background);
+    initNav();
+    initUI();
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+}
+
+void LoginViewController::initNav()
+{
+    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    header_ = ScreenHeader::create("登录");
+    header_->backButton()->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->leftItemClick();
+    };
+    auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
+    registerButton->setTitleFont(kit::Font::bold(15));
+    registerButton->setTitleColor(kit::Color::white());
+    registerButton->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->registerButtonClick();
+    };
+    header_->addSubview(registerButton);
+    view()->addSubview(header_);
+}
+
+void LoginViewController::initUI()
+{
+    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    auto panel = AccountForm::panel(94, 100);
+    accountText_ = AccountForm::field(*panel, 10, "请输入手机号", kit::ReturnKeyType::Next);
+    accountText_->setKeyboardType(kit::KeyboardType::NumberPad);
+    accountText_->onEditingChanged = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->accountEditChanged();
+    };
+    auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
+    line->setBackgroundColor(kit::Color::black(0.1));
+    panel->addSubview(line);
+    passworkText_ = AccountForm::field(*panel, 60, "请输入密码", kit::ReturnKeyType::Done);
+    passworkText_->setSecureTextEntry(true);
+    passworkText_->onEditingChanged = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->passwordEditChanged();
+    };
+    for (const auto& field : {accountText_, passworkText_}) {
+        std::weak_ptr<kit::TextField> weakField = field;
+        field->shouldReturn = [weakSelf, weakField] {
+            auto self = weakSelf.lock();
+            auto returning = weakField.lock();
+            return self && returning ? self->textFieldShouldReturn(*returning) : true;
+        };
+    }
+    view()->addSubview(panel);
+
+    loginButton_ = AccountForm::wideButton(210);
+    loginButton_->setImage("loginImage");
+    loginButton_->setImage("loginImage_s", kit::Button::State::Highlighted);
+    loginButton_->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->loginButtonClick();
+    };
+    view()->addSubview(loginButton_);
+    view()->addTapRecognizer([weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->view()->endEditing();
+    });
+}
+
+void LoginViewController::viewWillAppear(bool)
+{
+    if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
+        tabs->setTabBarHidden(true, true);
+}
+
+void LoginViewController::accountEditChanged()
+{
+    accountText_->setText(AccountInput::limitedAfterEdit(accountText_->text(), AccountInput::mobileLimit));
+}
+
+void LoginViewController::passwordEditChanged()
+{
+    passworkText_->setText(AccountInput::limitedAfterEdit(passworkText_->text(), AccountInput::passwordLimit));
+}
+
+bool LoginViewController::textFieldShouldReturn(kit::TextField& field)
+{
+    if (passworkText_->isFirstResponder())
+        loginButtonClick();
+    field.resignFirstResponder();
+    return true;
+}
+
+void LoginViewController::beginRequest()
+{
+    isRequest_ = true;
+    myIndicatorView_->startAnimating();
+    view()->setUserInteractionEnabled(false);
+}
+
+void LoginViewController::endRequest()
+{
+    isRequest_ = false;
+    myIndicatorView_->stopAnimating();
+    view()->setUserInteractionEnabled(true);
+}
+
+void LoginViewController::loginButtonClick()
+{
+    view()->endEditing();
+    const std::string account = accountText_->text();
+    const std::string password = passworkText_->text();
+    if (!AccountInput::isValidPhoneNumber(account))
+        return showMessage("请输入正确的手机号码");
+    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
+        return showMessage("请输入正确的密码");
+    if (AccountInput::hasForbiddenPasswordCharacter(password))
+        return showMessage("密码不能含有空格或特殊符号");
+    if (isRequest_)
+        return;
+    beginRequest();
+
+    auto& defaults = kit::UserDefaults::standard();
+    if (!defaults.has("apnsToken")) {
+        defaults.set("apnsToken", "");
+        defaults.synchronize();
+    }
+    DeviceQuery device;
+    Query query{{"account", account}, {"password", password}};
+    for (auto& pair : device.query(DeviceQuery::longRun()))
+        query.push_back(std::move(pair));
+    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    SignedRequest::get(
+        "LOGIN", query,
+        {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
+        [weakSelf](const kit::Json& answer) {
+            if (auto self = weakSelf.lock())
+                self->passwordSignInAnswered(answer);
+        },
+        [weakSelf](const kit::JsonError&) {
+            if (auto self = weakSelf.lock())
+                self->requestFailed();
+        });
+}
+
+void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
+{
+    endRequest();
+    if (!answer.is_object())
+        return showMessage("登录验证失败,请稍后重试！");
+    const bool succeeded = kit::textOf(answer, "succeed") == "1";
+    // Stored before the dialog is closed, so the user is signed in even if it never is.
+    if (succeeded)
+        SignedInUser::store(answer);
+    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    showMessage(kit::textOf(answer, "msg"), "知道了", [weakSelf, succeeded](int) {
+        if (auto self = weakSelf.lock(); self && succeeded)
+            self->leftItemClick();
+    });
+}
+
+void LoginViewController::requestFailed()
+{
+    endRequest();
+    showMessage("登录验证失败,请稍后重试");
+}
+
+void LoginViewController::registerButtonClick()
+{
+    pushRegistration(false);
+}
+
+void LoginViewController::pushRegistration(bool withSocialAccount)
+{
+    view()->endEditing();
+    auto registration = RegisterViewController::create();
+    registration->noShowBar = true;
+    if (withSocialAccount) {
+        registration->wxToken = wxToken;
+        registration->qqToken = qqToken;
+        registration->nickName = nickName;
+        registration->userImage = userImage;
+    }
+    if (auto stack = navigationController())
+        stack->pushViewController(registration, true);
+}
+
+void LoginViewController::leftItemClick()
+{
+    if (auto tabs = tabBarController())
+        tabs->setTabBarHidden(false, true);
+    view()->endEditing();
+    if (auto stack = navigationController())
+        stack->popViewController(true);
+}
+
+void LoginViewController::forgetPasswordClick()
+{
+    if (auto stack = navigationController())
+        stack->pushViewController(ForgotViewController::create(), true);
+}
+
+void LoginViewController::thirdCertRequest()
+{
+    if (isRequest_)
+        return;
+    beginRequest();
+    DeviceQuery device;
+    Query query{{"wx_token", wxToken}, {"qq_token", qqToken}};
+    for (auto& pair : device.query(DeviceQuery::longRun()))
+        query.push_back(std::move(pair));
+    query.push_back({"nickname", nickName});
+    query.push_back({"img", userImage});
+    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    SignedRequest::get(
+        "THIRDCERT", query, {wxToken, qqToken, device["udid"], device["idfa"], device["apn_token"]},
+        [weakSelf](const kit::Json& answer) {
+            if (auto self = weakSelf.lock())
+                self->socialSignInAnswered(answer);
+        },
+        [weakSelf](const kit::JsonError&) {
+            if (auto self = weakSelf.lock())
+                self->requestFailed();
+        });
+}
+
+void LoginViewController::socialSignInAnswered(const kit::Json& answer)
+{
+    endRequest();
+    if (!answer.is_object())
+        return showMessage("登录验证失败,请稍后重试！");
+    if (kit::textOf(answer, "succeed") != "1")
+        return pushRegistration(true);
+    SignedInUser::store(answer);
+    leftItemClick();
+}

@@ -1,0 +1,234 @@
+#include "signin/RegisterViewController.h"
+
+#include "app/SignedInUser.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "net/DeviceQuery.h"
+#include "net/SignedRequest.h"
+#include "signin/AccountForm.h"
+#include "ui/AccountInput.h"
+#include "ui/CustomDialogView.h"
+#include "ui/ProtocolViewController.h"
+
+namespace {
+
+void showMessage(const std::string& message, const char* button = "确定", CustomDialogView::CompleteHandle done = {})
+{
+    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
+}
+
+} // namespace
+
+std::shared_ptr<RegisterViewController> RegisterViewController::create()
+{
+    return std::make_shared<RegisterViewController>();
+}
+
+void RegisterViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(AccountForm::background);
+    initNav();
+    initUI();
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+}
+
+void RegisterViewController::initNav()
+{
+    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    header_ = ScreenHeader::create(nickName.empty() ? "注册" : "手机验证");
+    header_->backButton()->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->leftItemClick();
+    };
+    view()->addSubview(header_);
+}
+
+void RegisterViewController::initUI()
+{
+    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    auto numberPanel = AccountForm::panel(94, 50);
+    accountText_ = AccountForm::field(*numberPanel, 10, "请输入手机号", kit::ReturnKeyType::Next);
+    accountText_->setKeyboardType(kit::KeyboardType::NumberPad);
+    accountText_->onEditingChanged = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->accountEditChanged();
+    };
+    view()->addSubview(numberPanel);
+
+    auto passwordPanel = AccountForm::panel(164, 50);
+    passworkText_ = AccountForm::field(*passwordPanel, 10, "请输入密码", kit::ReturnKeyType::Done);
+    passworkText_->setSecureTextEntry(true);
+    passworkText_->onEditingChanged = [weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->passwordEditChanged();
+    };
+    view()->addSubview(passwordPanel);
+    for (const auto& field : {accountText_, passworkText_}) {
+        std::weak_ptr<kit::TextField> weakField = field;
+        field->shouldReturn = [weakField] {
+            if (auto returning = weakField.lock())
+                returning->resignFirstResponder();
+            return true;
+        };
+    }
+
+    registerButton_ = AccountForm::titledButton(234, "注册");
+    registerButton_->setEnabled(false);
+    registerButton_->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->registerButtonClick();
+    };
+    view()->addSubview(registerButton_);
+    initConsentRow();
+    view()->addTapRecognizer([weakSelf] {
+        if (auto self = weakSelf.lock())
+            self->view()->endEditing();
+    });
+}
+
+void RegisterViewController::initConsentRow()
+{
+    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    auto row = kit::View::create({(kit::Screen::main().width() - 255) / 2, 284, 255, 20});
+    protocolButton_ = kit::Button::create({0, 0, 18, 18});
+    protocolButton_->setImage("bank_list_icon1");
+    protocolButton_->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->protocolCheckClick();
+    };
+    row->addSubview(protocolButton_);
+    auto consent = kit::Label::create({25, 0, 150, 18}, "我已看过并同意星澜集市");
+    consent->setTextColor(kit::Color::darkGray());
+    consent->setFont(kit::Font::system(12));
+    row->addSubview(consent);
+    auto terms = kit::Button::create({155, 0, 100, 18}, "《用户使用协议》");
+    terms->setTitleFont(kit::Font::bold(12));
+    terms->setTitleColor(kit::Color::rgb(88, 160, 204));
+    terms->setTitleColor(kit::Color::rgb(80, 150, 190), kit::Button::State::Highlighted);
+    terms->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->protocolButtonClick();
+    };
+    row->addSubview(terms);
+    view()->addSubview(row);
+}
+
+void RegisterViewController::viewWillAppear(bool)
+{
+    if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
+        tabs->setTabBarHidden(true, true);
+}
+
+// The button follows the number's validity, but never while a registration is in flight.
+void RegisterViewController::accountEditChanged()
+{
+    accountText_->setText(AccountInput::limitedAfterEdit(accountText_->text(), AccountInput::mobileLimit));
+    registerButton_->setEnabled(!isRequest_ && AccountInput::isValidPhoneNumber(accountText_->text()));
+}
+
+void RegisterViewController::passwordEditChanged()
+{
+    passworkText_->setText(AccountInput::limitedAfterEdit(passworkText_->text(), AccountInput::passwordLimit));
+}
+
+void RegisterViewController::protocolCheckClick()
+{
+    isAgreeProtocol_ = !isAgreeProtocol_;
+    protocolButton_->setImage(isAgreeProtocol_ ? "bank_list_icon1" : "bank_list_icon2");
+}
+
+void RegisterViewController::protocolButtonClick()
+{
+    if (auto stack = navigationController())
+        stack->pushViewController(ProtocolViewController::create(), true);
+}
+
+void RegisterViewController::registerButtonClick()
+{
+    view()->endEditing();
+    const std::string account = accountText_->text();
+    const std::string password = passworkText_->text();
+    if (!AccountInput::isValidPhoneNumber(account))
+        return showMessage("请输入正确的手机号码");
+    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
+        return showMessage("密码不得小于6位数");
+    if (AccountInput::hasForbiddenPasswordCharacter(password))
+        return showMessage("密码不能含有空格或特殊符号");
+    if (!isAgreeProtocol_)
+        return showMessage("阅读并同意《用户使用协议》后才可注册！");
+    if (isRequest_)
+        return;
+    isRequest_ = true;
+    registerButton_->setEnabled(false);
+    myIndicatorView_->startAnimating();
+
+    DeviceQuery device;
+    Query query{{"account", account}, {"password", password}};
+    for (auto& pair : device.query(DeviceQuery::longRun()))
+        query.push_back(std::move(pair));
+    // The code field is not part of this screen: the server has always been sent "(null)".
+    query.push_back({"code", "(null)"});
+    query.push_back({"nickname", nickName});
+    query.push_back({"wx_token", wxToken});
+    query.push_back({"qq_token", qqToken});
+    query.push_back({"img", userImage});
+    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    SignedRequest::get(
+        "REGISTER", query,
+        {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
+        [weakSelf](const kit::Json& answer) {
+            if (auto self = weakSelf.lock())
+                self->registrationAnswered(answer);
+        },
+        [weakSelf](const kit::JsonError&) {
+            if (auto self = weakSelf.lock()) {
+                self->requestEnded();
+                showMessage("注册验证失败，请稍后重试");
+            }
+        });
+}
+
+void RegisterViewController::requestEnded()
+{
+    isRequest_ = false;
+    registerButton_->setEnabled(true);
+    myIndicatorView_->stopAnimating();
+}
+
+void RegisterViewController::registrationAnswered(const kit::Json& answer)
+{
+    requestEnded();
+    if (!answer.is_object())
+        return showMessage("注册验证失败，请稍后重试！");
+    const bool succeeded = kit::textOf(answer, "succeed") == "1";
+    if (succeeded)
+        SignedInUser::store(answer);
+    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    showMessage(kit::textOf(answer, "msg"), "知道了", [weakSelf, succeeded](int) {
+        if (auto self = weakSelf.lock(); self && succeeded)
+            self->returnToRoot();
+    });
+}
+
+void RegisterViewController::returnToRoot()
+{
+    if (auto tabs = tabBarController())
+        tabs->setTabBarHidden(false, true);
+    view()->endEditing();
+    if (auto stack = navigationController())
+        stack->popToRootViewController(true);
+}
+
+void RegisterViewController::leftItemClick()
+{
+    if (!noShowBar) {
+        if (auto tabs = tabBarController())
+            tabs->setTabBarHidden(false, true);
+    }
+    view()->endEditing();
+    if (auto stack = navigationController())
+        stack->popViewController(true);
+}

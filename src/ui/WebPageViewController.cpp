@@ -1,0 +1,65 @@
+#include "ui/WebPageViewController.h"
+
+#include "kit/foundation/Log.h"
+#include "kit/net/CookieStore.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
+
+WebPageViewController::WebPageViewController(std::string title, std::string address)
+    : title_(std::move(title)), address_(std::move(address))
+{
+}
+
+void WebPageViewController::viewDidLoad()
+{
+    view()->setBackgroundColor(pageBackground_);
+    std::weak_ptr<WebPageViewController> weakSelf =
+        std::static_pointer_cast<WebPageViewController>(shared_from_this());
+    header_ = ScreenHeader::create(title_);
+    header_->backButton()->onTap = [weakSelf](kit::Button&) {
+        if (auto self = weakSelf.lock())
+            self->leftItemClick();
+    };
+    view()->addSubview(header_);
+
+    const kit::Rect screen = kit::Screen::main().bounds();
+    myWebView_ = kit::WebView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
+    myWebView_->setBackgroundColor(kit::Color::clear());
+    myWebView_->onStartLoad = [weakSelf](kit::WebView&) {
+        if (auto self = weakSelf.lock())
+            self->myIndicatorView_->startAnimating();
+    };
+    myWebView_->onFinishLoad = [weakSelf](kit::WebView&) {
+        if (auto self = weakSelf.lock())
+            self->myIndicatorView_->stopAnimating();
+        kit::CookieStore::shared().deleteAll();
+    };
+    myWebView_->onFailLoad = [weakSelf](kit::WebView&, const std::string& error) {
+        kit::log("发生错误！{}", error);
+        if (auto self = weakSelf.lock())
+            self->myIndicatorView_->stopAnimating();
+    };
+    view()->addSubview(myWebView_);
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+    loadPage(address_);
+}
+
+void WebPageViewController::loadPage(std::string address)
+{
+    address_ = std::move(address);
+    myWebView_->loadURL(address_);
+}
+
+void WebPageViewController::setTitleText(std::string title)
+{
+    title_ = std::move(title);
+    if (header_)
+        header_->titleLabel()->setText(title_);
+}
+
+void WebPageViewController::leftItemClick()
+{
+    if (auto stack = navigationController())
+        stack->popViewController(true);
+}

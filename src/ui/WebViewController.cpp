@@ -1,0 +1,43 @@
+#include "ui/WebViewController.h"
+
+#include "kit/ui/TabBarController.h"
+
+namespace {
+
+std::string textField(const kit::Json& record, const char* key)
+{
+    return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>() : "";
+}
+
+} // namespace
+
+WebViewController::WebViewController(kit::Json bannerDict)
+    : WebPageViewController(textField(bannerDict, "title"), textField(bannerDict, "url")),
+      bannerDict_(std::move(bannerDict))
+{
+    setPageBackground(kit::Color::rgb(237, 241, 244));
+}
+
+std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDict)
+{
+    return std::make_shared<WebViewController>(std::move(bannerDict));
+}
+
+void WebViewController::viewWillAppear(bool)
+{
+    if (auto tabs = tabBarController())
+        tabs->setTabBarHidden(true, true);
+    setTitleText(textField(bannerDict_, "title"));
+    const std::string address = textField(bannerDict_, "url");
+    if (urlStr_.empty()) {
+        urlStr_ = address;
+    } else if (urlStr_ == address) {
+        loadPage(address);
+    }
+}
+
+void WebViewController::viewWillDisappear(bool)
+{
+    if (auto tabs = tabBarController())
+        tabs->setTabBarHidden(false, true);
+}

@@ -1,0 +1,207 @@
+#include "support/ScreenTestFixture.h"
+
+#include "kit/foundation/UserDefaults.h"
+#include "kit/net/Url.h"
+#include "kit/testing/Find.h"
+#include "kit/testing/Interact.h"
+#include "net/DeviceQuery.h"
+#include "signin/LoginViewController.h"
+#include "signin/RegisterViewController.h"
+
+using kit::Json;
+namespace test = kit::test;
+
+namespace {
+
+class LoginScreenTest : public ScreenTestFixture {
+protected:
+    std::shared_ptr<LoginViewController> screen = LoginViewController::create();
+
+    void SetUp() override
+    {
+        ScreenTestFixture::SetUp();
+        storeCipher();
+        push(std::make_shared<kit::ViewController>());
+        push(screen);
+    }
+
+    void signIn(const std::string& account, const std::string& password)
+    {
+        screen->accountText()->setText("");
+        screen->passworkText()->setText("");
+        test::type(screen->accountText(), account);
+        test::type(screen->passworkText(), password);
+        ASSERT_TRUE(test::tap(screen->loginButton()));
+        drain();
+    }
+
+    static std::vector<std::string> queryKeys(const std::string& url)
+    {
+        std::vector<std::string> keys;
+        const std::string query = kit::Url::parse(url).query;
+        for (size_t start = 0; start <= query.size();) {
+            size_t end = query.find('&', start);
+            if (end == std::string::npos)
+                end = query.size();
+            const std::string pair = query.substr(start, end - start);
+            keys.push_back(pair.substr(0, pair.find('=')));
+            start = end + 1;
+        }
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit)
+{
+    struct Case {
+        const char* typed;
+        bool intoPassword;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"138000000012", false, "13800000001"},
+        {"13800000001234", false, "1380000000123"},
+        {"1234567890123456", true, "123456789012345"},
+    };
+    for (const auto& c : cases) {
+        const auto& field = c.intoPassword ? screen->passworkText() : screen->accountText();
+        field->setText("");
+        test::type(field, c.typed);
+        EXPECT_EQ(field->text(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(LoginScreenTest, InputErrorsInTheirOrderAndNoRequest)
+{
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"12800000001", "123", "请输入正确的手机号码"},
+        {"1380000000", "123456", "请输入正确的手机号码"},
+        {"+8613800000", "123456", "请输入正确的手机号码"},
+        {"13800000001", "12345", "请输入正确的密码"},
+        {"13800000001", "123 456", "密码不能含有空格或特殊符号"},
+        {"13800000001", "123&456", "密码不能含有空格或特殊符号"},
+    };
+    for (const auto& c : cases) {
+        screen->accountText()->setText(c.account);
+        screen->passworkText()->setText(c.password);
+        screen->loginButtonClick();
+        EXPECT_EQ(dialogMessage(), c.message) << c.account << " / " << c.password;
+        answerDialog("确定");
+    }
+    EXPECT_EQ(transport->requestCount(), 0u);
+}
+
+TEST_F(LoginScreenTest, RequestCarriesTheFifteenKeysInOrderAndItsSign)
+{
+    transport->holdResponses(true);
+    signIn("13800000001", "secret1");
+    const auto requests = transport->requestsTo("/api/ios/sdk/LOGIN.php");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(queryKeys(requests[0].url),
+              (std::vector<std::string>{"account", "password", "udid", "idfa", "apn_token", "device_type", "yueyu",
+                                        "phonecard", "carriername", "vpn", "routername", "routermac", "networktype",
+                                        "mac", "osversion"}));
+    EXPECT_NE(requests[0].url.find("account=13800000001&password=secret1&"), std::string::npos);
+    DeviceQuery device;
+    EXPECT_EQ(kit::headerValue(requests[0].headers, "sign"),
+              signOf("13800000001secret1" + device["udid"] + device["idfa"] + device["networktype"]));
+    EXPECT_EQ(kit::UserDefaults::standard().object("apnsToken"), Json("")) << "an empty push token is stored";
+    EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
+
+    EXPECT_FALSE(test::tap(screen->loginButton())) << "the screen ignores touches while signing in";
+    screen->loginButtonClick();
+    drain();
+    EXPECT_EQ(transport->requestsTo("/api/ios/sdk/LOGIN.php").size(), 1u) << "one request at a time";
+    EXPECT_TRUE(openDialogs().empty());
+}
+
+TEST_F(LoginScreenTest, SuccessStoresTheUserBeforeTheDialogAndReturnsToTheOpener)
+{
+    transport->routeJson("/api/ios/sdk/LOGIN.php",
+                         {{"succeed", 1}, {"msg", "登录成功"}, {"u_id", 42}, {"token", "t0k"}, {"money", "88"}});
+    signIn("13800000001", "secret1");
+    EXPECT_EQ(dialogMessage(), "登录成功");
+    const auto& defaults = kit::UserDefaults::standard();
+    EXPECT_EQ(defaults.object("userid"), Json(42));
+    EXPECT_EQ(defaults.object("userToken"), Json("t0k"));
+    EXPECT_EQ(defaults.object("money"), Json("88"));
+    EXPECT_EQ(stack()->topViewController(), screen);
+    answerDialog("知道了");
+    EXPECT_NE(stack()->topViewController(), screen);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+TEST_F(LoginScreenTest, FailureTextsAndNothingStored)
+{
+    struct Case {
+        const char* name;
+        kit::HttpResponse response;
+        const char* message;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"refused", {200, "application/json", R"({"succeed":"0","msg":"密码错误"})", ""}, "密码错误", "知道了"},
+        {"not a dictionary", {200, "application/json", R"(["x"])", ""}, "登录验证失败,请稍后重试！", "确定"},
+        {"unreadable", {200, "text/html", "<html>", ""}, "登录验证失败,请稍后重试", "确定"},
+        {"no connection", {0, "", "", "refused"}, "登录验证失败,请稍后重试", "确定"},
+    };
+    for (const auto& c : cases) {
+        transport->route("/api/ios/sdk/LOGIN.php", c.response);
+        signIn("13800000001", "secret1");
+        EXPECT_EQ(dialogMessage(), c.message) << c.name;
+        answerDialog(c.button);
+        EXPECT_EQ(stack()->topViewController(), screen) << c.name;
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled()) << c.name;
+        EXPECT_FALSE(screen->isRequest()) << c.name;
+        EXPECT_FALSE(kit::UserDefaults::standard().has("userid")) << c.name;
+    }
+}
+
+TEST_F(LoginScreenTest, NullUserFieldsAreNotStored)
+{
+    transport->routeJson("/api/ios/sdk/LOGIN.php",
+                         {{"succeed", "1"}, {"msg", "ok"}, {"u_id", nullptr}, {"token", nullptr}, {"money", nullptr}});
+    signIn("13800000001", "secret1");
+    for (const char* key : {"userid", "userToken", "money"})
+        EXPECT_FALSE(kit::UserDefaults::standard().has(key)) << key;
+}
+
+TEST_F(LoginScreenTest, NoCipherFailsWithoutARequest)
+{
+    kit::UserDefaults::standard().remove("EncryptionAlgorithm");
+    signIn("13800000001", "secret1");
+    EXPECT_EQ(transport->requestCount(), 0u);
+    EXPECT_EQ(dialogMessage(), "登录验证失败,请稍后重试");
+}
+
+TEST_F(LoginScreenTest, AnswerAfterTheScreenIsGoneDoesNothing)
+{
+    transport->holdResponses(true);
+    transport->routeJson("/api/ios/sdk/LOGIN.php", {{"succeed", "1"}, {"msg", "ok"}, {"u_id", "1"}, {"token", "t"}});
+    signIn("13800000001", "secret1");
+    std::weak_ptr<LoginViewController> weakScreen = screen;
+    stack()->popViewController(false);
+    screen.reset();
+    advance(1);
+    EXPECT_TRUE(weakScreen.expired());
+    transport->releaseAll();
+    drain();
+    EXPECT_TRUE(openDialogs().empty());
+}
+
+TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden)
+{
+    ASSERT_TRUE(test::tapText(screen->header(), "注册"));
+    advance(1);
+    auto registration = std::dynamic_pointer_cast<RegisterViewController>(stack()->topViewController());
+    ASSERT_TRUE(registration);
+    EXPECT_TRUE(registration->noShowBar);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+}
