@@ -81,9 +81,9 @@ TEST_F(ForgotScreenTest, CodeRequestFailureTexts)
         const char* button;
     };
     const Case cases[] = {
-        {{200, "application/json", R"({"succeed":"0","msg":"发送太频繁"})", ""}, "发送太频繁", "知道了"},
-        {{200, "application/json", "[]", ""}, "验证码发送失败，请稍后重试！", "确定"},
-        {{0, "", "", "refused"}, "验证码发送失败，请稍后重试", "确定"},
+        {answer(200, "application/json", R"({"succeed":"0","msg":"发送太频繁"})"), "发送太频繁", "知道了"},
+        {answer(200, "application/json", "[]"), "验证码发送失败，请稍后重试！", "确定"},
+        {failure("refused"), "验证码发送失败，请稍后重试", "确定"},
     };
     test::type(screen->accountText(), "13800000001");
     for (const auto& c : cases) {

@@ -147,10 +147,10 @@ TEST_F(LoginScreenTest, FailureTextsAndNothingStored)
         const char* button;
     };
     const Case cases[] = {
-        {"refused", {200, "application/json", R"({"succeed":"0","msg":"密码错误"})", ""}, "密码错误", "知道了"},
-        {"not a dictionary", {200, "application/json", R"(["x"])", ""}, "登录验证失败,请稍后重试！", "确定"},
-        {"unreadable", {200, "text/html", "<html>", ""}, "登录验证失败,请稍后重试", "确定"},
-        {"no connection", {0, "", "", "refused"}, "登录验证失败,请稍后重试", "确定"},
+        {"refused", answer(200, "application/json", R"({"succeed":"0","msg":"密码错误"})"), "密码错误", "知道了"},
+        {"not a dictionary", answer(200, "application/json", R"(["x"])"), "登录验证失败,请稍后重试！", "确定"},
+        {"unreadable", answer(200, "text/html", "<html>"), "登录验证失败,请稍后重试", "确定"},
+        {"no connection", failure("refused"), "登录验证失败,请稍后重试", "确定"},
     };
     for (const auto& c : cases) {
         transport->route("/api/ios/sdk/LOGIN.php", c.response);

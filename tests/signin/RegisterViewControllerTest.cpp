@@ -75,8 +75,9 @@ TEST_F(RegisterScreenTest, InputErrorsInTheirOrder)
     for (const auto& c : cases) {
         screen->accountText()->setText(c.account);
         screen->passworkText()->setText(c.password);
-        if (c.untick && screen->isAgreeProtocol())
+        if (c.untick && screen->isAgreeProtocol()) {
             ASSERT_TRUE(test::tap(screen->protocolButton()));
+        }
         screen->registerButtonClick();
         EXPECT_EQ(dialogMessage(), c.message) << c.account << " / " << c.password;
         answerDialog("确定");
@@ -135,9 +136,9 @@ TEST_F(RegisterScreenTest, FailureTextsUseTheFullWidthComma)
         const char* button;
     };
     const Case cases[] = {
-        {{200, "application/json", R"({"succeed":"0","msg":"该手机号已注册"})", ""}, "该手机号已注册", "知道了"},
-        {{200, "application/json", "\"text\"", ""}, "注册验证失败，请稍后重试！", "确定"},
-        {{0, "", "", "refused"}, "注册验证失败，请稍后重试", "确定"},
+        {answer(200, "application/json", R"({"succeed":"0","msg":"该手机号已注册"})"), "该手机号已注册", "知道了"},
+        {answer(200, "application/json", "\"text\""), "注册验证失败，请稍后重试！", "确定"},
+        {failure("refused"), "注册验证失败，请稍后重试", "确定"},
     };
     for (const auto& c : cases) {
         transport->route("/api/ios/sdk/REGISTER.php", c.response);

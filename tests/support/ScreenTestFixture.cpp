@@ -77,3 +77,19 @@ void ScreenTestFixture::advance(double seconds)
     kit::Clock::advance(seconds);
     drain();
 }
+
+kit::HttpResponse ScreenTestFixture::answer(int status, std::string contentType, std::string body)
+{
+    kit::HttpResponse response;
+    response.status = status;
+    response.contentType = std::move(contentType);
+    response.body = std::move(body);
+    return response;
+}
+
+kit::HttpResponse ScreenTestFixture::failure(std::string error)
+{
+    kit::HttpResponse response;
+    response.error = std::move(error);
+    return response;
+}

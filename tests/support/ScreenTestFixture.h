@@ -2,6 +2,7 @@
 
 #include "RequestTestFixture.h"
 
+#include "kit/net/HttpResponse.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/Window.h"
@@ -29,6 +30,9 @@ protected:
     std::string dialogMessage() const;
     // Taps the open dialog's button with this title and lets its closing animation end.
     void answerDialog(const std::string& button);
+    // Canned transport answers: an answer with a body, or a connection that failed.
+    static kit::HttpResponse answer(int status, std::string contentType, std::string body);
+    static kit::HttpResponse failure(std::string error);
     // Moves the manual clock on, firing due timers and animations.
     void advance(double seconds);
 
