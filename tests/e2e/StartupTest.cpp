@@ -1,0 +1,162 @@
+// The client's start-up against the sandbox shop with strict signatures: which requests go out,
+// in which order, and how the client reacts to a stale cipher and to a shop that is gone.
+
+#include "support/ClientProcess.h"
+#include "support/SandboxProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Received {
+    std::string endpoint;
+    bool signOk;
+};
+
+std::vector<Received> received(const SandboxProcess& sandbox) {
+    std::vector<Received> result;
+    Json log = sandbox.controlGet("requests");
+    for (const auto& entry : log["requests"])
+        result.push_back({entry.value("endpoint", ""), entry.value("sign_ok", false)});
+    return result;
+}
+
+std::vector<std::string> endpointsOf(const std::vector<Received>& requests, std::size_t from = 0) {
+    std::vector<std::string> names;
+    for (std::size_t i = from; i < requests.size(); ++i) names.push_back(requests[i].endpoint);
+    return names;
+}
+
+// The three follow-up requests go out together in the order CONF, NOTICE, UPDATE (the unit tests
+// check that order); over separate connections they may reach the shop in any order.
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lets the client's loop run (on its own clock) until `done` holds or about 15 s have passed.
+bool waitFor(ClientProcess& client, const std::function<bool()>& done) {
+    for (int round = 0; round < 75; ++round) {
+        if (done()) return true;
+        client.send("wait 0.2");
+    }
+    return done();
+}
+
+const std::vector<std::string> followUps = {"CONF", "NOTICE", "UPDATE"};
+
+TEST(StartupTest, FirstLaunchFetchesTheCipherThenTheRestAndASecondLaunchReusesIt) {
+    SandboxProcess sandbox;
+    ClientProcess first(sandbox.baseUrl());
+    ASSERT_TRUE(waitFor(first, [&] { return received(sandbox).size() >= 4; }));
+    auto requests = received(sandbox);
+    auto names = endpointsOf(requests);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "CIPHER");  // alone: the others wait for its answer
+    EXPECT_EQ(sorted({names.begin() + 1, names.end()}), sorted(followUps));
+    for (const auto& request : requests) EXPECT_TRUE(request.signOk) << request.endpoint;
+    auto dataDirectory = first.dataDirectory();
+    EXPECT_EQ(first.stop(), 0);
+
+    std::size_t before = received(sandbox).size();
+    ClientProcess second(sandbox.baseUrl(), {}, dataDirectory);
+    ASSERT_TRUE(waitFor(second, [&] { return received(sandbox).size() >= before + 3; }));
+    second.send("wait 1");
+    requests = received(sandbox);
+    EXPECT_EQ(sorted(endpointsOf(requests, before)), sorted(followUps));  // no cipher request
+    for (std::size_t i = before; i < requests.size(); ++i) EXPECT_TRUE(requests[i].signOk) << requests[i].endpoint;
+}
+
+TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
+    SandboxProcess sandbox;
+    ClientProcess client(sandbox.baseUrl());
+    ASSERT_TRUE(waitFor(client, [&] { return received(sandbox).size() >= 4; }));
+    sandbox.control("rotate-key");
+    std::size_t before = received(sandbox).size();
+
+    client.send("background");
+    client.send("foreground");  // notice and update, signed with the stale key
+    ASSERT_TRUE(waitFor(client, [&] {
+        auto names = endpointsOf(received(sandbox), before);
+        return std::count(names.begin(), names.end(), "CIPHER") >= 1 &&
+               std::count(names.begin(), names.end(), "UPDATE") >= 2;
+    }));
+    client.send("wait 1");
+    auto requests = received(sandbox);
+    auto cipher = std::find_if(requests.begin() + before, requests.end(),
+                               [](const Received& r) { return r.endpoint == "CIPHER"; });
+    ASSERT_NE(cipher, requests.end());
+    std::vector<Received> after(cipher + 1, requests.end());
+    ASSERT_FALSE(after.empty());
+    for (const auto& request : after) EXPECT_TRUE(request.signOk) << request.endpoint;
+}
+
+TEST(StartupTest, WithTheShopGoneTheClientKeepsRunningAndBacksOff) {
+    std::string address;
+    {
+        SandboxProcess sandbox;
+        address = sandbox.baseUrl();
+    }  // stopped: nothing listens there any more
+    ClientProcess client(address);
+    client.send("wait 6");  // attempts at 0, 1 and 3 s, the next one at 7 s
+    EXPECT_TRUE(client.isRunning());
+    auto log = client.log();
+    std::size_t attempts = 0;
+    for (std::size_t at = log.find("发生错误！"); at != std::string::npos; at = log.find("发生错误！", at + 1)) ++attempts;
+    EXPECT_GE(attempts, 2u);
+    EXPECT_LE(attempts, 4u);
+    EXPECT_EQ(client.stop(), 0);
+}
+
+TEST(StartupTest, TerminationSignalEndsTheClientCleanlyWithItsStoreWritten) {
+    SandboxProcess sandbox;
+    auto dataDirectory = std::filesystem::temp_directory_path() / ("shop-client-term-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dataDirectory);
+    std::string program = ClientProcess::program().string();
+    std::string directory = dataDirectory.string();
+    std::vector<char*> arguments = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--api-host"),
+                                    const_cast<char*>(sandbox.baseUrl().c_str()), const_cast<char*>("--data-dir"),
+                                    directory.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // A real process on its own: poll the shop until the start-up requests have arrived.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (received(sandbox).size() < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream file(dataDirectory / "defaults.json");
+    Json stored = Json::parse(file, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_TRUE(stored.contains("EncryptionAlgorithm"));
+    std::filesystem::remove_all(dataDirectory);
+}
+
+}  // namespace
