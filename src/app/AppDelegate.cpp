@@ -8,6 +8,7 @@
 #include "net/TYDeviceInfoCenter.h"
 #include "net/TYNetworkType.h"
 #include "shop/ShopCartViewController.h"
+#include "ui/CustomDialogView.h"
 #include "usercenter/UserCenterViewController.h"
 
 #include "kit/foundation/Log.h"
@@ -17,7 +18,6 @@
 #include "kit/services/AnalyticsService.h"
 #include "kit/services/PushService.h"
 #include "kit/services/ShareService.h"
-#include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 
@@ -167,7 +167,8 @@ ServerSync::Hooks AppDelegate::serverSyncHooks(kit::Application& application) {
     ServerSync::Hooks hooks;
     hooks.showDialog = [](const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                           std::function<void(int)> closed) {
-        kit::AlertView::create(title, message, buttons)->show(std::move(closed));
+        // One dialog per window: a notice and an update arriving together show only the first.
+        CustomDialogView::create(title, message, buttons)->showWithCompletion(std::move(closed));
     };
     hooks.openURL = [&application](const std::string& address) { application.openOutsideURL(address); };
     // An orderly end: the loop stops, the store is flushed on the way out, status 0.

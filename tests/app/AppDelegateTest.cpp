@@ -5,6 +5,7 @@
 #include "catalogue/PublishViewController.h"
 #include "shop/ShopCartViewController.h"
 #include "support/RequestTestFixture.h"
+#include "ui/CustomDialogView.h"
 #include "usercenter/UserCenterViewController.h"
 
 #include "kit/foundation/Clock.h"
@@ -96,6 +97,18 @@ TEST_F(AppDelegateTest, ForegroundOnANewDayFetchesTheConfigurationAgain) {
     kit::Application::shared().enterForeground();
     drain();
     EXPECT_EQ(transport->requestsTo("CONF.php").size(), 2u);
+}
+
+TEST_F(AppDelegateTest, NoticeAndUpdateArrivingTogetherShowOneDialog) {
+    storeCipher();
+    transport->routeJson("NOTICE.php", {{"succeed", "1"}, {"msg", "停服维护"}});
+    transport->routeJson("UPDATE.php", {{"enable", "1"}, {"msg", "有新版本"}, {"url", "http://shop.test/app"}});
+    launch();
+    drain();
+    std::vector<std::string> shown;
+    for (const auto& view : delegate->window->subviews())
+        if (auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view)) shown.push_back(dialog->message());
+    EXPECT_EQ(shown, std::vector<std::string>{"停服维护"});
 }
 
 TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {
