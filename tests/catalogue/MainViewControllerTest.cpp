@@ -217,3 +217,26 @@ TEST_F(MainScreenTest, CartGetsTheProductTappedEvenWhenAReloadChangesTheListDuri
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainScreenTest, HeaderControlsJumpToTheirTabsAndExplainTheFreeList)
+{
+    answerWith(answer(Json::array(), Json::array({draw("a", -10, "小王")}), products(1, "f"), products(1, "h")));
+    open();
+    ASSERT_TRUE(kit::test::tapText(screen->view(), "更多"));
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    tabs->setSelectedIndex(0);
+    advance(1);
+    ASSERT_TRUE(kit::test::tap(screen->moreView()));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    tabs->setSelectedIndex(0);
+    advance(1);
+
+    ASSERT_TRUE(kit::test::tapText(screen->view(), "说明"));
+    EXPECT_NE(dialogMessage().find("友情提示：夺宝币不可兑换现金，请理性参与！"), std::string::npos);
+    answerDialog("确定");
+    EXPECT_TRUE(openDialogs().empty());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "catalogue/PublishCell.h"
 #include "catalogue/PublishViewController.h"
+#include "kit/foundation/UserDefaults.h"
 #include "kit/testing/Find.h"
 #include "kit/testing/Interact.h"
 #include "kit/ui/RefreshHeader.h"
@@ -73,6 +74,24 @@ TEST_F(PublishScreenTest, SilentReloadThatComesBackEmptyShowsTheEmptyPicture)
     EXPECT_TRUE(screen->publishDataList().empty());
     EXPECT_FALSE(screen->nullImageView()->isHidden());
     EXPECT_EQ(screen->nullImageView()->imageName(), "zanwujilu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PublishScreenTest, PageWhoseRecordsReducedModeDropsStillCountsAsAPage)
+{
+    kit::UserDefaults::standard().set("mainEnable", "0");
+    Json record = draw("a", -5, "小王");
+    record["title"] = "iPhone 15";
+    open(Json::array({record}));
+    EXPECT_TRUE(screen->publishDataList().empty());
+    EXPECT_TRUE(screen->nullImageView()->isHidden());
+    transport->routeJson("PRODUCT_NEWANNOUNCE.php", Json::array());
+    kit::test::pullUp(screen->myCollectionView());
+    advance(1);
+    EXPECT_EQ(queryValue(transport->requestsTo("PRODUCT_NEWANNOUNCE.php").back(), "PIN"), "2");
 }
 
 }  // namespace
