@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/CartKeeper.h"
+#include "app/PushRegistration.h"
+#include "app/ReturnAddressRouter.h"
 #include "catalogue/AllCommodityViewController.h"
 #include "catalogue/MainViewController.h"
 #include "catalogue/PublishViewController.h"
@@ -174,4 +176,20 @@ ServerSync::Hooks AppDelegate::serverSyncHooks(kit::Application& application) {
     // An orderly end: the loop stops, the store is flushed on the way out, status 0.
     hooks.terminate = [] { kit::RunLoop::main().stop(); };
     return hooks;
+}
+
+bool AppDelegate::openURL(kit::Application&, const std::string& url, const std::string&) {
+    return ReturnAddressRouter::openURL(url);
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(kit::Application& application, const std::string& deviceToken) {
+    PushRegistration::didRegister(application, deviceToken);
+}
+
+void AppDelegate::didFailToRegisterForRemoteNotifications(kit::Application&, const std::string& error) {
+    PushRegistration::didFail(error);
+}
+
+void AppDelegate::didReceiveRemoteNotification(kit::Application& application, const kit::Json& payload) {
+    PushRegistration::didReceive(application, payload);
 }

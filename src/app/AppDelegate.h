@@ -20,6 +20,10 @@ public:
 
     bool didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) override;
     void willEnterForeground(kit::Application& application) override;
+    bool openURL(kit::Application& application, const std::string& url, const std::string& sourceApplication) override;
+    void didRegisterForRemoteNotifications(kit::Application& application, const std::string& deviceToken) override;
+    void didFailToRegisterForRemoteNotifications(kit::Application& application, const std::string& error) override;
+    void didReceiveRemoteNotification(kit::Application& application, const kit::Json& payload) override;
 
     std::shared_ptr<kit::Window> window;
     std::shared_ptr<kit::ViewController> viewController;

@@ -1,0 +1,113 @@
+#include "support/ScreenTestFixture.h"
+#include "support/TestRSAKeys.h"
+
+#include "app/PushRegistration.h"
+#include "app/ReturnAddressRouter.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/RSASignature.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/ShareService.h"
+#include "kit/services/WalletClient.h"
+#include "kit/ui/Application.h"
+#include "net/MD5Sign.h"
+#include "sandbox/CipherEncoder.h"
+#include "net/TYSignUtil.h"
+#include "ui/CustomDialogView.h"
+
+using kit::Json;
+
+namespace {
+
+const TestRSAKeys& walletKeys()
+{
+    static const TestRSAKeys keys = TestRSAKeys::generate();
+    return keys;
+}
+
+class ReturnAddressTest : public ScreenTestFixture {
+protected:
+    std::vector<std::pair<std::string, Json>> posts;
+    kit::Observation paid = kit::NotificationCenter::defaultCenter().observe(
+        "PaySucceedNotification", [this](const Json& object) { posts.emplace_back("PaySucceedNotification", object); });
+    kit::Observation toppedUp = kit::NotificationCenter::defaultCenter().observe(
+        "topUpSucceedShow", [this](const Json& object) { posts.emplace_back("topUpSucceedShow", object); });
+
+    void SetUp() override
+    {
+        ScreenTestFixture::SetUp();
+        kit::ShareService::shared().reset();
+        // The configuration delivers the wallet key in cipher form.
+        const std::string cipher = sandbox::encodeCipher(walletKeys().publicKey, 7);
+        ASSERT_EQ(TYSignUtil::sharedMD5Sign().decodeCipher(cipher), walletKeys().publicKey);
+        kit::UserDefaults::standard().set("AlipayPubKey", cipher);
+    }
+
+    static std::string resultAddress(const TestRSAKeys& signer, const std::string& status = "9000")
+    {
+        const std::string fields = "partner=\"2088\"&out_trade_no=\"T1\"&total_fee=\"18\"&success=\"true\"";
+        const std::string signature = kit::RSASignature::sign(fields, signer.privateKey).value();
+        return kit::WalletClient::resultAddress(
+            "com.lumo.vantra1.1",
+            {{"resultStatus", status}, {"result", fields + "&sign_type=\"RSA\"&sign=\"" + signature + "\""}});
+    }
+};
+
+} // namespace
+
+TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType)
+{
+    struct Case {
+        Json payType;
+        const char* notification;
+    };
+    const Case cases[] = {{"1", "PaySucceedNotification"}, {"2", "topUpSucceedShow"}, {nullptr, "topUpSucceedShow"}};
+    for (const auto& c : cases) {
+        posts.clear();
+        kit::UserDefaults::standard().set("zfbPayType", c.payType);
+        EXPECT_TRUE(ReturnAddressRouter::openURL(resultAddress(walletKeys())));
+        ASSERT_EQ(posts.size(), 1u) << c.payType;
+        EXPECT_EQ(posts[0].first, c.notification);
+        EXPECT_EQ(posts[0].second, c.payType == "1" ? Json("支付成功") : Json());
+        EXPECT_TRUE(openDialogs().empty());
+    }
+}
+
+TEST_F(ReturnAddressTest, FailedOrForgedResultsShowTheirDialog)
+{
+    kit::UserDefaults::standard().set("zfbPayType", "1");
+    static const TestRSAKeys forger = TestRSAKeys::generate();
+    struct Case {
+        std::string address;
+        const char* message;
+    };
+    const Case cases[] = {
+        {resultAddress(forger), "交易错误"},
+        {resultAddress(walletKeys(), "6001"), "交易失败"},
+        {"com.lumo.vantra1.1://safepay/?not-json", "交易异常"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ReturnAddressRouter::openURL(c.address));
+        EXPECT_EQ(dialogMessage(), c.message);
+        EXPECT_EQ(openDialogs().front()->title(), "");
+        answerDialog("确定");
+    }
+    EXPECT_TRUE(posts.empty());
+}
+
+TEST_F(ReturnAddressTest, ShareReturnsGoToTheShareClientOnly)
+{
+    const std::string address = "share1234://platformapi/back?code=ok";
+    EXPECT_TRUE(ReturnAddressRouter::openURL(address));
+    EXPECT_EQ(kit::ShareService::shared().handledURLs().back(), address);
+    EXPECT_TRUE(posts.empty());
+    EXPECT_TRUE(openDialogs().empty());
+}
+
+TEST_F(ReturnAddressTest, PushTokenIsStoredAsPlainHex)
+{
+    kit::Application::shared().setIconBadgeNumber(3);
+    PushRegistration::didRegister(kit::Application::shared(), "<5F2B0E1C 9A7D4E3F>");
+    EXPECT_EQ(kit::UserDefaults::standard().object("apnsToken"), Json("5f2b0e1c9a7d4e3f"));
+    EXPECT_EQ(kit::Application::shared().iconBadgeNumber(), 0);
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "token:5f2b0e1c9a7d4e3f"), logLines.end());
+}
