@@ -65,3 +65,20 @@ TEST(Picture, RefusesBytesThatAreNotAPictureOrClaimAHugeSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureStore, DownloadedBytesAreDecodedOnceWhileTheyLive) {
+    kit::PictureStore store(resourceImages());
+    std::ifstream file(resourceImages() / "head.png", std::ios::binary);
+    auto bytes = std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto picture = store.decoded(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size().width, 120) << "downloaded pictures are one pixel per point";
+    EXPECT_EQ(store.decoded(bytes), picture);
+
+    EXPECT_FALSE(store.decoded(std::make_shared<const std::string>("<html>not found</html>")));
+    EXPECT_FALSE(store.decoded(nullptr));
+}
+
+}  // namespace

@@ -25,12 +25,15 @@ const Color kCaretColor = Color::rgb(0, 122, 255);
 // Multi-line inputs keep their text this far from their edges.
 constexpr double kTextViewInset = 8;
 
+// A downloaded picture once it has arrived, else a picture file, else the named resource (the
+// placeholder while an address loads).
 void paintImageView(cairo_t* cr, const ImageView& view, Rect box) {
-    if (!view.imageFile().empty()) {
-        if (auto picture = PictureStore::shared().file(view.imageFile())) {
-            PicturePainter::draw(cr, *picture, PicturePainter::placed(picture->size(), box, view.contentMode()));
-            return;
-        }
+    std::shared_ptr<Picture> picture;
+    if (view.imageData()) picture = PictureStore::shared().decoded(view.imageData());
+    if (!picture && !view.imageFile().empty()) picture = PictureStore::shared().file(view.imageFile());
+    if (picture) {
+        PicturePainter::draw(cr, *picture, PicturePainter::placed(picture->size(), box, view.contentMode()));
+        return;
     }
     PicturePainter::drawNamed(cr, view.imageName(), box, view.contentMode());
 }

@@ -70,4 +70,22 @@ std::shared_ptr<Picture> PictureStore::file(const std::filesystem::path& path) {
     return picture;
 }
 
+std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::string>& bytes) {
+    if (!bytes) return nullptr;
+    std::lock_guard lock(mutex_);
+    if (auto found = decoded_.find(bytes.get()); found != decoded_.end()) {
+        // The same address may hold new bytes once the old ones are gone.
+        if (found->second.bytes.lock() == bytes) return found->second.picture;
+        decoded_.erase(found);
+    }
+    auto picture = Picture::decode(*bytes, 1);
+    if (!picture) return nullptr;
+    if (decoded_.size() >= kMaxDecoded) {
+        std::erase_if(decoded_, [](const auto& entry) { return entry.second.bytes.expired(); });
+        if (decoded_.size() >= kMaxDecoded) decoded_.erase(decoded_.begin());
+    }
+    decoded_[bytes.get()] = {bytes, picture};
+    return picture;
+}
+
 }  // namespace kit

@@ -26,6 +26,8 @@ public:
     // A picture file on disk (a downloaded picture, a photo the application wrote), at one pixel
     // per point. A file that changes is read again; one that cannot be read answers null.
     std::shared_ptr<Picture> file(const std::filesystem::path& path);
+    // Downloaded bytes (PNG or JPEG) at one pixel per point, decoded once while the bytes live.
+    std::shared_ptr<Picture> decoded(const std::shared_ptr<const std::string>& bytes);
 
     // "icon_back@2x.png" -> "icon_back".
     static std::string canonicalName(std::string_view name);
@@ -44,6 +46,12 @@ private:
     // Decoded files, a few at a time: pictures come and go as lists scroll.
     std::map<std::filesystem::path, FileEntry> files_;
     static constexpr size_t kMaxFiles = 64;
+    struct DecodedEntry {
+        std::weak_ptr<const std::string> bytes;
+        std::shared_ptr<Picture> picture;
+    };
+    std::map<const std::string*, DecodedEntry> decoded_;
+    static constexpr size_t kMaxDecoded = 128;
 };
 
 }  // namespace kit
