@@ -1,25 +1,317 @@
 #include "shop/ShopCartViewController.h"
 
+#include "app/AppConfig.h"
+#include "app/StringChecks.h"
+#include "shop/ShopCartCell.h"
+#include "shop/ShopPayViewController.h"
+#include "signin/LoginViewController.h"
+
+#include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+
+#include <fmt/format.h>
 
 namespace {
 
-constexpr int cartTab = 3;
+double scale() { return kit::Screen::main().width() / 375; }
+
+std::shared_ptr<ShopCartViewController> self(ShopCartViewController& screen) {
+    return std::static_pointer_cast<ShopCartViewController>(screen.shared_from_this());
+}
 
 }  // namespace
 
 ShopCartViewController::ShopCartViewController()
     : badgeObservation_(kit::NotificationCenter::defaultCenter().observe(
-          "changeItemBadge", [this](const kit::Json&) { updateBadge(); })) {}
+          "changeItemBadge", [this](const kit::Json&) { updateItemBadge(); })) {}
 
-void ShopCartViewController::viewDidLoad() { view()->setBackgroundColor(kit::Color::rgb(245, 245, 245)); }
-
-void ShopCartViewController::updateBadge() {
-    auto tabs = tabBarController();
-    if (!tabs) return;
-    kit::Json cart = kit::UserDefaults::standard().object("shopCartMArr");
-    std::size_t lines = cart.is_array() ? cart.size() : 0;
-    tabs->setBadgeValue(cartTab, lines > 0 ? std::to_string(lines) : std::string());
+void ShopCartViewController::viewDidLoad() {
+    initNav();
+    readStoredCart();
+    initUI();
+    view()->addTapRecognizer([weak = std::weak_ptr<kit::View>(view())] {
+        if (auto shown = weak.lock()) shown->endEditing();
+    });
 }
+
+void ShopCartViewController::initNav() {
+    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+    const double width = kit::Screen::main().width();
+    auto header = kit::View::create({0, 0, width, 64.0 - topYPos_});
+    header->setBackgroundColor(kit::Color::rgb(252, 38, 68));
+    auto title = kit::Label::create({(width - 300) / 2, 20.0 - topYPos_, 300, 44}, "购物车");
+    title->setTextColor(kit::Color::white());
+    title->setFont(kit::Font::bold(17));
+    title->setTextAlignment(kit::TextAlignment::Center);
+    header->addSubview(title);
+    view()->addSubview(header);
+}
+
+void ShopCartViewController::initUI() {
+    const double width = kit::Screen::main().width();
+    const double height = kit::Screen::main().height();
+    const double s = scale();
+    myTableView_ = kit::TableView::create({5 * s, 64.0 - topYPos_, width - 10 * s, height - 174});
+    myTableView_->setBackgroundColor(kit::Color::clear());
+    myTableView_->setShowsVerticalScrollIndicator(false);
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    view()->addSubview(myTableView_);
+
+    const kit::Rect list = myTableView_->frame();
+    noShopView_ = kit::View::create({(list.width - 119) / 2, (list.height - 175) / 2, 119, 175});
+    noShopView_->addSubview(kit::ImageView::create({0, 0, 119, 129}, "gouwuchekong_bg"));
+    auto goShopping = kit::Button::create({0, 135, 119, 40}, "去逛逛");
+    goShopping->setBackgroundImage("buttonbgImage");
+    goShopping->setBackgroundImage("buttonbgImage_s", kit::Button::State::Highlighted);
+    goShopping->setTitleFont(kit::Font::bold(15));
+    goShopping->onTap = [weak = std::weak_ptr<ShopCartViewController>(self(*this))](kit::Button&) {
+        if (auto screen = weak.lock()) screen->goShoppingClick();
+    };
+    noShopView_->addSubview(goShopping);
+    myTableView_->addSubview(noShopView_);
+
+    totalMoneyView_ = kit::View::create({0, height - 110, width, 60});
+    totalMoneyView_->setBackgroundColor(kit::Color::white());
+    auto line = kit::View::create({0, 0, width, 1});
+    line->setBackgroundColor(kit::Color::black(0.1));
+    totalMoneyView_->addSubview(line);
+    auto sumTitle = kit::Label::create({20, 20, 43, 20}, "合计：");
+    sumTitle->setFont(kit::Font::system(14));
+    sumTitle->setTextColor(kit::Color::black(0.6));
+    totalMoneyView_->addSubview(sumTitle);
+    totalMoneyLabel_ = kit::Label::create({60, 20, 100, 20});
+    totalMoneyLabel_->setFont(kit::Font::system(14));
+    totalMoneyLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
+    totalMoneyView_->addSubview(totalMoneyLabel_);
+    updateTotalMoney();
+    auto submit = kit::Button::create({width - 125, 9, 119, 43}, "去结算");
+    submit->setBackgroundColor(kit::Color::rgb(229, 0, 46));
+    submit->setTitleFont(kit::Font::bold(16));
+    submit->setCornerRadius(5);
+    submit->onTap = [weak = std::weak_ptr<ShopCartViewController>(self(*this))](kit::Button&) {
+        if (auto screen = weak.lock()) screen->submitButtonClick();
+    };
+    totalMoneyView_->addSubview(submit);
+    view()->addSubview(totalMoneyView_);
+
+    const auto me = self(*this);
+    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(me));
+    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(me));
+    myTableView_->reloadData();
+}
+
+void ShopCartViewController::viewWillAppear(bool) {
+    if (myTableView_) {
+        readStoredCart();
+        myTableView_->reloadData();
+        updateTotalMoney();
+    }
+    auto& center = kit::NotificationCenter::defaultCenter();
+    keyboardShowObservation_ = center.observe(kit::Keyboard::willShowNotification,
+                                              [this](const kit::Json& info) { keyboardWillShow(info); });
+    keyboardHideObservation_ =
+        center.observe(kit::Keyboard::willHideNotification, [this](const kit::Json&) { keyboardWillHide(); });
+}
+
+void ShopCartViewController::viewWillDisappear(bool) {
+    keyboardShowObservation_ = {};
+    keyboardHideObservation_ = {};
+}
+
+void ShopCartViewController::readStoredCart() {
+    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
+    shopCartMArr_ = stored.is_array() ? stored : kit::Json::array();
+}
+
+void ShopCartViewController::storeCart() {
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set("shopCartMArr", shopCartMArr_);
+    defaults.synchronize();
+}
+
+void ShopCartViewController::updateItemBadge() {
+    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
+    const size_t count = stored.is_array() ? stored.size() : 0;
+    if (auto tabs = tabBarController()) tabs->setBadgeValue(cartTab, count ? kit::format("%ld", count) : "");
+    if (myTableView_) {
+        readStoredCart();
+        myTableView_->reloadData();
+        updateTotalMoney();
+    }
+}
+
+void ShopCartViewController::updateTotalMoney() {
+    int total = 0;
+    for (const kit::Json& line : shopCartMArr_) total += kit::intValue(kit::textOf(line, "shopNum"));
+    if (totalMoneyLabel_) totalMoneyLabel_->setText(kit::format("￥ %d", total));
+}
+
+void ShopCartViewController::goShoppingClick() {
+    if (auto tabs = tabBarController()) tabs->setSelectedIndex(allProductsTab);
+}
+
+void ShopCartViewController::submitButtonClick() {
+    if (shopCartMArr_.empty()) return;
+    auto& defaults = kit::UserDefaults::standard();
+    for (const char* key : {"userid", "userToken"}) {
+        const kit::Json value = defaults.object(key);
+        if (isBlankString(value) || kit::textOf(value).empty()) {
+            loginButtonClick();
+            return;
+        }
+    }
+    if (auto stack = navigationController()) stack->pushViewController(ShopPayViewController::create(), true);
+}
+
+void ShopCartViewController::loginButtonClick() {
+    if (auto stack = navigationController()) stack->pushViewController(LoginViewController::create(), true);
+}
+
+int ShopCartViewController::lineOf(const kit::View& control) const {
+    if (!myTableView_) return -1;
+    const auto indexPath = myTableView_->indexPathForCell(control);
+    if (!indexPath || indexPath->row < 0 || static_cast<size_t>(indexPath->row) >= shopCartMArr_.size()) return -1;
+    return indexPath->row;
+}
+
+void ShopCartViewController::changeCount(int index, int count) {
+    shopCartMArr_[static_cast<size_t>(index)]["shopNum"] = std::to_string(count);
+    storeCart();
+    const kit::IndexPath row{0, index};
+    if (auto cell = myTableView_->cellForRow(row))
+        if (auto field = std::dynamic_pointer_cast<kit::TextField>(cell->viewWithTag(ShopCartCell::quantityTag)))
+            field->setText(std::to_string(count));
+    myTableView_->reloadRows({row});
+    updateTotalMoney();
+}
+
+void ShopCartViewController::subNumButtonClick(kit::View& control) {
+    view()->endEditing();
+    const int index = lineOf(control);
+    if (index < 0) return;
+    const int count = kit::intValue(kit::textOf(shopCartMArr_[static_cast<size_t>(index)], "shopNum"));
+    // A line at 1 (or a stored 0 or less) goes no lower: a share count below 1 never reaches an order.
+    if (count <= 1) return;
+    changeCount(index, count - 1);
+}
+
+void ShopCartViewController::addNumButtonClick(kit::View& control) {
+    view()->endEditing();
+    const int index = lineOf(control);
+    if (index < 0) return;
+    const kit::Json& line = shopCartMArr_[static_cast<size_t>(index)];
+    const int count = kit::intValue(kit::textOf(line, "shopNum"));
+    // At or beyond the open shares or the purchase maximum plus does nothing, also for a line
+    // that was put in the cart above them.
+    if (count >= kit::intValue(kit::textOf(line, "re_num")) || count >= AppConfig::buyMAX()) return;
+    changeCount(index, count + 1);
+}
+
+void ShopCartViewController::textFieldEditChanged(kit::TextField& field) {
+    const int index = lineOf(field);
+    if (index < 0) return;
+    kit::Json& line = shopCartMArr_[static_cast<size_t>(index)];
+    if (kit::intValue(field.text()) > kit::intValue(kit::textOf(line, "re_num"))) field.setText(kit::textOf(line, "re_num"));
+    const int most = AppConfig::buyMAX();
+    const int typed = kit::intValue(field.text());
+    field.setText(std::to_string(typed > most ? most : typed));
+    if (kit::intValue(field.text()) <= 0) field.setText("1");
+    line["shopNum"] = field.text();
+    storeCart();
+    updateTotalMoney();
+}
+
+void ShopCartViewController::deleteButtonClick(kit::View& control) {
+    view()->endEditing();
+    const int index = lineOf(control);
+    if (index < 0) return;
+    shopCartMArr_.erase(static_cast<size_t>(index));
+    storeCart();
+    kit::NotificationCenter::defaultCenter().post("changeItemBadge");
+    myTableView_->reloadData();
+}
+
+void ShopCartViewController::textFieldDidBeginEditing(kit::TextField& field) {
+    const auto indexPath = myTableView_->indexPathForCell(field);
+    if (!indexPath) return;
+    const auto cell = myTableView_->cellForRow(*indexPath);
+    if (!cell) return;
+    const double s = scale();
+    const double top = myTableView_->convertRect(cell->frame(), view().get()).y;
+    const double bottom = top + 30 * s + 50 * s;
+    int limit = kit::intValue(kit::UserDefaults::standard().string("KeyboardHeight"));
+    if (limit == 0) limit = defaultKeyboardTop;
+    if (bottom <= limit) return;
+    const double lift = bottom - limit;
+    auto table = myTableView_;
+    kit::View::animate(0.3, [table, lift] {
+        table->setContentOffset({0, table->contentOffset().y + lift});
+    });
+    pushLength_ = lift;
+}
+
+void ShopCartViewController::keyboardWillShow(const kit::Json& info) {
+    const double top = info.contains("frame") && info["frame"].is_object() ? info["frame"].value("y", 0.0) : 0.0;
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set("KeyboardHeight", fmt::format("{:f}", top));
+    defaults.synchronize();
+}
+
+void ShopCartViewController::keyboardWillHide() {
+    if (pushLength_ == 0 || !myTableView_) return;
+    auto table = myTableView_;
+    const double lift = pushLength_;
+    kit::View::animate(0.3, [table, lift] {
+        table->setContentOffset({0, table->contentOffset().y - lift});
+    });
+    pushLength_ = 0;
+}
+
+int ShopCartViewController::numberOfRows(kit::TableView&, int) {
+    noShopView_->setHidden(!shopCartMArr_.empty());
+    totalMoneyView_->setHidden(shopCartMArr_.empty());
+    return static_cast<int>(shopCartMArr_.size());
+}
+
+std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell<ShopCartCell>(ShopCartCell::identifier);
+    if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, 85 * scale()});
+    cell->setShopCartInfo(shopCartMArr_[static_cast<size_t>(indexPath.row)]);
+    const std::weak_ptr<ShopCartViewController> weak = self(*this);
+    cell->deleteButton()->onTap = [weak](kit::Button& button) {
+        if (auto screen = weak.lock()) screen->deleteButtonClick(button);
+    };
+    cell->subNumButton()->onTap = [weak](kit::Button& button) {
+        if (auto screen = weak.lock()) screen->subNumButtonClick(button);
+    };
+    cell->addNumButton()->onTap = [weak](kit::Button& button) {
+        if (auto screen = weak.lock()) screen->addNumButtonClick(button);
+    };
+    const std::weak_ptr<kit::TextField> field = cell->editNumText();
+    cell->editNumText()->onEditingChanged = [weak, field] {
+        auto screen = weak.lock();
+        auto input = field.lock();
+        if (screen && input) screen->textFieldEditChanged(*input);
+    };
+    cell->editNumText()->onDidBeginEditing = [weak, field] {
+        auto screen = weak.lock();
+        auto input = field.lock();
+        if (screen && input) screen->textFieldDidBeginEditing(*input);
+    };
+    cell->editNumText()->shouldReturn = [field] {
+        if (auto input = field.lock()) input->resignFirstResponder();
+        return true;
+    };
+    return cell;
+}
+
+double ShopCartViewController::heightForRow(kit::TableView&, kit::IndexPath) { return 85 * scale(); }
+
+void ShopCartViewController::didSelectRow(kit::TableView&, kit::IndexPath) { view()->endEditing(); }

@@ -1,19 +1,77 @@
 #pragma once
 
+#include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/TableView.h"
+#include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
 
-// The cart tab's root screen. From its creation it keeps the cart tab's badge in step with the
-// stored cart (`changeItemBadge`).
-class ShopCartViewController : public kit::ViewController {
+#include <memory>
+
+// The cart tab's root: the stored cart (`shopCartMArr`) with quantity controls, the total and
+// checkout. From its creation it keeps the cart tab's badge in step with the stored cart
+// (`changeItemBadge`). Every edit changes the working copy and stores the whole copy back.
+class ShopCartViewController : public kit::ViewController,
+                               public kit::TableViewDataSource,
+                               public kit::TableViewDelegate {
 public:
+    static constexpr int cartTab = 3;
+    static constexpr int allProductsTab = 1;
+    // Where the keyboard's top edge is assumed to be before one was announced.
+    static constexpr int defaultKeyboardTop = 264;
+
     ShopCartViewController();
+
+    void updateItemBadge();
+    void updateTotalMoney();
+    void goShoppingClick();
+    void submitButtonClick();
+    void loginButtonClick();
+    void deleteButtonClick(kit::View& control);
+    void subNumButtonClick(kit::View& control);
+    void addNumButtonClick(kit::View& control);
+    void textFieldEditChanged(kit::TextField& field);
+    void textFieldDidBeginEditing(kit::TextField& field);
+
+    const kit::Json& shopCartMArr() const { return shopCartMArr_; }
+    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<kit::View>& noShopView() const { return noShopView_; }
+    const std::shared_ptr<kit::View>& totalMoneyView() const { return totalMoneyView_; }
+    const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
+    double pushLength() const { return pushLength_; }
+
+    int numberOfRows(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
-    void updateBadge();
+    void initNav();
+    void initUI();
+    void readStoredCart();
+    void storeCart();
+    // The cart line a row's control belongs to; -1 when it is not in a shown row.
+    int lineOf(const kit::View& control) const;
+    // The line with its `shopNum` set to `count`, stored and shown.
+    void changeCount(int index, int count);
+    void keyboardWillShow(const kit::Json& info);
+    void keyboardWillHide();
 
+    kit::Json shopCartMArr_ = kit::Json::array();
+    std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<kit::View> noShopView_;
+    std::shared_ptr<kit::View> totalMoneyView_;
+    std::shared_ptr<kit::Label> totalMoneyLabel_;
+    double pushLength_ = 0;
+    int topYPos_ = 0;
     kit::Observation badgeObservation_;
+    kit::Observation keyboardShowObservation_;
+    kit::Observation keyboardHideObservation_;
 };

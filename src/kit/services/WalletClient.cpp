@@ -1,72 +1,65 @@
 #include "kit/services/WalletClient.h"
 
+#include "kit/foundation/RunLoop.h"
+#include "kit/net/HttpClient.h"
+#include "kit/net/PercentEncoding.h"
 #include "kit/net/Url.h"
-
-#include <cctype>
+#include "kit/ui/Application.h"
 
 namespace kit {
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+// "http://host:port" of the order's notify address; empty when there is none.
+std::string serviceOrigin(const std::string& orderString) {
+    const std::string marker = "notify_url=\"";
+    const size_t start = orderString.find(marker);
+    if (start == std::string::npos) return {};
+    const size_t end = orderString.find('"', start + marker.size());
+    const std::string address = orderString.substr(start + marker.size(), end - start - marker.size());
+    const size_t scheme = address.find("://");
+    if (end == std::string::npos || scheme == std::string::npos) return {};
+    return address.substr(0, address.find('/', scheme + 3));
 }
 
-std::string percentDecoded(std::string_view text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+Json networkFailure() { return Json{{"resultStatus", "6002"}, {"memo", "网络连接出错"}, {"result", ""}}; }
 
-std::string percentEncoded(std::string_view text)
-{
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-    }
-    return out;
-}
+}  // namespace
 
-} // namespace
-
-WalletClient& WalletClient::shared()
-{
+WalletClient& WalletClient::shared() {
     static WalletClient client;
     return client;
 }
 
-void WalletClient::processOrderWithPaymentResult(std::string_view address, const ResultHandler& handler)
-{
-    const auto result = parseJson(percentDecoded(Url::parse(address).query));
-    if (handler)
-        handler(result && result->is_object() ? *result : Json());
+void WalletClient::payOrder(const std::string& orderString, const std::string& scheme, ResultHandler callback) {
+    const std::string origin = serviceOrigin(orderString);
+    if (origin.empty()) {
+        RunLoop::main().post([callback] { callback(networkFailure()); });
+        return;
+    }
+    HttpClient::shared().postJson(
+        origin + servicePath, {}, Json{{"order", orderString}}, HttpRequest::kDefaultTimeout,
+        [callback, scheme](JsonResult answer) {
+            if (!answer.ok() || !answer.value->is_object()) {
+                callback(networkFailure());
+                return;
+            }
+            const Json& reply = *answer.value;
+            const Json result = reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json();
+            if (textOf(reply, "return") == "address")
+                Application::shared().handleOpenURL(resultAddress(scheme, result));
+            else
+                callback(result);
+        });
 }
 
-std::string WalletClient::resultAddress(std::string_view scheme, const Json& result)
-{
-    return std::string(scheme) + "://safepay/?" + percentEncoded(result.dump());
+void WalletClient::processOrderWithPaymentResult(std::string_view address, const ResultHandler& handler) {
+    const auto result = parseJson(percentDecode(Url::parse(address).query));
+    if (handler) handler(result && result->is_object() ? *result : Json());
 }
 
-} // namespace kit
+std::string WalletClient::resultAddress(std::string_view scheme, const Json& result) {
+    return std::string(scheme) + "://safepay/?" + percentEncode(result.dump());
+}
+
+}  // namespace kit

@@ -8,14 +8,23 @@
 
 namespace kit {
 
-// Stand-in for the mobile-wallet client. When the wallet application returns to the client by
-// address ("SCHEME://safepay/?RESULT", RESULT the percent-encoded JSON of the result
-// dictionary), processing that address reports the result dictionary to the handler.
+// Stand-in for the mobile-wallet client. Paying takes the signed order text to the wallet's
+// payment service, which in sandbox mode lives beside the shop (on the host of the order's
+// `notify_url`) and settles the order there. The result dictionary (`resultStatus`, `memo`,
+// `result`) comes back either to the callback given with the order or, when the wallet
+// application returns by address, through the application's inbound address
+// ("SCHEME://safepay/?RESULT", RESULT the percent-encoded JSON of the dictionary), whose
+// processing reports the dictionary to its own handler.
 class WalletClient {
 public:
     using ResultHandler = std::function<void(const Json& resultDictionary)>;
+    static constexpr const char* servicePath = "/service/wallet/pay";
 
     static WalletClient& shared();
+
+    // The callback runs later on the main loop, at most once; an unreachable service reports
+    // the status 6002.
+    void payOrder(const std::string& orderString, const std::string& scheme, ResultHandler callback);
 
     // The handler receives the decoded dictionary, or null when the address carries none.
     void processOrderWithPaymentResult(std::string_view address, const ResultHandler& handler);
@@ -24,4 +33,4 @@ public:
     static std::string resultAddress(std::string_view scheme, const Json& result);
 };
 
-} // namespace kit
+}  // namespace kit

@@ -1,0 +1,33 @@
+#include "shop/AggregatorPayment.h"
+
+#include "app/AppConfig.h"
+#include "shop/WalletPayment.h"
+#include "kit/foundation/UserDefaults.h"
+#include "net/ServerHosts.h"
+
+kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind) {
+    kit::AggregatorOrder order;
+    order.appId = AppConfig::paymentKey("IapppayAppID");
+    order.merchantPrivateKey = AppConfig::paymentKey("IapppayPrivateKey");
+    order.notifyURL = ServerHosts::apiHost() +
+                      (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_AIBEI_BACK.php" : "/api/ios/sdk/PAY_TOPUP_BACK_AB.php");
+    order.merchantOrderId = kit::textOf(orderAnswer, "out_trade_no");
+    order.waresId = "1";
+    order.price = amount;
+    order.appUserId = kit::UserDefaults::standard().string("userid");
+    order.waresName = kit::textOf(orderAnswer, "name");
+    order.privateInfo = kit::textOf(orderAnswer, "description");
+    return order;
+}
+
+void AggregatorPayment::handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
+                                 kit::AggregatorClient::ResultHandler handler) {
+    auto& client = kit::AggregatorClient::shared();
+    client.setAppAlipayScheme(WalletPayment::returnScheme);
+    client.startPay(order(orderAnswer, amount, kind).transactionData(), std::move(handler));
+}
+
+bool AggregatorPayment::isVerified(const kit::Json& result) {
+    return result.is_object() && kit::AggregatorClient::checkPayResult(kit::textOf(result, "Signature"),
+                                                                       AppConfig::paymentKey("IapppayPublicKey"));
+}

@@ -1,0 +1,427 @@
+#include "shop/ShopPayViewController.h"
+
+#include "app/AppConfig.h"
+#include "shop/AggregatorPayment.h"
+#include "shop/BalancePayCell.h"
+#include "shop/IndentViewController.h"
+#include "shop/PayWayCell.h"
+#include "shop/ShopPayCell.h"
+#include "shop/WalletPayment.h"
+#include "net/DeviceQuery.h"
+#include "net/ServerHosts.h"
+#include "net/SignedRequest.h"
+#include "net/WalletResult.h"
+#include "ui/CustomDialogView.h"
+#include "ui/ScreenHeader.h"
+#include "ui/TextMarker.h"
+
+#include "kit/foundation/Format.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/AlertView.h"
+#include "kit/ui/Application.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double widthU() { return kit::Screen::main().width() / 320; }
+
+void showUntitled(const std::string& message, const std::string& button) {
+    CustomDialogView::create("", message, {button})->showWithCompletion({});
+}
+
+void showAlert(const std::string& message) { kit::AlertView::create("温馨提示", message, {"确定"})->show(); }
+
+std::string errorMessageOf(const kit::Json& result) {
+    if (!result.is_object() || !result.contains("ErrorMsg") || kit::textOf(result, "ErrorMsg").empty()) return "交易失败";
+    return kit::textOf(result, "ErrorMsg");
+}
+
+}  // namespace
+
+ShopPayViewController::ShopPayViewController()
+    : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
+          "PaySucceedNotification", [this](const kit::Json& message) { paySucceed(message); })) {}
+
+std::shared_ptr<ShopPayViewController> ShopPayViewController::create() { return std::make_shared<ShopPayViewController>(); }
+
+std::shared_ptr<ShopPayViewController> ShopPayViewController::self() {
+    return std::static_pointer_cast<ShopPayViewController>(shared_from_this());
+}
+
+void ShopPayViewController::viewWillAppear(bool) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
+}
+
+void ShopPayViewController::viewDidLoad() {
+    initNav();
+    initUI();
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+    if (AppConfig::isReducedMode()) {
+        payWallArr_ = {"zfbPay"};
+        payNoteStr_ = reducedPayNote;
+        setupPayView();
+        myTableView_->reloadData();
+    } else {
+        requestPayOptions();
+    }
+}
+
+void ShopPayViewController::initNav() {
+    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+    auto header = ScreenHeader::create("支付订单");
+    header->backButton()->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
+        if (auto screen = weak.lock()) screen->leftItemClick();
+    };
+    view()->addSubview(header);
+}
+
+void ShopPayViewController::initUI() {
+    const auto& screen = kit::Screen::main();
+    myTableView_ = kit::TableView::create({0, 64, screen.width(), screen.height() - 124});
+    myTableView_->setBackgroundColor(kit::Color::clear());
+    myTableView_->setShowsVerticalScrollIndicator(false);
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    view()->addSubview(myTableView_);
+    buildHeaders();
+    const auto me = self();
+    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(me));
+    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(me));
+}
+
+void ShopPayViewController::buildHeaders() {
+    const double width = kit::Screen::main().width();
+    const double u = widthU();
+    const std::weak_ptr<ShopPayViewController> weak = self();
+    auto makeHeader = [&](const char* title, double titleWidth, std::shared_ptr<kit::Label>& amount,
+                          std::shared_ptr<kit::ImageView>& arrow, void (ShopPayViewController::*tap)()) {
+        auto header = kit::View::create({0, 0, width, 45});
+        header->setBackgroundColor(kit::Color::white());
+        auto label = kit::Label::create({10, 7.5, titleWidth, 30}, title);
+        label->setFont(kit::Font::system(14 * u));
+        header->addSubview(label);
+        amount = kit::Label::create({width - 235, 7.5, 200, 30});
+        amount->setTextAlignment(kit::TextAlignment::Right);
+        header->addSubview(amount);
+        arrow = kit::ImageView::create({width - 25, 13, 12, 19}, "qianjin");
+        arrow->setTransform(kit::Transform::rotation(M_PI / 2));
+        header->addSubview(arrow);
+        header->addTapRecognizer([weak, tap] {
+            if (auto screen = weak.lock()) ((*screen).*tap)();
+        });
+        return header;
+    };
+    tableHeadView_ = makeHeader("商品合计", 100, headTotalLabel_, allJoinArrowImage_, &ShopPayViewController::allJoinViewTap);
+    headTotalLabel_->setFont(kit::Font::bold(14 * u));
+    payHeadView_ = makeHeader("其他支付方式", 200, payTotalLabel_, payWallArrowImage_, &ShopPayViewController::payWallViewTap);
+    payTotalLabel_->setFont(kit::Font::system(14 * u));
+    payTotalLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
+    auto line = kit::View::create({0, 0, width, 1});
+    line->setBackgroundColor(kit::Color::black(0.1));
+    payHeadView_->addSubview(line);
+}
+
+int ShopPayViewController::storedBalance() const { return kit::intValue(kit::UserDefaults::standard().string("money")); }
+
+bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMode(); }
+
+void ShopPayViewController::requestPayOptions() {
+    if (isOptionsRequest_) return;
+    isOptionsRequest_ = true;
+    myIndicatorView_->startAnimating();
+    DeviceQuery device;
+    Query query = {{"version", "1_0_0"}};
+    for (const auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(pair);
+    const kit::Json userid = kit::UserDefaults::standard().object("userid");
+    const std::string uid = userid.is_null() ? "" : kit::textOf(userid);
+    query.emplace_back("u_id", uid);
+    const std::weak_ptr<ShopPayViewController> weak = self();
+    auto finish = [weak]() -> std::shared_ptr<ShopPayViewController> {
+        auto screen = weak.lock();
+        if (!screen) return nullptr;
+        screen->isOptionsRequest_ = false;
+        screen->myIndicatorView_->stopAnimating();
+        return screen;
+    };
+    SignedRequest::get(
+        "PAY_OPTION", query,
+        {uid, device["udid"], device["idfa"], device["yueyu"], device["phonecard"], device["networktype"], device["osversion"],
+         "1_0_0"},
+        [finish](const kit::Json& answer) {
+            if (auto screen = finish()) screen->optionsAnswered(answer);
+        },
+        [finish](const kit::JsonError&) {
+            if (auto screen = finish()) screen->leaveAfterDialog("信息加载出错，请稍后重试", "确定");
+        });
+}
+
+void ShopPayViewController::optionsAnswered(const kit::Json& answer) {
+    if (!answer.is_object()) return leaveAfterDialog("信息加载出错，请稍后重试！", "确定");
+    if (kit::textOf(answer, "succeed") != "1") return leaveAfterDialog(kit::textOf(answer, "msg"), "知道了");
+    payWallArr_.clear();
+    if (answer.contains("pay_type") && answer["pay_type"].is_array())
+        for (const kit::Json& type : answer["pay_type"]) payWallArr_.push_back(kit::textOf(type));
+    payNoteStr_ = kit::textOf(answer, "pay_note");
+    setupPayView();
+    myTableView_->reloadData();
+}
+
+void ShopPayViewController::leaveAfterDialog(const std::string& message, const std::string& button) {
+    CustomDialogView::create("温馨提示", message, {button})
+        ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int) {
+            if (auto screen = weak.lock()) screen->leftItemClick();
+        });
+}
+
+void ShopPayViewController::setupPayView() {
+    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
+    shopPayMArr_ = stored.is_array() ? stored : kit::Json::array();
+    isBalancePay_ = !AppConfig::isReducedMode();
+    selectIndex_ = 0;
+    int total = 0;
+    for (const kit::Json& line : shopPayMArr_) total += kit::intValue(kit::textOf(line, "shopNum"));
+    split_ = isBalancePay_ ? PaySplit::coinsFirst(total, storedBalance()) : PaySplit::channelOnly(total);
+
+    const auto& screen = kit::Screen::main();
+    const double width = screen.width();
+    const double s = width / 375;
+    auto footer = kit::View::create({0, 0, width, 100});
+    auto note = kit::Label::create({15, 5, width - 30, 80}, payNoteStr_);
+    note->setFont(kit::Font::system(13));
+    note->setTextColor(kit::Color::black(0.8));
+    note->setNumberOfLines(0);
+    note->sizeToFit();
+    footer->addSubview(note);
+    myTableView_->setTableFooterView(footer);
+
+    if (bottomBar_) bottomBar_->removeFromSuperview();
+    bottomBar_ = kit::View::create({0, screen.height() - 60, width, 60});
+    bottomBar_->setBackgroundColor(kit::Color::white());
+    auto line = kit::View::create({0, 0, width, 1});
+    line->setBackgroundColor(kit::Color::black(0.1));
+    bottomBar_->addSubview(line);
+    totalMoneyLabel_ = kit::Label::create({20 * s, 10, width - 140 * s, 40});
+    totalMoneyLabel_->setNumberOfLines(2);
+    totalMoneyLabel_->setFont(kit::Font::system(13 * widthU()));
+    totalMoneyLabel_->setTextColor(kit::Color::black(0.7));
+    bottomBar_->addSubview(totalMoneyLabel_);
+    updateTotalMoney();
+    auto pay = kit::Button::create({width - 110 * s, 9, 100 * s, 43}, "支付");
+    pay->setBackgroundColor(kit::Color::rgb(229, 0, 46));
+    pay->setTitleFont(kit::Font::bold(16));
+    pay->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
+        if (auto screen = weak.lock()) screen->submitButtonClick();
+    };
+    bottomBar_->addSubview(pay);
+    view()->insertSubview(bottomBar_, view()->subviews().size() - 1);  // under the busy indicator
+}
+
+void ShopPayViewController::updateTotalMoney() {
+    const std::string amount = kit::format("￥ %d", split_.totalPay);
+    totalMoneyLabel_->setAttributedText(TextMarker::colorFirst(
+        kit::format("共参与 %lu 件物品，总计：￥ %d", shopPayMArr_.size(), split_.totalPay), amount, kit::Color::red()));
+    headTotalLabel_->setText(amount);
+}
+
+void ShopPayViewController::recomputeSplit() {
+    split_ = isBalancePay_ ? PaySplit::coinsFirst(split_.totalPay, storedBalance()) : PaySplit::channelOnly(split_.totalPay);
+}
+
+void ShopPayViewController::balanceButtonClick() {
+    isBalancePay_ = !isBalancePay_;
+    recomputeSplit();
+    myTableView_->reloadData();
+}
+
+void ShopPayViewController::allJoinViewTap() {
+    isTransform_ = !isTransform_;
+    allJoinArrowImage_->setTransform(isTransform_ ? kit::Transform() : kit::Transform::rotation(M_PI / 2));
+    myTableView_->reloadData();
+}
+
+void ShopPayViewController::payWallViewTap() {
+    isPayTransform_ = !isPayTransform_;
+    payWallArrowImage_->setTransform(isPayTransform_ ? kit::Transform() : kit::Transform::rotation(M_PI / 2));
+    myTableView_->reloadData();
+}
+
+void ShopPayViewController::submitButtonClick() {
+    // Reduced mode shows no coin row, yet the coins still pay first.
+    if (AppConfig::isReducedMode()) split_ = PaySplit::coinsFirst(split_.totalPay, storedBalance());
+    if (selectIndex_ < 0 || static_cast<size_t>(selectIndex_) >= payWallArr_.size()) return;
+    const std::string& type = payWallArr_[static_cast<size_t>(selectIndex_)];
+    if (type == "zfbPay") requestOrder(Channel::wallet);
+    else if (type == "wxPay") requestOrder(Channel::aggregator);
+    else if (type == "jdPay") startJdPay();
+}
+
+void ShopPayViewController::requestOrder(Channel channel) {
+    // One order at a time, and never one for nothing.
+    if (isRequest_ || split_.totalPay < 1) return;
+    isRequest_ = true;
+    myIndicatorView_->startAnimating();
+    view()->setUserInteractionEnabled(false);
+
+    kit::Json info = kit::Json::array();
+    for (const kit::Json& line : shopPayMArr_)
+        info.push_back({{"pn_id", line.contains("pn_id") ? line["pn_id"] : kit::Json()},
+                        {"shop_num", line.contains("shopNum") ? line["shopNum"] : kit::Json()}});
+    const kit::Json userid = kit::UserDefaults::standard().object("userid");
+    const kit::Json body = {{"info", info},
+                            {"total_pay", std::to_string(split_.totalPay)},
+                            {"balance_pay", std::to_string(split_.balancePay)},
+                            {channel == Channel::wallet ? "zfb_pay" : "ab_pay", std::to_string(split_.otherPay)},
+                            {"u_id", userid}};
+    const std::weak_ptr<ShopPayViewController> weak = self();
+    SignedRequest::post(
+        channel == Channel::wallet ? "PAY_ZHIFUBAO" : "PAY_AIBEI", body,
+        {kit::textOf(userid), std::to_string(split_.totalPay), std::to_string(split_.balancePay),
+         std::to_string(split_.otherPay)},
+        [weak, channel](const kit::Json& answer) {
+            if (auto screen = weak.lock()) {
+                screen->endOrderRequest();
+                screen->orderAnswered(channel, answer);
+            }
+        },
+        [weak](const kit::JsonError&) {
+            if (auto screen = weak.lock()) {
+                screen->endOrderRequest();
+                showUntitled("支付请求失败，请稍后重试", "确定");
+            }
+        });
+}
+
+void ShopPayViewController::endOrderRequest() {
+    isRequest_ = false;
+    myIndicatorView_->stopAnimating();
+    view()->setUserInteractionEnabled(true);
+}
+
+void ShopPayViewController::orderAnswered(Channel channel, const kit::Json& answer) {
+    if (!answer.is_object()) return showUntitled("支付请求失败，请稍后重试！", "确定");
+    if (kit::textOf(answer, "succeed") != "1") return showUntitled(kit::textOf(answer, "msg"), "知道了");
+    const std::weak_ptr<ShopPayViewController> weak = self();
+    if (split_.otherPay != 0) {
+        const std::string amount = std::to_string(split_.otherPay);
+        if (channel == Channel::wallet)
+            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [weak](const kit::Json& dictionary) {
+                if (auto screen = weak.lock()) screen->walletResult(dictionary);
+            });
+        else
+            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase, [weak](int status, const kit::Json& result) {
+                if (auto screen = weak.lock()) screen->aggregatorResult(status, result);
+            });
+        return;
+    }
+    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", answer.contains("msg") ? answer["msg"] : kit::Json());
+    if (AppConfig::isReducedMode()) kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
+}
+
+void ShopPayViewController::walletResult(const kit::Json& dictionary) {
+    switch (WalletResult::check(dictionary, AppConfig::paymentKey("AlipayPubKey"))) {
+    case WalletResult::Outcome::noRecord: return showUntitled("交易异常", "确定");
+    case WalletResult::Outcome::notPaid: return showUntitled("交易失败", "确定");
+    case WalletResult::Outcome::signatureInvalid: return showUntitled("交易错误", "确定");
+    case WalletResult::Outcome::verified:
+        kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
+        return;
+    }
+}
+
+void ShopPayViewController::aggregatorResult(int status, const kit::Json& result) {
+    if (status == kit::AggregatorClient::failed) return showAlert(errorMessageOf(result));
+    if (status == kit::AggregatorClient::cancelled) return showAlert("交易失败");
+    if (!AggregatorPayment::isVerified(result)) return showAlert(errorMessageOf(result));
+    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
+}
+
+void ShopPayViewController::paySucceed(const kit::Json& message) {
+    auto& center = kit::NotificationCenter::defaultCenter();
+    center.post("GetUserInfoNotification");
+    // The purchase is done whatever becomes of the dialog (another one may be open and drop
+    // it): the cart is emptied now, so the same shares can never be paid twice.
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set("shopCartMArr", kit::Json::array());
+    defaults.synchronize();
+    center.post("changeItemBadge");
+    center.post("UpdateAllCommodityList");
+    CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
+        ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int index) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (index == 1) {
+                if (auto stack = screen->navigationController())
+                    stack->pushViewController(IndentViewController::create("抢单记录"), true);
+                return;
+            }
+            auto tabs = screen->tabBarController();
+            screen->leftItemClick();
+            if (tabs) tabs->setSelectedIndex(allProductsTab);
+        });
+}
+
+void ShopPayViewController::leftItemClick() {
+    auto tabs = tabBarController();
+    if (tabs) tabs->setTabBarHidden(false, true);
+    if (auto stack = navigationController()) stack->popToRootViewController(true);
+}
+
+int ShopPayViewController::numberOfSections(kit::TableView&) { return payWallArr_.empty() ? 0 : 2; }
+
+int ShopPayViewController::numberOfRows(kit::TableView&, int section) {
+    if (section == 0) return (isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size())) + (hasCoinRow() ? 1 : 0);
+    return isPayTransform_ ? 0 : static_cast<int>(payWallArr_.size());
+}
+
+std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+    const double width = table.frame().width;
+    const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
+    if (indexPath.section == 0 && indexPath.row < lines) {
+        auto cell = table.dequeueReusableCell<ShopPayCell>(ShopPayCell::identifier);
+        if (!cell) cell = std::make_shared<ShopPayCell>(kit::Rect{0, 0, width, 35 * widthU()});
+        cell->setShopPayCellInfo(shopPayMArr_[static_cast<size_t>(indexPath.row)]);
+        return cell;
+    }
+    if (indexPath.section == 0) {
+        auto cell = table.dequeueReusableCell<BalancePayCell>(BalancePayCell::identifier);
+        if (!cell) cell = std::make_shared<BalancePayCell>(kit::Rect{0, 0, width, 45});
+        cell->setBalancePayCellInfo(isBalancePay_, std::min(split_.totalPay, std::max(storedBalance(), 0)));
+        cell->balnaceButton()->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
+            if (auto screen = weak.lock()) screen->balanceButtonClick();
+        };
+        return cell;
+    }
+    auto cell = table.dequeueReusableCell<PayWayCell>(PayWayCell::identifier);
+    if (!cell) cell = std::make_shared<PayWayCell>(kit::Rect{0, 0, width, 45});
+    cell->setShopPayCellInfo(indexPath.row, selectIndex_, payWallArr_[static_cast<size_t>(indexPath.row)]);
+    return cell;
+}
+
+double ShopPayViewController::heightForRow(kit::TableView&, kit::IndexPath indexPath) {
+    const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
+    return indexPath.section == 0 && indexPath.row < lines ? 35 * widthU() : 45;
+}
+
+double ShopPayViewController::heightForHeader(kit::TableView&, int section) {
+    return section == 1 && payWallArr_.empty() ? 0 : 45;
+}
+
+std::shared_ptr<kit::View> ShopPayViewController::viewForHeader(kit::TableView&, int section) {
+    recomputeSplit();
+    payTotalLabel_->setText(kit::format("￥ %d", split_.otherPay));
+    return section == 0 ? tableHeadView_ : payHeadView_;
+}
+
+void ShopPayViewController::didSelectRow(kit::TableView& table, kit::IndexPath indexPath) {
+    if (indexPath.section != 1) return;
+    selectIndex_ = indexPath.row;
+    table.reloadSections({1});
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "shop/PaySplit.h"
+
+#include "kit/foundation/Json.h"
+#include "kit/foundation/Observation.h"
+#include "kit/net/JsonResult.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/TableView.h"
+#include "kit/ui/ViewController.h"
+#include "ui/LoadingView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Pays for the stored cart: the coin part from the user's balance, the rest through the chosen
+// channel (wallet or aggregator). The server creates the order; a verified payment (or an order
+// the coins cover) ends in the success dialog, which leads to the purchase records or back to
+// shopping.
+class ShopPayViewController : public kit::ViewController,
+                              public kit::TableViewDataSource,
+                              public kit::TableViewDelegate {
+public:
+    static constexpr int allProductsTab = 1;
+    static constexpr const char* reducedPayNote =
+        "每支付1元购买澜拾网盘空间，系统将会赠送1个夺宝币（即一次抽奖机会），网盘空间将在支付成功后实时增加，支付的款项将无法退回。";
+
+    ShopPayViewController();
+    static std::shared_ptr<ShopPayViewController> create();
+
+    void requestPayOptions();
+    void setupPayView();
+    void updateTotalMoney();
+    void balanceButtonClick();
+    void allJoinViewTap();
+    void payWallViewTap();
+    void submitButtonClick();
+    void startJdPay() {}
+    void leftItemClick();
+
+    const kit::Json& shopPayMArr() const { return shopPayMArr_; }
+    const std::vector<std::string>& payWallArr() const { return payWallArr_; }
+    const std::string& payNoteStr() const { return payNoteStr_; }
+    int selectIndex() const { return selectIndex_; }
+    const PaySplit& split() const { return split_; }
+    bool isBalancePay() const { return isBalancePay_; }
+    bool isRequest() const { return isRequest_; }
+    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
+    const std::shared_ptr<kit::Label>& payTotalLabel() const { return payTotalLabel_; }
+    const std::shared_ptr<kit::Label>& headTotalLabel() const { return headTotalLabel_; }
+
+    int numberOfSections(kit::TableView& table) override;
+    int numberOfRows(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForHeader(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::View> viewForHeader(kit::TableView& table, int section) override;
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    enum class Channel { wallet, aggregator };
+
+    std::shared_ptr<ShopPayViewController> self();
+    void initNav();
+    void initUI();
+    void buildHeaders();
+    int storedBalance() const;
+    // The split as the coin switch says.
+    void recomputeSplit();
+    bool hasCoinRow() const;
+    void optionsAnswered(const kit::Json& answer);
+    void leaveAfterDialog(const std::string& message, const std::string& button);
+    void requestOrder(Channel channel);
+    void orderAnswered(Channel channel, const kit::Json& answer);
+    void endOrderRequest();
+    void walletResult(const kit::Json& dictionary);
+    void aggregatorResult(int status, const kit::Json& result);
+    void paySucceed(const kit::Json& message);
+
+    kit::Json shopPayMArr_ = kit::Json::array();
+    std::vector<std::string> payWallArr_;
+    std::string payNoteStr_;
+    int selectIndex_ = 0;
+    PaySplit split_;
+    bool isBalancePay_ = true;
+    bool isTransform_ = false;
+    bool isPayTransform_ = false;
+    bool isRequest_ = false;
+    // The options request of this screen is out (a screen left meanwhile never blocks another).
+    bool isOptionsRequest_ = false;
+
+    std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<kit::View> tableHeadView_;
+    std::shared_ptr<kit::View> payHeadView_;
+    std::shared_ptr<kit::Label> headTotalLabel_;
+    std::shared_ptr<kit::Label> payTotalLabel_;
+    std::shared_ptr<kit::ImageView> allJoinArrowImage_;
+    std::shared_ptr<kit::ImageView> payWallArrowImage_;
+    std::shared_ptr<kit::Label> totalMoneyLabel_;
+    std::shared_ptr<kit::View> bottomBar_;
+    std::shared_ptr<LoadingView> myIndicatorView_;
+    kit::Observation paySucceedObservation_;
+};
