@@ -1,0 +1,243 @@
+#include "support/ScreenTestFixture.h"
+#include "support/TestRSAKeys.h"
+
+#include "sandbox/CipherEncoder.h"
+#include "shop/IndentViewController.h"
+#include "shop/ShopPayViewController.h"
+#include "shop/WalletPayment.h"
+#include "ui/CustomDialogView.h"
+
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/RSASignature.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/testing/Interact.h"
+#include "kit/ui/Application.h"
+
+namespace {
+
+constexpr int cartTab = 3;
+
+const TestRSAKeys& merchantKeys() {
+    static const TestRSAKeys keys = TestRSAKeys::generate();
+    return keys;
+}
+const TestRSAKeys& walletKeys() {
+    static const TestRSAKeys keys = TestRSAKeys::generate();
+    return keys;
+}
+
+class ShopPayViewControllerTest : public ScreenTestFixture {
+protected:
+    void SetUp() override {
+        ScreenTestFixture::SetUp();
+        storeCipher();
+        auto& defaults = kit::UserDefaults::standard();
+        defaults.set("userid", "7");
+        defaults.set("userToken", "tk");
+        defaults.set("money", "12");
+        defaults.set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
+        storeKey("AlipayPartnerID", "2088");
+        storeKey("AlipaySellerID", "seller");
+        storeKey("AlipayPartnerPrivKey", merchantKeys().privateKey);
+        storeKey("AlipayPubKey", walletKeys().publicKey);
+        transport->routeJson("PAY_OPTION.php", {{"succeed", "1"}, {"pay_type", {"zfbPay", "wxPay", "jdPay"}}, {"pay_note", "说明"}});
+        transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "0"}, {"msg", "下单失败"}});
+        transport->routeJson("PAY_AIBEI.php", {{"succeed", "0"}, {"msg", "下单失败"}});
+    }
+
+    static kit::Json line(const std::string& pid, const std::string& shopNum) {
+        return {{"p_id", pid}, {"pn_id", "2" + pid}, {"title", "商品" + pid}, {"re_num", "100"}, {"shopNum", shopNum}};
+    }
+    static void storeKey(const char* key, const std::string& plain) {
+        kit::UserDefaults::standard().set(key, sandbox::encodeCipher(plain, 3));
+    }
+
+    std::shared_ptr<ShopPayViewController> open() {
+        auto screen = ShopPayViewController::create();
+        push(screen, cartTab);
+        drain();
+        return screen;
+    }
+    void choose(ShopPayViewController& screen, int type) { screen.myTableView()->selectRow({1, type}); }
+
+    std::shared_ptr<IndentViewController> topIndent() const {
+        return std::dynamic_pointer_cast<IndentViewController>(stack(cartTab)->topViewController());
+    }
+};
+
+TEST_F(ShopPayViewControllerTest, OrderBodyAndSignFollowTheSplit) {
+    struct Case {
+        const char* money;
+        bool switchOff;
+        int balance, other;
+    };
+    const Case cases[] = {{"12", false, 12, 18}, {"50", false, 30, 0}, {"12", true, 0, 30}, {"-5", false, 0, 30}};
+    for (const Case& c : cases) {
+        kit::UserDefaults::standard().set("money", c.money);
+        transport->clearRequests();
+        auto screen = open();
+        if (c.switchOff) screen->balanceButtonClick();
+        screen->submitButtonClick();
+        drain();
+        const auto orders = transport->requestsTo("PAY_ZHIFUBAO.php");
+        ASSERT_EQ(orders.size(), 1u) << c.money;
+        const kit::Json body = kit::Json::parse(orders[0].body);
+        const std::string balance = std::to_string(c.balance), other = std::to_string(c.other);
+        EXPECT_EQ(body, kit::Json({{"info", {{{"pn_id", "21"}, {"shop_num", "20"}}, {{"pn_id", "22"}, {"shop_num", "10"}}}},
+                                   {"total_pay", "30"}, {"balance_pay", balance}, {"zfb_pay", other}, {"u_id", "7"}}))
+            << c.money;
+        EXPECT_EQ(orders[0].header("sign"), signOf("730" + balance + other)) << c.money;
+        EXPECT_EQ(screen->payTotalLabel()->text(), "￥ " + other) << c.money;
+        answerDialog("知道了");
+        screen->leftItemClick();
+        advance(1);
+    }
+}
+
+TEST_F(ShopPayViewControllerTest, AggregatorTypeOrdersFromItsOwnEndpointAndOtherTypesOrderNothing) {
+    auto screen = open();
+    choose(*screen, 1);
+    screen->submitButtonClick();
+    drain();
+    const auto orders = transport->requestsTo("PAY_AIBEI.php");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(kit::Json::parse(orders[0].body).value("ab_pay", ""), "18");
+    answerDialog("知道了");
+    choose(*screen, 2);
+    screen->submitButtonClick();
+    drain();
+    EXPECT_EQ(transport->requestsTo("PAY_ZHIFUBAO.php").size() + transport->requestsTo("PAY_AIBEI.php").size(), 1u);
+}
+
+TEST_F(ShopPayViewControllerTest, OneOrderAtATimeAndNoneForNothing) {
+    auto screen = open();
+    transport->holdResponses(true);
+    screen->submitButtonClick();
+    screen->submitButtonClick();
+    EXPECT_EQ(transport->requestsTo("PAY_ZHIFUBAO.php").size(), 1u);
+    transport->releaseAll();
+    transport->holdResponses(false);
+    drain();
+    answerDialog("知道了");
+    screen->leftItemClick();
+    advance(1);
+
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "0")}));
+    auto empty = open();
+    empty->submitButtonClick();
+    drain();
+    EXPECT_EQ(transport->requestsTo("PAY_ZHIFUBAO.php").size(), 1u) << "a total of 0 makes no order";
+}
+
+TEST_F(ShopPayViewControllerTest, LeavingDuringTheOptionsRequestDoesNotEmptyTheNextScreen) {
+    transport->holdResponses(true);
+    auto first = open();
+    first->leftItemClick();
+    advance(1);
+    transport->holdResponses(false);
+    auto second = open();
+    EXPECT_EQ(transport->requestsTo("PAY_OPTION.php").size(), 2u);
+    EXPECT_EQ(second->payWallArr().size(), 3u);
+    transport->releaseAll();
+    drain();
+}
+
+TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogNavigates) {
+    kit::UserDefaults::standard().set("money", "50");
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"msg", "参与成功"}, {"out_trade_no", "SB1"}});
+    int userInfo = 0;
+    auto watch = kit::NotificationCenter::defaultCenter().observe("GetUserInfoNotification", [&](const kit::Json&) { ++userInfo; });
+    // A dialog already open drops the success dialog; the purchase still counts.
+    CustomDialogView::create("公告", "通知", {"知道了"})->showWithCompletion({});
+    open()->submitButtonClick();
+    drain();
+    EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty());
+    EXPECT_EQ(userInfo, 1);
+    answerDialog("知道了");
+    stack(cartTab)->popToRootViewController(false);
+
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20")}));
+    open()->submitButtonClick();
+    drain();
+    EXPECT_EQ(dialogMessage(), "参与成功");
+    answerDialog("查看抢单记录");
+    ASSERT_TRUE(topIndent());
+    EXPECT_EQ(topIndent()->titleStr, "抢单记录");
+    stack(cartTab)->popToRootViewController(false);
+
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20")}));
+    open()->submitButtonClick();
+    drain();
+    answerDialog("继续购物");
+    EXPECT_EQ(tabs->selectedIndex(), ShopPayViewController::allProductsTab);
+    EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+TEST_F(ShopPayViewControllerTest, WalletOrderTextIsExactAndSignedWithTheMerchantKey) {
+    const kit::Json answer = {{"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
+    const std::string text = WalletPayment::orderText(answer, "18", PaymentKind::purchase);
+    EXPECT_EQ(text, "partner=\"2088\"&seller_id=\"seller\"&out_trade_no=\"SB9\"&subject=\"夺宝\"&body=\"参与30人次\""
+                    "&total_fee=\"18\"&notify_url=\"http://shop.test/api/ios/sdk/PAY_ZHIFUBAO_BACK.php\""
+                    "&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_charset=\"utf-8\"&it_b_pay=\"30m\""
+                    "&show_url=\"m.wallet.sandbox\"");
+    kit::Json noDescription = answer;
+    noDescription.erase("description");
+    EXPECT_EQ(WalletPayment::orderText(noDescription, "18", PaymentKind::purchase).find("&body="), std::string::npos);
+
+    const std::string signedOrder = WalletPayment::signedOrder(text, merchantKeys().privateKey).value();
+    const std::string signature = kit::RSASignature::sign(text, merchantKeys().privateKey).value();
+    std::string escaped;
+    for (char c : signature) escaped += c == '+' ? "%2B" : c == '/' ? "%2F" : c == '=' ? "%3D" : std::string(1, c);
+    EXPECT_EQ(signedOrder, text + "&sign=\"" + escaped + "\"&sign_type=\"RSA\"");
+    EXPECT_TRUE(kit::RSASignature::verify(text, signature, merchantKeys().publicKey));
+}
+
+TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
+    for (const std::string& key : {std::string(), std::string("bm90IGEga2V5")}) {
+        storeKey("AlipayPartnerPrivKey", key);
+        kit::UserDefaults::standard().set("zfbPayType", kit::Json());
+        EXPECT_FALSE(WalletPayment::handOver({{"out_trade_no", "SB1"}}, "18", PaymentKind::purchase, [](const kit::Json&) {}));
+        EXPECT_EQ(dialogMessage(), WalletPayment::missingKeyMessage);
+        answerDialog("确定");
+    }
+}
+
+TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
+    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&success=\"true\"";
+    const auto result = [&](const std::string& signedPart, const std::string& signedWith) {
+        return kit::Json{{"resultStatus", "9000"},
+                         {"result", signedPart + "&sign_type=\"RSA\"&sign=\"" +
+                                        kit::RSASignature::sign(signedWith, walletKeys().privateKey).value() + "\""}};
+    };
+    struct Case {
+        const char* why;
+        kit::Json dictionary;
+        std::string dialog;
+    };
+    const Case cases[] = {
+        {"no record", nullptr, "交易异常"},
+        {"cancelled", {{"resultStatus", "6001"}}, "交易失败"},
+        {"altered signed part", result(paid + " ", paid), "交易错误"},
+        {"verified", result(paid, paid), "支付成功"},
+    };
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
+    for (const Case& c : cases) {
+        transport->routeJson("/service/wallet/pay", {{"result", c.dictionary}, {"return", "callback"}});
+        kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
+        auto screen = open();
+        screen->submitButtonClick();
+        drain();
+        drain();
+        EXPECT_EQ(kit::UserDefaults::standard().string("zfbPayType"), "1") << c.why;
+        const auto wallet = transport->requestsTo("/service/wallet/pay");
+        ASSERT_FALSE(wallet.empty()) << c.why;
+        EXPECT_NE(kit::Json::parse(wallet.back().body).value("order", "").find("&total_fee=\"18\""), std::string::npos);
+        EXPECT_EQ(dialogMessage(), c.dialog) << c.why;
+        answerDialog(openDialogs().front()->buttonTitleList().front());
+        stack(cartTab)->popToRootViewController(false);
+        advance(1);
+    }
+}
+
+}  // namespace
