@@ -79,6 +79,8 @@ TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
     dismissStartupDialogs(client);
     nlohmann::ordered_json dump;
 
+    // The header titles the dump must list (the home tab's title is a picture).
+    const char* titles[] = {nullptr, "全部商品", "最新揭晓", nullptr, nullptr};
     const double width = 375, height = 667, tabBarHeight = 49;
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
@@ -111,6 +113,9 @@ TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
         dump = client.send("dump");
         ASSERT_EQ(dump["ok"], true);
         EXPECT_EQ(dump["tab"], tab);
+        if (titles[tab]) {
+            EXPECT_TRUE(containsText(dump, titles[tab])) << dump["texts"].dump();
+        }
     }
 }
 
