@@ -118,6 +118,9 @@ void ForgotViewController::initUI()
 
 void ForgotViewController::viewWillAppear(bool)
 {
+    // The screen draws its own red bar in place of the platform's.
+    if (auto stack = navigationController())
+        stack->setNavigationBarHidden(true);
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto& center = kit::NotificationCenter::defaultCenter();
     keyboardShows_ = center.observe(kit::Keyboard::willShowNotification, [weakSelf](const kit::Json& info) {

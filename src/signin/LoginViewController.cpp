@@ -102,6 +102,9 @@ void LoginViewController::initUI()
 
 void LoginViewController::viewWillAppear(bool)
 {
+    // The screen draws its own red bar in place of the platform's.
+    if (auto stack = navigationController())
+        stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
         tabs->setTabBarHidden(true, true);
 }

@@ -118,6 +118,9 @@ void RegisterViewController::initConsentRow()
 
 void RegisterViewController::viewWillAppear(bool)
 {
+    // The screen draws its own red bar in place of the platform's.
+    if (auto stack = navigationController())
+        stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
         tabs->setTabBarHidden(true, true);
 }

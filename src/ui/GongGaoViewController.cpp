@@ -13,8 +13,9 @@ std::shared_ptr<GongGaoViewController> GongGaoViewController::create()
     return std::make_shared<GongGaoViewController>();
 }
 
-void GongGaoViewController::viewWillAppear(bool)
+void GongGaoViewController::viewWillAppear(bool animated)
 {
+    WebPageViewController::viewWillAppear(animated);
     if (auto tabs = tabBarController())
         tabs->setTabBarHidden(true, true);
 }

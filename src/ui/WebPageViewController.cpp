@@ -45,6 +45,13 @@ void WebPageViewController::viewDidLoad()
     loadPage(address_);
 }
 
+void WebPageViewController::viewWillAppear(bool)
+{
+    // The page draws its own red bar in place of the platform's.
+    if (auto stack = navigationController())
+        stack->setNavigationBarHidden(true);
+}
+
 void WebPageViewController::loadPage(std::string address)
 {
     address_ = std::move(address);

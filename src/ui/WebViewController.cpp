@@ -23,8 +23,9 @@ std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDic
     return std::make_shared<WebViewController>(std::move(bannerDict));
 }
 
-void WebViewController::viewWillAppear(bool)
+void WebViewController::viewWillAppear(bool animated)
 {
+    WebPageViewController::viewWillAppear(animated);
     if (auto tabs = tabBarController())
         tabs->setTabBarHidden(true, true);
     setTitleText(textField(bannerDict_, "title"));

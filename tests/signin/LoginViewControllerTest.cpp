@@ -135,6 +135,7 @@ TEST_F(LoginScreenTest, SuccessStoresTheUserBeforeTheDialogAndReturnsToTheOpener
     EXPECT_EQ(stack()->topViewController(), screen);
     answerDialog("知道了");
     EXPECT_NE(stack()->topViewController(), screen);
+    EXPECT_FALSE(screen->view()->superview()) << "the screen left the window";
     EXPECT_FALSE(tabs->isTabBarHidden());
 }
 

@@ -61,6 +61,9 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (shown && from) from->beginAppearance(false, animated);
     if (shown) to->beginAppearance(true, animated);
     showTop();
+    // A popped screen is no longer in the stack, so showTop does not take its view away.
+    if (from && from != to && from->isViewLoaded() && std::find(stack_.begin(), stack_.end(), from) == stack_.end())
+        from->view()->removeFromSuperview();
     if (shown && from) from->endAppearance();
     if (shown) to->endAppearance();
 }
