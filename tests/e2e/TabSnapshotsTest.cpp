@@ -80,7 +80,7 @@ TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
     nlohmann::ordered_json dump;
 
     // The header titles the dump must list (the home tab's title is a picture).
-    const char* titles[] = {nullptr, "全部商品", "最新揭晓", nullptr, nullptr};
+    const char* titles[] = {nullptr, "全部商品", "最新揭晓", "购物车", nullptr};
     const double width = 375, height = 667, tabBarHeight = 49;
     for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
