@@ -112,6 +112,11 @@ std::string AppConfig::shareText() { return storedText("shareText"); }
 std::string AppConfig::freeTitle() { return storedText("freeTitle"); }
 std::string AppConfig::rulesText() { return storedText("rulesText"); }
 
+std::string AppConfig::rulesTextOrBuiltIn() {
+    std::string text = rulesText();
+    return text.empty() ? builtInRulesText() : text;
+}
+
 std::string AppConfig::paymentKey(std::string_view storedKey) {
     return TYSignUtil::sharedMD5Sign().decodeCipher(kit::UserDefaults::standard().string(storedKey));
 }

@@ -30,6 +30,8 @@ public:
     static std::string shareText();
     static std::string freeTitle();
     static std::string rulesText();
+    // The stored rule text, or the built-in one when none or an empty one is stored.
+    static std::string rulesTextOrBuiltIn();
 
     // A payment key ("AlipayPartnerID", "IapppayPublicKey", ...) in its plain form; empty when
     // the configuration delivered none.

@@ -1,17 +1,168 @@
 #pragma once
 
+#include "catalogue/DetailsLayout.h"
 #include "kit/foundation/Json.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Carousel.h"
+#include "kit/ui/CountdownLabel.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "ui/PagedList.h"
 
 #include <memory>
+#include <string>
 
-// The draw page of one period (its content arrives with the draw page itself).
-class DetailsViewController : public kit::ViewController {
+class HiProgressView;
+class LoadingView;
+class LuckyNumberPopup;
+
+// The draw page of one period of one product: its pictures and title, how much is sold, the
+// result block (the previous period's winner while this one sells; this period's countdown and
+// then its winner once it is sold out), rows to past periods and bask posts, every purchase of
+// the period, and a bottom bar to buy or to go to the product's running period.
+class DetailsViewController : public kit::ViewController,
+                              public kit::TableViewDataSource,
+                              public kit::TableViewDelegate {
 public:
-    static std::shared_ptr<DetailsViewController> create() { return std::make_shared<DetailsViewController>(); }
+    static std::shared_ptr<DetailsViewController> create();
+
+    // The opener's record: it must carry `detail`, `pn_id`, `p_id` and `pro_no`.
     void setCommodityDict(kit::Json commodityDict) { commodityDict_ = std::move(commodityDict); }
     const kit::Json& commodityDict() const { return commodityDict_; }
+    const kit::Json& commodityDetailsDict() const { return commodityDetailsDict_; }
+    const kit::Json& commentList() const { return commentList_; }
+    const DetailsLayout& layout() const { return layout_; }
+    int page() const { return paged_.page(); }
+    bool isTransform() const { return isTransform_; }
+
+    // Controls.
+    void leftItemClick();
+    void shopCartButtonClick();
+    void joinShopCartClick();
+    void buyNowClick();
+    void goNextPeriodClick();
+    void pastPublishTap();
+    void baskCommodityTap();
+    void calculateButtonClick();
+    void luckyNumButtonClick();
+    void winnerHeadTap();
+    void allJoinViewTap();
+    void headerRereshing();
+    void footerRereshing();
+
+    // Views a user sees, by the names the page gives them.
+    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<kit::View>& headTableView() const { return headTableView_; }
+    const std::shared_ptr<kit::View>& headView() const { return headView_; }
+    const std::shared_ptr<kit::View>& joinProView() const { return joinProView_; }
+    const std::shared_ptr<kit::View>& userView() const { return UserView_; }
+    const std::shared_ptr<kit::View>& itemView() const { return itemView_; }
+    const std::shared_ptr<kit::Label>& headTitleLabel() const { return headTitleLabel_; }
+    const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
+    const std::shared_ptr<kit::Label>& isJoinLabel() const { return isJoinLabel_; }
+    const std::shared_ptr<kit::Label>& surplusLabel() const { return surplusLabel_; }
+    const std::shared_ptr<HiProgressView>& progressView() const { return progressView_; }
+    const std::shared_ptr<kit::Label>& accountLabel() const { return accountLabel_; }
+    const std::shared_ptr<kit::Label>& numLabel() const { return numLabel_; }
+    const std::shared_ptr<kit::Label>& timeLabel() const { return timeLabel_; }
+    const std::shared_ptr<kit::Label>& luckNumLabel() const { return luckNumLabel_; }
+    const std::shared_ptr<kit::Button>& luckyNumButton() const { return luckyNumButton_; }
+    const std::shared_ptr<kit::Button>& calculateButton() const { return calculateButton_; }
+    const std::shared_ptr<kit::View>& indentView() const { return indentView_; }
+    const std::shared_ptr<kit::View>& countDowmView() const { return countDowmView_; }
+    const std::shared_ptr<kit::CountdownLabel>& countDowmTimer() const { return countDowmTimer_; }
+    const std::shared_ptr<kit::ImageView>& winnerHeadImage() const { return winnerHeadImage_; }
+    const std::shared_ptr<kit::ImageView>& beforewinerImage() const { return beforewinerImage_; }
+    const std::shared_ptr<kit::View>& itemLineView1() const { return itemLineView1_; }
+    const std::shared_ptr<kit::View>& shopBarView() const { return shopBarView_; }
+    const std::shared_ptr<kit::View>& nextBarView() const { return nextBarView_; }
+    const std::shared_ptr<kit::Label>& nextTitleLabel() const { return nextTitleLabel_; }
+    const std::shared_ptr<kit::Carousel>& myImagePlayerView() const { return myImagePlayerView_; }
+    const std::shared_ptr<LoadingView>& loadingView() const { return loadingView_; }
+    const std::shared_ptr<LuckyNumberPopup>& luckyNumberPopup() const { return popup_; }
+
+    int numberOfRows(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForHeader(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::View> viewForHeader(kit::TableView& table, int section) override;
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
-    kit::Json commodityDict_;
+    void initNav();
+    void initUI();
+    void initHeadView();
+    void initResultBlock();
+    void initItemView();
+    void initAddBuyView();
+    void initRuleView();
+
+    void requestParticipants(const PagedList::Ticket& ticket);
+    void participantsArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
+    void requestCommodityDetails();
+    void detailsArrived(const kit::Json& answer);
+    void detailsFailed();
+    void showFailure(const std::string& message, const std::string& button);
+    void finishFirstRequest();
+
+    void applyLayout(const kit::Json& answer, int secondsLeft);
+    void showCounting(int secondsLeft);
+    void showAnnounced(const kit::Json& answer);
+    void setResultTexts(const std::string& name, const std::string& count, const std::string& time,
+                        const std::string& luckyNumber);
+    void showSale(const kit::Json& answer);
+    void showNextPeriod(const kit::Json& answer);
+    void countdownEnded();
+    void startRefresh(PagedList::Source source);
+    void push(const std::shared_ptr<kit::ViewController>& screen);
+    std::shared_ptr<DetailsViewController> self();
+
+    kit::Json commodityDict_ = kit::Json::object();
+    kit::Json commodityDetailsDict_ = kit::Json::object();
+    kit::Json commentList_ = kit::Json::array();
+    PagedList paged_;
+    DetailsLayout layout_;
+    bool isTransform_ = false;
+    bool isShowIndicator_ = false;
+    bool isHiddenBar_ = false;
+    bool hasLeft_ = false;  // popped: timers and late answers do nothing more
+
+    std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<kit::View> headTableView_;
+    std::shared_ptr<kit::View> headView_;
+    std::shared_ptr<kit::Carousel> myImagePlayerView_;
+    std::shared_ptr<kit::Label> headTitleLabel_;
+    std::shared_ptr<kit::View> joinProView_;
+    std::shared_ptr<kit::Label> totalLabel_;
+    std::shared_ptr<HiProgressView> progressView_;
+    std::shared_ptr<kit::Label> isJoinLabel_;
+    std::shared_ptr<kit::Label> surplusLabel_;
+    std::shared_ptr<kit::View> UserView_;
+    std::shared_ptr<kit::ImageView> winnerHeadImage_;
+    std::shared_ptr<kit::ImageView> beforewinerImage_;
+    std::shared_ptr<kit::Label> accountLabel_;
+    std::shared_ptr<kit::Label> numLabel_;
+    std::shared_ptr<kit::Button> luckyNumButton_;
+    std::shared_ptr<kit::Label> timeLabel_;
+    std::shared_ptr<kit::View> indentView_;
+    std::shared_ptr<kit::Label> luckNumLabel_;
+    std::shared_ptr<kit::Button> calculateButton_;
+    std::shared_ptr<kit::View> countDowmView_;
+    std::shared_ptr<kit::CountdownLabel> countDowmTimer_;
+    std::shared_ptr<kit::View> itemLineView1_;
+    std::shared_ptr<kit::View> itemView_;
+    std::shared_ptr<kit::View> shopBarView_;
+    std::shared_ptr<kit::View> nextBarView_;
+    std::shared_ptr<kit::Label> nextTitleLabel_;
+    std::shared_ptr<kit::View> allJoinView_;
+    std::shared_ptr<kit::ImageView> allJoinArrowImage_;
+    std::shared_ptr<LoadingView> loadingView_;
+    std::shared_ptr<LuckyNumberPopup> popup_;
 };

@@ -1,0 +1,654 @@
+#include "catalogue/DetailsViewController.h"
+
+#include "app/AppConfig.h"
+#include "catalogue/BuyRecordCell.h"
+#include "catalogue/CommodityRecord.h"
+#include "catalogue/LuckyRuleViewController.h"
+#include "catalogue/PastPublishViewController.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "net/SignedRequest.h"
+#include "net/TYSignUtil.h"
+#include "shop/LuckyNumberPopup.h"
+#include "ui/CustomDialogView.h"
+#include "ui/HiProgressView.h"
+#include "ui/LoadingView.h"
+#include "ui/ScreenHeader.h"
+#include "ui/TextMarker.h"
+#include "ui/WeakAction.h"
+#include "ui/YJAlertView.h"
+#include "usercenter/BaskViewController.h"
+#include "usercenter/UserDetailsViewController.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+const kit::Color kBlue = kit::Color::rgb(71, 135, 169);
+const kit::Color kResultRed = kit::Color::rgb(238, 0, 25);
+const kit::Color kBarGrey = kit::Color::rgb(46, 46, 46);
+const kit::Color kLightGrey = kit::Color::rgb(170, 170, 170);
+constexpr double kBottomBarHeight = 50;
+constexpr double kRowHeight = 60;
+constexpr double kSectionHeaderHeight = 45;
+constexpr int kCartTab = 3;
+constexpr double kCountingLineY = 159.5;
+constexpr double kAnnouncedLineY = 134.5;
+
+double screenWidth() { return kit::Screen::main().width(); }
+
+std::shared_ptr<kit::Label> label(kit::Rect frame, kit::Font font, kit::Color color, std::string text = {}) {
+    auto view = kit::Label::create(frame, std::move(text));
+    view->setFont(font);
+    view->setTextColor(color);
+    return view;
+}
+
+std::shared_ptr<kit::View> rule(kit::Rect frame) {
+    auto view = kit::View::create(frame);
+    view->setBackgroundColor(kit::Color::black(0.2));
+    return view;
+}
+
+std::shared_ptr<kit::Button> whiteButton(kit::Rect frame, std::string title, kit::Color titleColor, double fontSize) {
+    auto button = kit::Button::create(frame, std::move(title));
+    button->setBackgroundColor(kit::Color::white());
+    button->setCornerRadius(5);
+    button->setTitleColor(titleColor);
+    button->setTitleFont(kit::Font::bold(fontSize));
+    return button;
+}
+
+std::shared_ptr<kit::Button> barButton(kit::Rect frame, std::string title, const char* image, const char* pressed) {
+    auto button = kit::Button::create(frame, std::move(title));
+    button->setBackgroundImage(image);
+    button->setBackgroundImage(pressed, kit::Button::State::Highlighted);
+    button->setTitleFont(kit::Font::bold(15));
+    return button;
+}
+
+// A row to another screen: icon, name, arrow and a bottom rule.
+std::shared_ptr<kit::View> itemRow(double y, const char* icon, const char* title) {
+    const double w = screenWidth();
+    auto row = kit::View::create({0, y, w, 45});
+    row->setBackgroundColor(kit::Color::white());
+    row->addSubview(kit::ImageView::create({15, 15, 15, 15}, icon));
+    row->addSubview(label({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), title));
+    row->addSubview(kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin"));
+    row->addSubview(rule({0, 44.5, w, 0.5}));
+    return row;
+}
+
+// A copy of a value of the answer, or nothing when the answer lacks it.
+void copyKey(kit::Json& to, const char* toKey, const kit::Json& from, const char* fromKey) {
+    auto found = from.find(fromKey);
+    if (found != from.end())
+        to[toKey] = *found;
+    else
+        to.erase(toKey);
+}
+
+}  // namespace
+
+std::shared_ptr<DetailsViewController> DetailsViewController::create() {
+    return std::make_shared<DetailsViewController>();
+}
+
+std::shared_ptr<DetailsViewController> DetailsViewController::self() {
+    return std::static_pointer_cast<DetailsViewController>(shared_from_this());
+}
+
+void DetailsViewController::viewDidLoad() {
+    view()->setBackgroundColor(kit::Color::rgb(238, 238, 238));
+    initNav();
+    initUI();
+    initAddBuyView();
+    initRuleView();
+    loadingView_ = LoadingView::create();
+    view()->addSubview(loadingView_);
+    // The first requests go out at once, from the list's header refresh.
+    myTableView_->refreshHeader()->beginRefreshing();
+}
+
+void DetailsViewController::viewWillAppear(bool) {
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+    auto tabs = tabBarController();
+    if (tabs && !tabs->isTabBarHidden()) {
+        tabs->setTabBarHidden(true, true);
+        isHiddenBar_ = true;
+    }
+}
+
+void DetailsViewController::viewDidDisappear(bool) {
+    // Popped (by the back button, the cart buttons or anything else): the countdown and every
+    // late answer stop here, so nothing fires over another screen.
+    auto stack = navigationController();
+    const bool stillStacked =
+        stack && std::find(stack->viewControllers().begin(), stack->viewControllers().end(), shared_from_this()) !=
+                     stack->viewControllers().end();
+    if (stillStacked) return;
+    hasLeft_ = true;
+    countDowmTimer_->reset();
+}
+
+void DetailsViewController::initNav() {
+    auto header = ScreenHeader::create("商品详情");
+    header->backButton()->onTap = weakAction(self(), &DetailsViewController::leftItemClick);
+    header->addCartButton(weak_from_this());
+    header->cartButton()->onTap = weakAction(self(), &DetailsViewController::shopCartButtonClick);
+    view()->addSubview(header);
+}
+
+void DetailsViewController::initUI() {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    myTableView_ = kit::TableView::create({0, 64, screen.width, screen.height - 64 - kBottomBarHeight});
+    myTableView_->setBackgroundColor(kit::Color::clear());
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    myTableView_->setShowsVerticalScrollIndicator(false);
+    myTableView_->setHidden(true);
+    auto page = self();
+    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(page));
+    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(page));
+
+    headTableView_ = kit::View::create({0, 0, screen.width, 0});
+    initHeadView();
+    initResultBlock();
+    initItemView();
+    // Until the first answer: the title block and the rows, nothing between them.
+    headTableView_->setFrame({0, 0, screen.width, itemView_->frame().maxY()});
+    myTableView_->setTableHeaderView(headTableView_);
+
+    std::weak_ptr<DetailsViewController> weakPage = page;
+    myTableView_->setRefreshHeader(kit::RefreshHeader::create(weakAction(self(), &DetailsViewController::headerRereshing)));
+    myTableView_->setLoadMoreFooter(kit::LoadMoreFooter::create(weakAction(self(), &DetailsViewController::footerRereshing)));
+    paged_.endHeaderRefreshing = [weakPage] {
+        if (auto p = weakPage.lock()) p->myTableView_->refreshHeader()->endRefreshing();
+    };
+    paged_.endFooterRefreshing = [weakPage] {
+        if (auto p = weakPage.lock()) p->myTableView_->loadMoreFooter()->endRefreshing();
+    };
+    view()->addSubview(myTableView_);
+}
+
+void DetailsViewController::initHeadView() {
+    const double w = screenWidth();
+    headView_ = kit::View::create({0, 0, w, 245});
+    headView_->setBackgroundColor(kit::Color::white());
+    myImagePlayerView_ = kit::Carousel::create({0, 0, w, 200});
+    myImagePlayerView_->setBackgroundColor(kit::Color::rgb(238, 238, 238));
+    myImagePlayerView_->onSelect = [](int) {};  // a picture leads nowhere
+    headView_->addSubview(myImagePlayerView_);
+    headTitleLabel_ = label({10, 202, w - 20, 43}, kit::Font::system(15), kit::Color::black());
+    headTitleLabel_->setNumberOfLines(2);
+    headView_->addSubview(headTitleLabel_);
+
+    joinProView_ = kit::View::create({0, 245, w, 45});
+    joinProView_->setHidden(true);
+    totalLabel_ = label({15, 0, w - 50, 15}, kit::Font::system(13), kLightGrey, "总需：???");
+    progressView_ = HiProgressView::create({15, 17.5, w - 30, 5}, 0);
+    isJoinLabel_ = label({15, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "??? 参与");
+    surplusLabel_ = label({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "剩余 ???");
+    surplusLabel_->setTextAlignment(kit::TextAlignment::Right);
+    for (const auto& view : std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
+        joinProView_->addSubview(view);
+    headView_->addSubview(joinProView_);
+    headTableView_->addSubview(headView_);
+}
+
+void DetailsViewController::initResultBlock() {
+    const double w = screenWidth();
+    const kit::Color text = kit::Color::black(0.6);
+    UserView_ = kit::View::create({0, 250, w, 135});
+    UserView_->setBackgroundColor(kit::Color::white());
+    UserView_->setHidden(true);
+
+    winnerHeadImage_ = kit::ImageView::create({10, 10, 40, 40}, "head");
+    UserView_->addSubview(winnerHeadImage_);
+    UserView_->addSubview(kit::ImageView::create({0, 0, 50, 50}, "tag_winner"));
+    beforewinerImage_ = kit::ImageView::create({w - 25, 0, 18, 50}, "beforewiner");
+    UserView_->addSubview(beforewinerImage_);
+
+    accountLabel_ = label({65, 8, w - 120, 20}, kit::Font::system(13), text);
+    accountLabel_->setUserInteractionEnabled(true);
+    accountLabel_->addTapRecognizer(weakAction(self(), &DetailsViewController::winnerHeadTap));
+    UserView_->addSubview(accountLabel_);
+    numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
+    UserView_->addSubview(numLabel_);
+    luckyNumButton_ = whiteButton({w - 130, 7, 80, 20}, "查看TA的号码", kBlue, 13);
+    luckyNumButton_->onTap = weakAction(self(), &DetailsViewController::luckyNumButtonClick);
+    UserView_->addSubview(luckyNumButton_);
+    timeLabel_ = label({65, 48, w - 100, 20}, kit::Font::system(13), text);
+    UserView_->addSubview(timeLabel_);
+
+    indentView_ = kit::View::create({0, 75, w, 45});
+    indentView_->setBackgroundColor(kResultRed);
+    luckNumLabel_ = label({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
+    indentView_->addSubview(luckNumLabel_);
+    calculateButton_ = whiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
+    calculateButton_->onTap = weakAction(self(), &DetailsViewController::calculateButtonClick);
+    indentView_->addSubview(calculateButton_);
+    UserView_->addSubview(indentView_);
+
+    countDowmView_ = kit::View::create({0, 75, w, 70});
+    countDowmView_->setBackgroundColor(kResultRed);
+    countDowmView_->setHidden(true);
+    countDowmView_->addSubview(label({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
+    countDowmTimer_ = kit::CountdownLabel::create({(w - 160) / 2 + 90, 15, 80, 20});
+    countDowmTimer_->setFont(kit::Font::bold(18));
+    countDowmTimer_->setTextColor(kit::Color::white());
+    countDowmTimer_->setText("02:07:47");
+    countDowmView_->addSubview(countDowmTimer_);
+    auto wish = label({(w - 200) / 2, 40, 200, 20}, kit::Font::bold(14), kit::Color::white(), "相信美好的事即将发生");
+    wish->setTextAlignment(kit::TextAlignment::Center);
+    countDowmView_->addSubview(wish);
+    UserView_->addSubview(countDowmView_);
+
+    itemLineView1_ = rule({0, 134.5, w, 0.5});
+    UserView_->addSubview(itemLineView1_);
+    headTableView_->addSubview(UserView_);
+}
+
+void DetailsViewController::initItemView() {
+    const double w = screenWidth();
+    itemView_ = kit::View::create({0, 250, w, 90});
+    itemView_->setBackgroundColor(kit::Color::white());
+    auto past = itemRow(0, "pastPublish", "往期揭晓");
+    past->addTapRecognizer(weakAction(self(), &DetailsViewController::pastPublishTap));
+    auto bask = itemRow(45, "baskCommodity", "商品晒单");
+    bask->addTapRecognizer(weakAction(self(), &DetailsViewController::baskCommodityTap));
+    itemView_->addSubview(past);
+    itemView_->addSubview(bask);
+    headTableView_->addSubview(itemView_);
+}
+
+void DetailsViewController::initAddBuyView() {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    const double s = screen.width / 375;
+    const kit::Rect barFrame{0, screen.height - kBottomBarHeight, screen.width, kBottomBarHeight};
+
+    shopBarView_ = kit::View::create(barFrame);
+    shopBarView_->setBackgroundColor(kBarGrey);
+    shopBarView_->setHidden(true);
+    shopBarView_->setUserInteractionEnabled(false);
+    auto join = barButton({20 * s, 7.5, screen.width / 2 - 30 * s, 35}, "加入购物车", "qujiesuan", "qujiesuan_s");
+    join->onTap = weakAction(self(), &DetailsViewController::joinShopCartClick);
+    auto buy = barButton({screen.width / 2 + 10 * s, 7.5, screen.width / 2 - 30 * s, 35}, "立即购买", "redBtn", "redBtn_s");
+    buy->onTap = weakAction(self(), &DetailsViewController::buyNowClick);
+    shopBarView_->addSubview(join);
+    shopBarView_->addSubview(buy);
+    view()->addSubview(shopBarView_);
+
+    nextBarView_ = kit::View::create(barFrame);
+    nextBarView_->setBackgroundColor(kBarGrey);
+    nextBarView_->setUserInteractionEnabled(false);
+    nextTitleLabel_ = label({10, 15, 150, 20}, kit::Font::bold(14), kit::Color::white());
+    nextBarView_->addSubview(nextTitleLabel_);
+    auto go = barButton({screen.width - 150, 7.5, 130, 35}, "立即前往", "redBtn", "redBtn_s");
+    go->onTap = weakAction(self(), &DetailsViewController::goNextPeriodClick);
+    nextBarView_->addSubview(go);
+    view()->addSubview(nextBarView_);
+}
+
+void DetailsViewController::initRuleView() {
+    popup_ = LuckyNumberPopup::create(view());
+    popup_->onBusyChanged = [weakPage = std::weak_ptr<DetailsViewController>(self())](bool busy) {
+        auto page = weakPage.lock();
+        if (!page || !page->loadingView_) return;
+        if (busy)
+            page->loadingView_->startAnimating();
+        else
+            page->loadingView_->stopAnimating();
+    };
+}
+
+// Refreshing.
+
+void DetailsViewController::headerRereshing() { startRefresh(PagedList::Source::Header); }
+
+void DetailsViewController::startRefresh(PagedList::Source source) {
+    requestParticipants(paged_.refresh(source));
+    requestCommodityDetails();
+}
+
+void DetailsViewController::footerRereshing() {
+    if (auto ticket = paged_.nextPage()) requestParticipants(*ticket);
+}
+
+void DetailsViewController::countdownEnded() {
+    if (hasLeft_) return;
+    auto header = myTableView_->refreshHeader();
+    if (header->isRefreshing())
+        startRefresh(PagedList::Source::Silent);  // the pull in progress may predate the draw
+    else
+        header->beginRefreshing();
+}
+
+void DetailsViewController::requestParticipants(const PagedList::Ticket& ticket) {
+    const std::string pnId = CommodityRecord::displayText(commodityDict_, "pn_id");
+    const std::string pin = std::to_string(ticket.page);
+    std::weak_ptr<DetailsViewController> weakPage = self();
+    SignedRequest::get(
+        "PRODUCT_PARTICIPANTS", {{"pn_id", pnId}, {"PIN", pin}}, {pin, pnId},
+        [weakPage, ticket](const kit::Json& answer) {
+            if (auto page = weakPage.lock()) page->participantsArrived(ticket, &answer);
+        },
+        [weakPage, ticket](const kit::JsonError&) {
+            if (auto page = weakPage.lock()) page->participantsArrived(ticket, nullptr);
+        });
+}
+
+void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
+    if (hasLeft_) return;
+    const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
+    switch (paged_.finish(ticket, !records.empty())) {
+        case PagedList::Outcome::Replace:
+            commentList_ = records;
+            break;
+        case PagedList::Outcome::Append:
+            for (const auto& record : records) commentList_.push_back(record);
+            break;
+        case PagedList::Outcome::Outdated:
+            return;
+        case PagedList::Outcome::EmptyFirstPage:  // the rows of the previous refresh stay
+        case PagedList::Outcome::EmptyLaterPage:
+            break;
+    }
+    myTableView_->reloadData();
+}
+
+void DetailsViewController::requestCommodityDetails() {
+    if (!isShowIndicator_) loadingView_->startAnimating();
+    view()->setUserInteractionEnabled(false);
+    const std::string pnId = CommodityRecord::displayText(commodityDict_, "pn_id");
+    const std::string pId = CommodityRecord::displayText(commodityDict_, "p_id");
+    const std::string proNo = CommodityRecord::displayText(commodityDict_, "pro_no");
+    std::weak_ptr<DetailsViewController> weakPage = self();
+    SignedRequest::getAddress(
+        CommodityRecord::displayText(commodityDict_, "detail"), {pnId, pId, proNo},
+        [weakPage](const kit::Json& answer) {
+            if (auto page = weakPage.lock()) page->detailsArrived(answer);
+        },
+        [weakPage](const kit::JsonError&) {
+            if (auto page = weakPage.lock()) page->detailsFailed();
+        });
+}
+
+void DetailsViewController::finishFirstRequest() {
+    if (isShowIndicator_) return;
+    isShowIndicator_ = true;
+    loadingView_->stopAnimating();
+}
+
+void DetailsViewController::detailsArrived(const kit::Json& answer) {
+    if (hasLeft_) return;
+    view()->setUserInteractionEnabled(true);
+    myTableView_->setHidden(false);
+    if (!answer.is_object()) {
+        showFailure("商品详情获取失败，请稍后重试！", "确定");
+        finishFirstRequest();
+        return;
+    }
+    if (kit::textOf(answer, "succeed") == "0") {
+        const std::string msg = CommodityRecord::displayText(answer, "msg");
+        showFailure(msg.empty() ? "商品详情获取失败，请稍后重试！！" : msg, "知道了");
+        finishFirstRequest();
+        return;
+    }
+    // Only a good answer may bring back a calculation button that the last state hid.
+    calculateButton_->setHidden(false);
+    commodityDetailsDict_ = answer;
+    const int secondsLeft = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(answer));
+    applyLayout(answer, secondsLeft);
+    if (layout_.selling)
+        showSale(answer);
+    else
+        showNextPeriod(answer);
+
+    std::vector<std::string> pictures;
+    if (auto found = answer.find("img_content"); found != answer.end() && found->is_array())
+        for (const auto& picture : *found)
+            if (picture.is_string()) pictures.push_back(picture.get<std::string>());
+    myImagePlayerView_->setImageURLs(pictures);
+
+    const bool hasTitle = !CommodityRecord::displayText(answer, "title").empty();
+    headTitleLabel_->setText(hasTitle ? CommodityRecord::displayTitle(answer, AppConfig::isReducedMode()) : "");
+
+    myTableView_->setTableHeaderView(headTableView_);
+    myTableView_->reloadData();
+    finishFirstRequest();
+}
+
+void DetailsViewController::detailsFailed() {
+    if (hasLeft_) return;
+    view()->setUserInteractionEnabled(true);
+    myTableView_->setHidden(false);
+    showFailure("商品详情获取失败，请稍后重试", "确定");
+    finishFirstRequest();
+}
+
+void DetailsViewController::showFailure(const std::string& message, const std::string& button) {
+    // Never over another screen: a page that is not shown keeps its failure to itself.
+    if (!isVisible()) return;
+    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion([](int) {});
+}
+
+// Layout states.
+
+void DetailsViewController::applyLayout(const kit::Json& answer, int secondsLeft) {
+    const std::string status = kit::textOf(answer, "announce_status");
+    layout_ = DetailsLayout::forAnswer(status, kit::textOf(commodityDict_, "pro_no"), secondsLeft);
+    const double w = screenWidth();
+
+    shopBarView_->setHidden(!layout_.selling);
+    shopBarView_->setUserInteractionEnabled(layout_.selling);
+    nextBarView_->setHidden(layout_.selling);
+    nextBarView_->setUserInteractionEnabled(!layout_.selling);
+
+    joinProView_->setHidden(!layout_.selling);
+    headView_->setFrame({0, 0, w, layout_.headViewHeight});
+    UserView_->setHidden(!layout_.showsResult);
+    if (layout_.showsResult) UserView_->setFrame({0, layout_.userViewY, w, layout_.userViewHeight});
+    itemView_->setFrame({0, layout_.itemViewY, w, 90});
+    headTableView_->setFrame({0, 0, w, layout_.headerHeight});
+
+    if (!layout_.showsResult) return;
+    if (layout_.state == DetailsState::closedCounting) beforewinerImage_->setImageNamed("openwiner");
+    if (layout_.state == DetailsState::closedAnnounced) beforewinerImage_->setImageNamed("");
+    if (layout_.counting)
+        showCounting(secondsLeft);
+    else
+        showAnnounced(answer);
+}
+
+void DetailsViewController::showCounting(int secondsLeft) {
+    const double w = screenWidth();
+    itemLineView1_->setFrame({0, kCountingLineY, w, 0.5});
+    indentView_->setHidden(true);
+    countDowmView_->setHidden(false);
+    luckyNumButton_->setHidden(true);
+    countDowmTimer_->reset();
+    countDowmTimer_->startWithSeconds(secondsLeft, weakAction(self(), &DetailsViewController::countdownEnded));
+    const std::string unknown(CommodityRecord::unknownValue);
+    setResultTexts(unknown, unknown, unknown, unknown);
+    winnerHeadImage_->setImageNamed("userhead");
+}
+
+void DetailsViewController::showAnnounced(const kit::Json& answer) {
+    indentView_->setHidden(false);
+    countDowmView_->setHidden(true);
+    const std::string name = CommodityRecord::announcedText(answer, "announce_name");
+    const std::string luckyNumber = CommodityRecord::announcedText(answer, "announce_no");
+    luckyNumButton_->setHidden(CommodityRecord::displayText(answer, "announce_name").empty());
+    if (CommodityRecord::displayText(answer, "announce_no").empty()) calculateButton_->setHidden(true);
+    winnerHeadImage_->setImageURL(CommodityRecord::displayText(answer, "announce_img"));
+    if (!layout_.selling) itemLineView1_->setFrame({0, kAnnouncedLineY, screenWidth(), 0.5});
+    setResultTexts(name, CommodityRecord::announcedText(answer, "announce_num"),
+                   CommodityRecord::announcedText(answer, "announce_time"), luckyNumber);
+}
+
+void DetailsViewController::setResultTexts(const std::string& name, const std::string& count,
+                                           const std::string& time, const std::string& luckyNumber) {
+    accountLabel_->setAttributedText(TextMarker::colorFrom("获奖账户：" + name, "：", kBlue));
+    numLabel_->setText("本期参与：" + count + " 次");
+    numLabel_->sizeToFit();
+    luckyNumButton_->setFrame({numLabel_->frame().width + 70, 28, 100, 20});
+    timeLabel_->setText("揭晓时间：" + time);
+    luckNumLabel_->setText("幸运号码:" + luckyNumber);
+}
+
+void DetailsViewController::showSale(const kit::Json& answer) {
+    copyKey(commodityDict_, "num", answer, "num");
+    copyKey(commodityDict_, "re_num", answer, "re_num");
+    copyKey(commodityDict_, "title", answer, "title");
+    totalLabel_->setText("总需：" + CommodityRecord::announcedText(answer, "num"));
+    isJoinLabel_->setText(CommodityRecord::announcedText(answer, "buy_num") + " 参与");
+    surplusLabel_->setText("剩余 " + CommodityRecord::announcedText(answer, "re_num"));
+    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(answer)));
+}
+
+void DetailsViewController::showNextPeriod(const kit::Json& answer) {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    if (CommodityRecord::displayText(answer, "new_pn_id").empty()) {
+        nextBarView_->setHidden(true);
+        myTableView_->setFrame({0, 64, screen.width, screen.height - 64});
+    } else {
+        nextTitleLabel_->setText(CommodityRecord::displayText(answer, "new_title"));
+        myTableView_->setFrame({0, 64, screen.width, screen.height - 64 - kBottomBarHeight});
+    }
+}
+
+// Controls.
+
+void DetailsViewController::leftItemClick() {
+    auto keepAlive = self();
+    auto tabs = tabBarController();
+    if (auto stack = navigationController()) stack->popViewController(true);
+    if (isHiddenBar_ && tabs) {
+        tabs->setTabBarHidden(false, true);
+        isHiddenBar_ = false;
+    }
+}
+
+void DetailsViewController::shopCartButtonClick() {
+    auto keepAlive = self();
+    auto tabs = tabBarController();
+    auto stack = navigationController();
+    if (tabs) {
+        tabs->setSelectedIndex(kCartTab);
+        tabs->setTabBarHidden(false, true);
+    }
+    if (stack) stack->popToRootViewController(true);
+}
+
+void DetailsViewController::joinShopCartClick() {
+    kit::NotificationCenter::defaultCenter().post("addShopCartDispose", commodityDict_);
+    view()->addSubview(YJAlertView::create());
+}
+
+void DetailsViewController::buyNowClick() {
+    kit::NotificationCenter::defaultCenter().post("addShopCartDispose", commodityDict_);
+    shopCartButtonClick();
+}
+
+void DetailsViewController::goNextPeriodClick() {
+    kit::Json record = kit::Json::object();
+    copyKey(record, "pro_no", commodityDetailsDict_, "new_pro_no");
+    copyKey(record, "pn_id", commodityDetailsDict_, "new_pn_id");
+    copyKey(record, "p_id", commodityDetailsDict_, "new_p_id");
+    copyKey(record, "detail", commodityDetailsDict_, "new_detail");
+    copyKey(record, "img", commodityDict_, "img");
+    auto next = DetailsViewController::create();
+    next->setCommodityDict(std::move(record));
+    push(next);
+}
+
+void DetailsViewController::pastPublishTap() {
+    auto past = PastPublishViewController::create();
+    past->setPublishPid(CommodityRecord::displayText(commodityDict_, "p_id"));
+    push(past);
+}
+
+void DetailsViewController::baskCommodityTap() {
+    auto bask = BaskViewController::create();
+    bask->setNoShowBar(true);
+    bask->setBaskPidStr(CommodityRecord::displayText(commodityDict_, "p_id"));
+    push(bask);
+}
+
+void DetailsViewController::calculateButtonClick() {
+    auto calculation = LuckyRuleViewController::create();
+    calculation->setPublishPnid(CommodityRecord::displayText(commodityDetailsDict_, "announce_pn_id"));
+    push(calculation);
+}
+
+void DetailsViewController::luckyNumButtonClick() {
+    const kit::Json& d = commodityDetailsDict_;
+    popup_->open({CommodityRecord::displayText(d, "announce_title"), CommodityRecord::displayText(d, "announce_num"),
+                  CommodityRecord::displayText(d, "announce_id"), CommodityRecord::displayText(d, "announce_pn_id"),
+                  CommodityRecord::displayText(d, "announce_no")});
+}
+
+void DetailsViewController::winnerHeadTap() {
+    const kit::Json& d = commodityDetailsDict_;
+    if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(d)) >= 1) return;
+    // Without a winner id there is no page to open.
+    if (CommodityRecord::displayText(d, "announce_id").empty()) return;
+    auto user = UserDetailsViewController::create();
+    user->setUserInfoDict({{"img", CommodityRecord::displayText(d, "announce_img")},
+                           {"nickname", CommodityRecord::displayText(d, "announce_name")},
+                           {"u_id", CommodityRecord::displayText(d, "announce_id")}});
+    push(user);
+}
+
+void DetailsViewController::push(const std::shared_ptr<kit::ViewController>& screen) {
+    if (auto stack = navigationController()) stack->pushViewController(screen, true);
+}
+
+// Participants list.
+
+void DetailsViewController::allJoinViewTap() {
+    isTransform_ = !isTransform_;
+    allJoinArrowImage_->setTransform(kit::Transform::rotation(isTransform_ ? 0 : std::numbers::pi / 2));
+    myTableView_->reloadData();
+}
+
+int DetailsViewController::numberOfRows(kit::TableView&, int) {
+    return isTransform_ ? 0 : static_cast<int>(commentList_.size());
+}
+
+double DetailsViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
+
+double DetailsViewController::heightForHeader(kit::TableView&, int) { return kSectionHeaderHeight; }
+
+std::shared_ptr<kit::View> DetailsViewController::viewForHeader(kit::TableView&, int) {
+    if (allJoinView_) return allJoinView_;
+    const double w = screenWidth();
+    allJoinView_ = kit::View::create({0, 0, w, kSectionHeaderHeight});
+    allJoinView_->setBackgroundColor(kit::Color::white());
+    allJoinView_->addTapRecognizer(weakAction(self(), &DetailsViewController::allJoinViewTap));
+    allJoinView_->addSubview(kit::ImageView::create({15, 15, 15, 15}, "allJoin"));
+    allJoinView_->addSubview(label({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), "所有参与记录"));
+    allJoinArrowImage_ = kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin");
+    allJoinArrowImage_->setTransform(kit::Transform::rotation(std::numbers::pi / 2));
+    allJoinView_->addSubview(allJoinArrowImage_);
+    isTransform_ = false;
+    return allJoinView_;
+}
+
+std::shared_ptr<kit::TableViewCell> DetailsViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell<BuyRecordCell>(BuyRecordCell::identifier);
+    if (!cell) cell = BuyRecordCell::create();
+    cell->setBuyRecordCellData(commentList_.at(static_cast<size_t>(indexPath.row)));
+    return cell;
+}
+
+void DetailsViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
+    auto user = UserDetailsViewController::create();
+    user->setUserInfoDict(commentList_.at(static_cast<size_t>(indexPath.row)));
+    push(user);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/TableView.h"
+#include "kit/ui/ViewController.h"
+#include "ui/PagedList.h"
+
+#include <memory>
+#include <string>
+
+// The earlier, announced periods of one product, one row per period with its winner, paged.
+class PastPublishViewController : public kit::ViewController,
+                                  public kit::TableViewDataSource,
+                                  public kit::TableViewDelegate {
+public:
+    static std::shared_ptr<PastPublishViewController> create();
+
+    void setPublishPid(std::string publishPid) { publishPid_ = std::move(publishPid); }
+    const std::string& publishPid() const { return publishPid_; }
+    const kit::Json& pastPublishMArr() const { return pastPublishMArr_; }
+    int page() const { return paged_.page(); }
+
+    void leftItemClick();
+    void headerRereshing();
+    void footerRereshing();
+    // The winner's page of the row whose name button was tapped.
+    void userNameButtonClick(int row);
+
+    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
+
+    int numberOfRows(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNav();
+    void initUI();
+    void requestPastPublishList(const PagedList::Ticket& ticket);
+    void listArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
+    void push(const std::shared_ptr<kit::ViewController>& screen);
+    std::shared_ptr<PastPublishViewController> self();
+
+    std::string publishPid_;
+    kit::Json pastPublishMArr_ = kit::Json::array();
+    PagedList paged_;
+    std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<kit::ImageView> nullImageView_;
+};

@@ -1,0 +1,23 @@
+#include "usercenter/BaskViewController.h"
+
+#include "kit/ui/NavigationController.h"
+#include "ui/ScreenHeader.h"
+#include "ui/WeakAction.h"
+
+std::shared_ptr<BaskViewController> BaskViewController::create() { return std::make_shared<BaskViewController>(); }
+
+void BaskViewController::viewWillAppear(bool) {
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+}
+
+void BaskViewController::viewDidLoad() {
+    view()->setBackgroundColor(kit::Color::rgb(235, 235, 236));
+    auto header = ScreenHeader::create("晒单");
+    header->backButton()->onTap =
+        weakAction(std::static_pointer_cast<BaskViewController>(shared_from_this()), &BaskViewController::leftItemClick);
+    view()->addSubview(header);
+}
+
+void BaskViewController::leftItemClick() {
+    if (auto stack = navigationController()) stack->popViewController(true);
+}

@@ -1,0 +1,25 @@
+#include "usercenter/UserDetailsViewController.h"
+
+#include "kit/ui/NavigationController.h"
+#include "ui/ScreenHeader.h"
+#include "ui/WeakAction.h"
+
+std::shared_ptr<UserDetailsViewController> UserDetailsViewController::create() {
+    return std::make_shared<UserDetailsViewController>();
+}
+
+void UserDetailsViewController::viewWillAppear(bool) {
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+}
+
+void UserDetailsViewController::viewDidLoad() {
+    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    auto header = ScreenHeader::create("TA的个人中心");
+    header->backButton()->onTap = weakAction(
+        std::static_pointer_cast<UserDetailsViewController>(shared_from_this()), &UserDetailsViewController::leftItemClick);
+    view()->addSubview(header);
+}
+
+void UserDetailsViewController::leftItemClick() {
+    if (auto stack = navigationController()) stack->popViewController(true);
+}
