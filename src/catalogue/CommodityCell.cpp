@@ -61,4 +61,6 @@ void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
     surplusLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
+    // Names the product's cart button for the automation console.
+    buyButton_->setIdentifier("buy-" + kit::textOf(record, "p_id"));
 }

@@ -88,6 +88,7 @@ void LoginViewController::initUI()
 
     loginButton_ = AccountForm::wideButton(210);
     loginButton_->setImage("loginImage");
+    loginButton_->setIdentifier("loginButton");
     loginButton_->setImage("loginImage_s", kit::Button::State::Highlighted);
     loginButton_->onTap = [weakSelf](kit::Button&) {
         if (auto self = weakSelf.lock())
