@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/CartKeeper.h"
+#include "app/FirstLaunchGuide.h"
 #include "app/PushRegistration.h"
 #include "app/ReturnAddressRouter.h"
 #include "catalogue/AllCommodityViewController.h"
@@ -86,6 +87,7 @@ void AppDelegate::setupViewControllers() {
     std::vector<std::shared_ptr<kit::ViewController>> stacks;
     for (const auto& root : roots) stacks.push_back(kit::NavigationController::create(root));
     mainTabBarController = MainTabBarController::create();
+    FirstLaunchGuide::attach(*mainTabBarController);
     mainTabBarController->setViewControllers(std::move(stacks));
     viewController = mainTabBarController;
     customizeTabBarForController(*mainTabBarController);
