@@ -56,6 +56,9 @@ SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
     : state_(state), registry_(registry), controls_(state, faults_, log_), payments_(state) {
   server_.set_payload_max_length(kMaxBodyBytes);
   server_.set_keep_alive_timeout(5);
+  // Headers and body go out in separate writes; without this each answer waits for the
+  // client's delayed acknowledgement (tens of milliseconds per request on loopback).
+  server_.set_tcp_nodelay(true);
   auto api = [this](const httplib::Request& request, httplib::Response& response) { routeApi(request, response); };
   auto control = [this](const httplib::Request& request, httplib::Response& response) {
     routeControl(request, response);
