@@ -190,7 +190,8 @@ void ServerSync::updateAnswered(const kit::Json& answer) {
     if (!succeeded(answer, "enable")) return;
     kit::Json url = answer.contains("url") ? answer["url"] : kit::Json(nullptr);
     newVersionURL_ = isBlankString(url) ? std::string() : kit::textOf(url);
-    std::string message = kit::textOf(answer, "msg");
+    kit::Json msg = answer.contains("msg") ? answer["msg"] : kit::Json(nullptr);
+    std::string message = isBlankString(msg) ? std::string() : kit::textOf(msg);  // never "(null)"
     if (kit::textOf(answer, "force_enable") != "0") {
         showUpdate(message, true);
     } else if (!optionalUpdateShown_) {

@@ -224,6 +224,12 @@ TEST_F(ServerSyncTest, ForcedUpdateShowsAtEveryCheckOptionalOncePerRun) {
     EXPECT_EQ(dialogs[2].buttons, (std::vector<std::string>{"立即更新", "下次再说"}));
     dialogs[2].closed(1);
     EXPECT_EQ(terminations, 1);
+
+    transport->routeJson("UPDATE.php", {{"enable", "1"}, {"msg", nullptr}});
+    sync->requestUpdate();
+    drain();
+    ASSERT_EQ(dialogs.size(), 4u);
+    EXPECT_EQ(dialogs[3].message, "");  // a missing text is shown as none, not as "(null)"
 }
 
 TEST_F(ServerSyncTest, AnswersAfterTheFetchesAreGoneDoNothing) {
