@@ -395,6 +395,17 @@ TEST_F(DetailsViewControllerTest, participantRowShowsColouredNameAndCount) {
     EXPECT_EQ(cell->joinNumLabel()->attributedText()->runs()[0].start, 4u);
 }
 
+TEST_F(DetailsViewControllerTest, tappingABuyerOpensTheBuyersPageWithTheRowsRecord) {
+    transport->routeJson(kDetailPath, detailAnswer("0", -5));
+    transport->routeJson(kParticipantsPath, participants(1, 2));
+    auto page = open();
+    kit::test::scroll(page->myTableView(), 300);  // the rows start below the header
+    ASSERT_TRUE(kit::test::tapText(page->myTableView(), "buyer1(10.0.0.1)"));
+    auto user = std::dynamic_pointer_cast<UserDetailsViewController>(stack()->topViewController());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->userInfoDict(), participants(1, 1)[0]);
+}
+
 TEST_F(DetailsViewControllerTest, winnerTapOpensTheWinnerOnlyOnceAnnouncedAndKnown) {
     transport->routeJson(kDetailPath, detailAnswer("1", -5));
     transport->routeJson(kParticipantsPath, kit::Json::array());
