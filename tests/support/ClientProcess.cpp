@@ -105,6 +105,20 @@ bool ClientProcess::readLine(std::string& line, double deadline) {
     }
 }
 
+bool ClientProcess::shows(const std::string& text) {
+    for (const auto& shown : send("dump").value("texts", nlohmann::ordered_json::array()))
+        if (shown.is_string() && shown.get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool ClientProcess::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.2) {
+        if (done()) return true;
+        send("wait 0.2");
+    }
+    return done();
+}
+
 nlohmann::ordered_json ClientProcess::send(const std::string& command, double timeoutSeconds) {
     if (toClient_ < 0) return failure("client is not running");
     std::string line = command + "\n";

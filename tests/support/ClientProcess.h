@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // exits or answers something that is not JSON gives {"ok": false, "error": ...}.
     nlohmann::ordered_json send(const std::string& command, double timeoutSeconds = 30);
 
+    // Whether some text on screen (the "dump" texts) contains `text`.
+    bool shows(const std::string& text);
+    // Lets the client run in steps of 0.2 s of its clock until `done` holds, at most `seconds`.
+    bool waitUntil(const std::function<bool()>& done, double seconds = 30);
     // Sends "quit" and waits for the exit; kills the client when it does not end in time.
     // Returns the exit status (128 + signal when killed).
     int stop(double timeoutSeconds = 10);
