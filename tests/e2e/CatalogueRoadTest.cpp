@@ -1,5 +1,6 @@
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
+#include "support/SeenGuideDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST(CatalogueRoadTest, HomeShowsTheSandboxAnnouncementsAndTheWinnerOnceItsCount
   const Json counting = homeAnswer(sandbox)["news"][0];
   ASSERT_EQ(counting.value("p_id", ""), soldOutId);
 
-  ClientProcess client(sandbox.baseUrl());
+  SeenGuideDirectory dataDirectory;
+  ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
   ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, counting.value("title", "")); })) << client.log();
   EXPECT_TRUE(snapshotWritten(client, "home.png"));
 
@@ -82,7 +84,8 @@ TEST(CatalogueRoadTest, HomeShowsTheSandboxAnnouncementsAndTheWinnerOnceItsCount
 
 TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
   SandboxProcess sandbox;
-  ClientProcess client(sandbox.baseUrl());
+  SeenGuideDirectory dataDirectory;
+  ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
   waitForStartUp(sandbox, client);
   ASSERT_TRUE(client.send("tab 1").value("ok", false));
   ASSERT_TRUE(runClientUntil(client, [&] { return !received(sandbox, "PRODUCT_ALL").empty() && shows(client, "手机数码"); }))
@@ -114,7 +117,8 @@ TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
 
 TEST(CatalogueRoadTest, LatestAnnouncedShowsTheDrawnPeriods) {
   SandboxProcess sandbox;
-  ClientProcess client(sandbox.baseUrl());
+  SeenGuideDirectory dataDirectory;
+  ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
   waitForStartUp(sandbox, client);
   ASSERT_TRUE(client.send("tab 2").value("ok", false));
   const Json announced = answerOf(sandbox, "PRODUCT_NEWANNOUNCE", {{"u_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", "1"}},

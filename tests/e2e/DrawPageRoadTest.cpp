@@ -2,12 +2,11 @@
 // down to the winner, and checks the lucky number on the calculation page.
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
+#include "support/SeenGuideDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <regex>
 #include <string>
 
@@ -17,21 +16,6 @@ using Json = SandboxProcess::Json;
 
 constexpr int kCountdownSeconds = 5;
 constexpr const char* kProduct = "104";
-
-// A data directory of a client that has seen its first-launch guide already, removed afterwards.
-struct SeenGuideDirectory {
-    std::filesystem::path path;
-    SeenGuideDirectory() {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("shop-draw-road-" + std::to_string(random()));
-        std::filesystem::create_directories(path);
-        std::ofstream(path / "defaults.json") << R"({"fristOpenApp": "1"})";
-    }
-    ~SeenGuideDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 // The title of a product's running period as the all-products list shows it.
 std::string runningTitle(const SandboxProcess& sandbox, const std::string& productId) {
