@@ -11,6 +11,7 @@
 
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
+#include "support/SeenGuideDirectory.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void dismissStartupDialogs(ClientProcess& client) {
 class TabSnapshots : public ::testing::Test {
 protected:
     SandboxProcess sandbox;
+    SeenGuideDirectory dataDirectory;  // the tabs, not the first-launch guide, are on screen
     std::filesystem::path pictures = std::filesystem::temp_directory_path() / ("tab-snapshots-" + std::to_string(getpid()));
 
     void SetUp() override {
@@ -75,7 +77,7 @@ protected:
 };
 
 TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
-    ClientProcess client(sandbox.baseUrl());
+    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
     dismissStartupDialogs(client);
     nlohmann::ordered_json dump;
 
@@ -120,7 +122,7 @@ TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
 }
 
 TEST_F(TabSnapshots, MalformedCommandsAnswerAnErrorAndChangeNothing) {
-    ClientProcess client(sandbox.baseUrl());
+    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
     ASSERT_EQ(client.send("tab 3")["ok"], true);
     const char* bad[] = {"tab 9", "tab x", "dance", "scroll 1", "tap", "wait -2", "snapshot /no/such/dir/x.png"};
     for (const char* line : bad) {
