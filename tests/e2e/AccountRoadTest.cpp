@@ -40,6 +40,7 @@ protected:
         std::filesystem::create_directories(dataDirectory);
         kit::Paths::setDataDirectory(dataDirectory);
         ASSERT_TRUE(kit::UserDefaults::standard().open(dataDirectory));
+        kit::UserDefaults::standard().set("fristOpenApp", "1");  // past the first-launch guide
         ServerHosts::setApiHost(sandbox.baseUrl());
         kit::Application::shared().setDelegate(delegate);
         kit::Application::shared().launch();
