@@ -11,13 +11,13 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "ui/ScreenHeader.h"
+#include "ui/WeakAction.h"
 
 #include <string>
 
@@ -89,23 +89,8 @@ void AllCommodityViewController::initCollectionView()
     auto self = std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
     myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
     myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
-    auto weak = weakSelf();
-    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak] {
-        if (auto screen = weak.lock())
-            screen->headerRereshing();
-    }));
-    myCollectionView_->setLoadMoreFooter(kit::LoadMoreFooter::create([weak] {
-        if (auto screen = weak.lock())
-            screen->footerRereshing();
-    }));
-    paged_.endHeaderRefreshing = [weak] {
-        if (auto screen = weak.lock())
-            screen->myCollectionView_->refreshHeader()->endRefreshing();
-    };
-    paged_.endFooterRefreshing = [weak] {
-        if (auto screen = weak.lock())
-            screen->myCollectionView_->loadMoreFooter()->endRefreshing();
-    };
+    paged_.attachRefreshControls(myCollectionView_, weakAction(self, &AllCommodityViewController::headerRereshing),
+                                 weakAction(self, &AllCommodityViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
     paged_.attachPlaceholder(myCollectionView_);
     startHeaderRefresh();
@@ -180,13 +165,7 @@ void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket,
         myTableView_->reloadData();
     }
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
-    switch (outcome) {
-    case PagedList::Outcome::Replace: commodityArr_ = kept; break;
-    case PagedList::Outcome::Append: commodityArr_.insert(commodityArr_.end(), kept.begin(), kept.end()); break;
-    case PagedList::Outcome::EmptyFirstPage: commodityArr_ = kit::Json::array(); break;
-    case PagedList::Outcome::EmptyLaterPage:
-    case PagedList::Outcome::Outdated: break;
-    }
+    PagedList::merge(outcome, commodityArr_, kept);
     myCollectionView_->reloadData();
 }
 

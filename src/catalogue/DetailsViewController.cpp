@@ -6,7 +6,6 @@
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PastPublishViewController.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -163,15 +162,8 @@ void DetailsViewController::initUI() {
     headTableView_->setFrame({0, 0, screen.width, itemView_->frame().maxY()});
     myTableView_->setTableHeaderView(headTableView_);
 
-    std::weak_ptr<DetailsViewController> weakPage = page;
-    myTableView_->setRefreshHeader(kit::RefreshHeader::create(weakAction(self(), &DetailsViewController::headerRereshing)));
-    myTableView_->setLoadMoreFooter(kit::LoadMoreFooter::create(weakAction(self(), &DetailsViewController::footerRereshing)));
-    paged_.endHeaderRefreshing = [weakPage] {
-        if (auto p = weakPage.lock()) p->myTableView_->refreshHeader()->endRefreshing();
-    };
-    paged_.endFooterRefreshing = [weakPage] {
-        if (auto p = weakPage.lock()) p->myTableView_->loadMoreFooter()->endRefreshing();
-    };
+    paged_.attachRefreshControls(myTableView_, weakAction(self(), &DetailsViewController::headerRereshing),
+                                 weakAction(self(), &DetailsViewController::footerRereshing));
     view()->addSubview(myTableView_);
 }
 

@@ -3,7 +3,6 @@
 #include "catalogue/CommodityRecord.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/PastPublishCell.h"
-#include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -56,17 +55,8 @@ void PastPublishViewController::initUI() {
     nullImageView_ = PagedList::makePlaceholder(*myTableView_);
     myTableView_->addSubview(nullImageView_);
 
-    std::weak_ptr<PastPublishViewController> weakPage = self();
-    paged_.endHeaderRefreshing = [weakPage] {
-        if (auto page = weakPage.lock()) page->myTableView_->refreshHeader()->endRefreshing();
-    };
-    paged_.endFooterRefreshing = [weakPage] {
-        if (auto page = weakPage.lock()) page->myTableView_->loadMoreFooter()->endRefreshing();
-    };
-    myTableView_->setRefreshHeader(
-        kit::RefreshHeader::create(weakAction(self(), &PastPublishViewController::headerRereshing)));
-    myTableView_->setLoadMoreFooter(
-        kit::LoadMoreFooter::create(weakAction(self(), &PastPublishViewController::footerRereshing)));
+    paged_.attachRefreshControls(myTableView_, weakAction(self(), &PastPublishViewController::headerRereshing),
+                                 weakAction(self(), &PastPublishViewController::footerRereshing));
     view()->addSubview(myTableView_);
     myTableView_->refreshHeader()->beginRefreshing();
 }

@@ -9,7 +9,6 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -17,6 +16,7 @@
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
 #include "ui/ScreenHeader.h"
+#include "ui/WeakAction.h"
 
 #include <string>
 
@@ -71,23 +71,8 @@ void PublishViewController::initUI()
     auto self = std::static_pointer_cast<PublishViewController>(shared_from_this());
     myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
     myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
-    auto weak = weakSelf();
-    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak] {
-        if (auto screen = weak.lock())
-            screen->headerRereshing();
-    }));
-    myCollectionView_->setLoadMoreFooter(kit::LoadMoreFooter::create([weak] {
-        if (auto screen = weak.lock())
-            screen->footerRereshing();
-    }));
-    paged_.endHeaderRefreshing = [weak] {
-        if (auto screen = weak.lock())
-            screen->myCollectionView_->refreshHeader()->endRefreshing();
-    };
-    paged_.endFooterRefreshing = [weak] {
-        if (auto screen = weak.lock())
-            screen->myCollectionView_->loadMoreFooter()->endRefreshing();
-    };
+    paged_.attachRefreshControls(myCollectionView_, weakAction(self, &PublishViewController::headerRereshing),
+                                 weakAction(self, &PublishViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
     paged_.attachPlaceholder(myCollectionView_);
     myCollectionView_->refreshHeader()->beginRefreshing();
@@ -139,13 +124,10 @@ void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const 
     });
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
-    switch (paged_.finish(ticket, !records.empty())) {
-    case PagedList::Outcome::Outdated: return;
-    case PagedList::Outcome::Replace: publishDataList_ = kept; break;
-    case PagedList::Outcome::Append: publishDataList_.insert(publishDataList_.end(), kept.begin(), kept.end()); break;
-    case PagedList::Outcome::EmptyFirstPage: publishDataList_ = kit::Json::array(); break;
-    case PagedList::Outcome::EmptyLaterPage: break;
-    }
+    const auto outcome = paged_.finish(ticket, !records.empty());
+    if (outcome == PagedList::Outcome::Outdated)
+        return;
+    PagedList::merge(outcome, publishDataList_, kept);
     myCollectionView_->reloadData();
 }
 

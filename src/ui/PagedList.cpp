@@ -1,6 +1,10 @@
 #include "ui/PagedList.h"
 
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+
+#include <utility>
 
 std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list)
 {
@@ -17,6 +21,34 @@ void PagedList::attachPlaceholder(const std::shared_ptr<kit::View>& list)
     placeholderView_ = makePlaceholder(*list);
     list->addSubview(placeholderView_);
     setPlaceholder(placeholder_);
+}
+
+void PagedList::attachRefreshControls(const std::shared_ptr<kit::ScrollView>& list, std::function<void()> pullDown,
+                                      std::function<void()> pullUp)
+{
+    list->setRefreshHeader(kit::RefreshHeader::create(std::move(pullDown)));
+    list->setLoadMoreFooter(kit::LoadMoreFooter::create(std::move(pullUp)));
+    // The list is held weakly: the screen that owns this bookkeeping owns the list too.
+    const std::weak_ptr<kit::ScrollView> weakList = list;
+    endHeaderRefreshing = [weakList] {
+        if (auto shown = weakList.lock())
+            shown->refreshHeader()->endRefreshing();
+    };
+    endFooterRefreshing = [weakList] {
+        if (auto shown = weakList.lock())
+            shown->loadMoreFooter()->endRefreshing();
+    };
+}
+
+void PagedList::merge(Outcome outcome, kit::Json& shown, const kit::Json& records)
+{
+    switch (outcome) {
+    case Outcome::Replace: shown = records; break;
+    case Outcome::Append: shown.insert(shown.end(), records.begin(), records.end()); break;
+    case Outcome::EmptyFirstPage: shown = kit::Json::array(); break;
+    case Outcome::EmptyLaterPage:
+    case Outcome::Outdated: break;
+    }
 }
 
 void PagedList::setPlaceholder(Placeholder placeholder)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kit/foundation/Json.h"
 #include "kit/ui/ImageView.h"
+#include "kit/ui/ScrollView.h"
 #include "kit/ui/View.h"
 
 #include <cstdint>
@@ -56,6 +58,11 @@ public:
     std::function<void()> endHeaderRefreshing;
     std::function<void()> endFooterRefreshing;
 
+    // Gives `list` a pull-down header and a load-more footer that call pullDown and pullUp, and
+    // ends each of them through endHeaderRefreshing / endFooterRefreshing.
+    void attachRefreshControls(const std::shared_ptr<kit::ScrollView>& list, std::function<void()> pullDown,
+                               std::function<void()> pullUp);
+
     // Page 1 of a new generation; answers of older tickets become outdated.
     Ticket refresh(Source source = Source::Header);
 
@@ -65,6 +72,10 @@ public:
 
     // Records the answer of a ticket; hasRecords is false for an empty page and for a failure.
     Outcome finish(const Ticket& ticket, bool hasRecords);
+
+    // Applies an outcome to the shown records as described for Outcome: replaced, appended or
+    // emptied; an outdated answer or an empty later page leaves them as they are.
+    static void merge(Outcome outcome, kit::Json& shown, const kit::Json& records);
 
     // The page whose records are shown last (1 before anything is loaded).
     int page() const { return page_; }

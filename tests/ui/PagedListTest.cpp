@@ -1,8 +1,13 @@
 #include "ui/PagedList.h"
 
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -188,6 +193,53 @@ TEST(PagedListPlaceholderView, SitsAboveTheListMiddleAndFollowsTheAnswers)
     EXPECT_FALSE(view->isHidden());
     list.finish(list.refresh(), true);
     EXPECT_TRUE(view->isHidden());
+}
+
+TEST(PagedListRefreshControls, PullsAskForPagesAndTheAnswersEndTheControls)
+{
+    auto grid = kit::ScrollView::create({0, 64, 375, 553});
+    PagedList list;
+    std::optional<PagedList::Ticket> asked;
+    list.attachRefreshControls(
+        grid, [&] { asked = list.refresh(); }, [&] { asked = list.nextPage(); });
+    const auto& header = grid->refreshHeader();
+    const auto& footer = grid->loadMoreFooter();
+    ASSERT_TRUE(header && footer);
+
+    header->beginRefreshing();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->page, 1);
+    EXPECT_TRUE(header->isRefreshing());
+    list.finish(*asked, true);
+    EXPECT_FALSE(header->isRefreshing());
+
+    footer->beginRefreshing();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->page, 2);
+    EXPECT_TRUE(footer->isRefreshing());
+    list.finish(*asked, false);
+    EXPECT_FALSE(footer->isRefreshing());
+}
+
+TEST(PagedListMerge, AppliesEachOutcomeToTheShownRecords)
+{
+    const kit::Json shown = kit::Json::array({1, 2});
+    const kit::Json page = kit::Json::array({3});
+    const struct {
+        Outcome outcome;
+        kit::Json expected;
+    } cases[] = {
+        {Outcome::Replace, kit::Json::array({3})},
+        {Outcome::Append, kit::Json::array({1, 2, 3})},
+        {Outcome::EmptyFirstPage, kit::Json::array()},
+        {Outcome::EmptyLaterPage, kit::Json::array({1, 2})},
+        {Outcome::Outdated, kit::Json::array({1, 2})},
+    };
+    for (const auto& c : cases) {
+        kit::Json records = shown;
+        PagedList::merge(c.outcome, records, page);
+        EXPECT_EQ(records, c.expected) << static_cast<int>(c.outcome);
+    }
 }
 
 }  // namespace
