@@ -5,9 +5,8 @@
 #include "kit/foundation/Format.h"
 #include "ui/TextMarker.h"
 
-AllCommodityCell::AllCommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
+AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame)
 {
-    setBackgroundColor(kit::Color::white());
     initDetailsView();
 }
 
@@ -48,11 +47,9 @@ void AllCommodityCell::initDetailsView()
 
 void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
 {
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
-    titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
+    showCommodity(record, reducedMode);
     totalLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", HighlightedText::grey()));
     surplusLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
-    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }

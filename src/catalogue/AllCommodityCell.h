@@ -1,16 +1,11 @@
 #pragma once
 
-#include "kit/foundation/Json.h"
-#include "kit/ui/Button.h"
-#include "kit/ui/ImageView.h"
-#include "kit/ui/Label.h"
-#include "kit/ui/CollectionViewCell.h"
-#include "ui/HiProgressView.h"
+#include "catalogue/CommodityCellBase.h"
 
 #include <memory>
 
 // A wide product row: the all-products grid and the home screen's no-win-no-charge section.
-class AllCommodityCell : public kit::CollectionViewCell {
+class AllCommodityCell : public CommodityCellBase {
 public:
     static constexpr const char* identifier = "allCommodityCellIdentifier";
 
@@ -20,20 +15,6 @@ public:
 
     void setCommodityInfo(const kit::Json& record, bool reducedMode);
 
-    const std::shared_ptr<kit::ImageView>& commodityImage() const { return commodityImage_; }
-    const std::shared_ptr<kit::Button>& buyButton() const { return buyButton_; }
-    const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
-    const std::shared_ptr<kit::Label>& surplusLabel() const { return surplusLabel_; }
-    const std::shared_ptr<HiProgressView>& progressView() const { return progressView_; }
-
 private:
     void initDetailsView();
-
-    std::shared_ptr<kit::ImageView> commodityImage_;
-    std::shared_ptr<kit::Label> titleLabel_;
-    std::shared_ptr<kit::Label> totalLabel_;
-    std::shared_ptr<kit::Label> surplusLabel_;
-    std::shared_ptr<HiProgressView> progressView_;
-    std::shared_ptr<kit::Button> buyButton_;
 };

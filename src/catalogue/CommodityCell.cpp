@@ -6,9 +6,8 @@
 #include "ui/TextMarker.h"
 #include "kit/ui/Screen.h"
 
-CommodityCell::CommodityCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
+CommodityCell::CommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame)
 {
-    setBackgroundColor(kit::Color::white());
     initDetailsView();
 }
 
@@ -55,12 +54,10 @@ void CommodityCell::initDetailsView()
 
 void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
 {
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
-    titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
+    showCommodity(record, reducedMode);
     totalLabel_->setText(kit::format("总需 %@", CommodityRecord::displayText(record, "num")));
     surplusLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
-    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
     // Names the product's cart button for the automation console.
     buyButton_->setIdentifier("buy-" + kit::textOf(record, "p_id"));
 }
