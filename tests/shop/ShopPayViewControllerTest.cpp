@@ -2,6 +2,7 @@
 #include "support/TestRSAKeys.h"
 
 #include "sandbox/CipherEncoder.h"
+#include "shop/AggregatorPayment.h"
 #include "shop/IndentViewController.h"
 #include "shop/ShopPayViewController.h"
 #include "shop/WalletPayment.h"
@@ -10,6 +11,9 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/net/PercentEncoding.h"
+#include "kit/testing/Find.h"
+#include "kit/ui/AlertView.h"
 #include "kit/testing/Interact.h"
 #include "kit/ui/Application.h"
 
@@ -22,6 +26,15 @@ const TestRSAKeys& merchantKeys() {
     return keys;
 }
 const TestRSAKeys& walletKeys() {
+    static const TestRSAKeys keys = TestRSAKeys::generate();
+    return keys;
+}
+// The shop's key with the aggregator and the aggregator's own key, which signs paid results.
+const TestRSAKeys& aggregatorAppKeys() {
+    static const TestRSAKeys keys = TestRSAKeys::generate();
+    return keys;
+}
+const TestRSAKeys& aggregatorPlatformKeys() {
     static const TestRSAKeys keys = TestRSAKeys::generate();
     return keys;
 }
@@ -40,6 +53,9 @@ protected:
         storeKey("AlipaySellerID", "seller");
         storeKey("AlipayPartnerPrivKey", merchantKeys().privateKey);
         storeKey("AlipayPubKey", walletKeys().publicKey);
+        storeKey("IapppayAppID", "3000000001");
+        storeKey("IapppayPrivateKey", aggregatorAppKeys().privateKey);
+        storeKey("IapppayPublicKey", aggregatorPlatformKeys().publicKey);
         transport->routeJson("PAY_OPTION.php", {{"succeed", "1"}, {"pay_type", {"zfbPay", "wxPay", "jdPay"}}, {"pay_note", "说明"}});
         transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "0"}, {"msg", "下单失败"}});
         transport->routeJson("PAY_AIBEI.php", {{"succeed", "0"}, {"msg", "下单失败"}});
@@ -59,6 +75,16 @@ protected:
         return screen;
     }
     void choose(ShopPayViewController& screen, int type) { screen.myTableView()->selectRow({1, type}); }
+
+    // The message of the open platform alert; "" when none is open.
+    std::string alertMessage() const {
+        auto alerts = kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; });
+        return alerts.empty() ? "" : std::static_pointer_cast<kit::AlertView>(alerts.back())->message();
+    }
+    void closeAlert() const {
+        for (const auto& alert : kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; }))
+            std::static_pointer_cast<kit::AlertView>(alert)->pressButton(0);
+    }
 
     std::shared_ptr<IndentViewController> topIndent() const {
         return std::dynamic_pointer_cast<IndentViewController>(stack(cartTab)->topViewController());
@@ -235,6 +261,88 @@ TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
         EXPECT_NE(kit::Json::parse(wallet.back().body).value("order", "").find("&total_fee=\"18\""), std::string::npos);
         EXPECT_EQ(dialogMessage(), c.dialog) << c.why;
         answerDialog(openDialogs().front()->buttonTitleList().front());
+        stack(cartTab)->popToRootViewController(false);
+        advance(1);
+    }
+}
+
+TEST_F(ShopPayViewControllerTest, AggregatorOrderCarriesTheOrderFieldsSignedWithTheShopKey) {
+    kit::UserDefaults::standard().set("userid", "7");
+    const kit::Json answer = {{"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
+    struct Case {
+        PaymentKind kind;
+        const char* notifyPath;
+    };
+    for (const Case& c : {Case{PaymentKind::purchase, "/api/ios/sdk/PAY_AIBEI_BACK.php"},
+                          Case{PaymentKind::topUp, "/api/ios/sdk/PAY_TOPUP_BACK_AB.php"}}) {
+        auto fields = kit::decodeFormFields(AggregatorPayment::order(answer, "18", c.kind).transactionData());
+        EXPECT_EQ(fields["signtype"], "RSA");
+        EXPECT_TRUE(kit::RSASignature::verify(fields["transdata"], fields["sign"], aggregatorAppKeys().publicKey));
+        const kit::Json order = kit::Json::parse(fields["transdata"]);
+        EXPECT_EQ(order, (kit::Json{{"appid", "3000000001"},
+                                    {"waresid", "1"},
+                                    {"cporderid", "SB9"},
+                                    {"price", "18"},
+                                    {"currency", "RMB"},
+                                    {"appuserid", "7"},
+                                    {"waresname", "夺宝"},
+                                    {"cpprivateinfo", "参与30人次"},
+                                    {"notifyurl", std::string("http://shop.test") + c.notifyPath}}));
+    }
+    // A key that cannot sign gives no transaction data, and the client refuses to start on it.
+    storeKey("IapppayPrivateKey", "bm90IGEga2V5");
+    EXPECT_EQ(AggregatorPayment::order(answer, "18", PaymentKind::purchase).transactionData(), "");
+}
+
+TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
+    // A paid result's signature as the aggregator writes it, over `signedPart`, by `signer`.
+    const auto signature = [](const std::string& signedPart, const TestRSAKeys& signer) {
+        return "transdata=" + kit::percentEncode(signedPart) + "&sign=" +
+               kit::percentEncode(kit::RSASignature::sign(signedPart, signer.privateKey).value()) + "&signtype=RSA";
+    };
+    const std::string paid = R"({"cporderid":"SB1","result":0})";
+    struct Case {
+        const char* why;
+        kit::Json reply;
+        std::string succeeded;  // the success dialog's message; "" when the purchase failed
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"verified", {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}}, "支付成功", ""},
+        {"signed by another key", {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorAppKeys())}}}}, "", "交易失败"},
+        {"paid without a signature", {{"status", 0}, {"result", kit::Json::object()}}, "", "交易失败"},
+        {"failed with a reason", {{"status", -1}, {"result", {{"ErrorMsg", "余额不足"}}}}, "", "余额不足"},
+        {"failed without one", {{"status", -1}, {"result", {{"ErrorMsg", ""}}}}, "", "交易失败"},
+        {"cancelled, a verified signature aside", {{"status", 99}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}}, "", "交易失败"},
+        {"no status", {{"result", kit::Json::object()}}, "", "交易失败"},
+    };
+    transport->routeJson("PAY_AIBEI.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
+    for (const Case& c : cases) {
+        transport->routeJson("/service/aggregator/pay", c.reply);
+        const kit::Json cart = kit::Json::array({line("1", "20"), line("2", "10")});
+        kit::UserDefaults::standard().set("shopCartMArr", cart);
+        int successes = 0;
+        auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification", [&](const kit::Json&) { ++successes; });
+        auto screen = open();
+        choose(*screen, 1);
+        screen->submitButtonClick();
+        drain();
+        drain();
+        const auto started = transport->requestsTo("/service/aggregator/pay");
+        ASSERT_FALSE(started.empty()) << c.why;
+        const auto fields = kit::decodeFormFields(kit::Json::parse(started.back().body).value("transdata", ""));
+        EXPECT_EQ(kit::Json::parse(fields.at("transdata")).value("price", ""), "18") << c.why;
+        EXPECT_EQ(successes, c.succeeded.empty() ? 0 : 1) << c.why;
+        EXPECT_EQ(alertMessage(), c.alert) << c.why;
+        if (c.succeeded.empty()) {
+            EXPECT_TRUE(openDialogs().empty()) << c.why;
+            EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), cart) << c.why;
+            closeAlert();
+        } else {
+            EXPECT_EQ(dialogMessage(), c.succeeded) << c.why;
+            EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty()) << c.why;
+            answerDialog("继续购物");
+        }
         stack(cartTab)->popToRootViewController(false);
         advance(1);
     }
