@@ -1,5 +1,6 @@
 #include "signin/LoginViewController.h"
 
+#include "app/AppConfig.h"
 #include "app/SignedInUser.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/NavigationController.h"
@@ -12,6 +13,7 @@
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
 #include "ui/CustomDialogView.h"
+#include "ui/ReducedModeBanner.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void LoginViewController::viewDidLoad()
     view()->setBackgroundColor(AccountForm::background);
     initNav();
     initUI();
+    if (AppConfig::isReducedMode())
+        ReducedModeBanner::addTo(shared_from_this());
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
 }

@@ -2,11 +2,14 @@
 
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/Url.h"
+#include "kit/services/AdsBanner.h"
+#include "kit/ui/Screen.h"
 #include "kit/testing/Find.h"
 #include "kit/testing/Interact.h"
 #include "net/DeviceQuery.h"
 #include "signin/LoginViewController.h"
 #include "signin/RegisterViewController.h"
+#include "ui/LoadingView.h"
 
 using kit::Json;
 namespace test = kit::test;
@@ -205,4 +208,36 @@ TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden)
     ASSERT_TRUE(registration);
     EXPECT_TRUE(registration->noShowBar);
     EXPECT_TRUE(tabs->isTabBarHidden());
+}
+
+TEST_F(LoginScreenTest, AdsBannerAcrossTheBottomOnlyInReducedMode)
+{
+    struct Case {
+        const char* mainEnable;  // nullptr: no configuration stored yet
+        bool shown;
+    };
+    const Case cases[] = {{"0", true}, {"1", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        const std::string name = c.mainEnable ? c.mainEnable : "none";
+        if (c.mainEnable)
+            kit::UserDefaults::standard().set("mainEnable", c.mainEnable);
+        else
+            kit::UserDefaults::standard().remove("mainEnable");
+        auto opened = LoginViewController::create();
+        push(opened);
+        const auto banners = test::findAllOf<kit::AdsBanner>(opened->view());
+        if (!c.shown) {
+            EXPECT_TRUE(banners.empty()) << name;
+            continue;
+        }
+        ASSERT_EQ(banners.size(), 1u) << name;
+        const auto& banner = banners[0];
+        const auto& main = kit::Screen::main();
+        EXPECT_EQ(banner->frame(), (kit::Rect{0, main.height() - 50, main.width(), 50}));
+        EXPECT_EQ(banner->adUnitID(), "3915620847106639/5204719368");
+        EXPECT_EQ(banner->rootViewController(), opened);
+        EXPECT_EQ(banner->loadedRequests(), 1);
+        EXPECT_TRUE(std::dynamic_pointer_cast<LoadingView>(opened->view()->subviews().back()))
+            << "the loader stays above the banner";
+    }
 }
