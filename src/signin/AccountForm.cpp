@@ -1,6 +1,9 @@
 #include "signin/AccountForm.h"
 
+#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "ui/AccountInput.h"
 
 const kit::Color AccountForm::background = kit::Color::rgb(245, 245, 245);
 
@@ -34,6 +37,20 @@ std::shared_ptr<kit::TextField> AccountForm::field(kit::View& panel, double y, s
     return field;
 }
 
+std::shared_ptr<kit::TextField> AccountForm::mobileField(kit::View& panel)
+{
+    auto mobile = field(panel, 10, "请输入手机号", kit::ReturnKeyType::Next);
+    mobile->setKeyboardType(kit::KeyboardType::NumberPad);
+    return mobile;
+}
+
+std::shared_ptr<kit::TextField> AccountForm::passwordField(kit::View& panel, double y, std::string placeholder)
+{
+    auto password = field(panel, y, std::move(placeholder), kit::ReturnKeyType::Done);
+    password->setSecureTextEntry(true);
+    return password;
+}
+
 std::shared_ptr<kit::Button> AccountForm::wideButton(double y)
 {
     auto button = kit::Button::create({(kit::Screen::main().width() - 190) / 2, y, 190, 45});
@@ -49,4 +66,59 @@ std::shared_ptr<kit::Button> AccountForm::titledButton(double y, std::string tit
     button->setTitle(std::move(title));
     button->setTitleFont(kit::Font::bold(15));
     return button;
+}
+
+void AccountForm::limitLength(kit::TextField& field, std::size_t limit)
+{
+    field.setText(AccountInput::limitedAfterEdit(field.text(), limit));
+}
+
+void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields)
+{
+    for (const auto& field : fields) {
+        std::weak_ptr<kit::TextField> weakField = field;
+        field->shouldReturn = [weakField] {
+            if (auto returning = weakField.lock())
+                returning->resignFirstResponder();
+            return true;
+        };
+    }
+}
+
+void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view)
+{
+    std::weak_ptr<kit::View> weakView = view;
+    view->addTapRecognizer([weakView] {
+        if (auto tapped = weakView.lock())
+            tapped->endEditing();
+    });
+}
+
+void AccountForm::hideBars(kit::ViewController& screen)
+{
+    if (auto stack = screen.navigationController())
+        stack->setNavigationBarHidden(true);
+    if (auto tabs = screen.tabBarController(); tabs && !tabs->isTabBarHidden())
+        tabs->setTabBarHidden(true, true);
+}
+
+void AccountForm::showMessage(const std::string& message, const char* button, CustomDialogView::CompleteHandle done)
+{
+    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
+}
+
+bool AccountForm::isSuccess(const kit::Json& answer)
+{
+    return answer.is_object() && kit::textOf(answer, "succeed") == "1";
+}
+
+void AccountForm::showAnswer(const kit::Json& answer, const char* unreadable, std::function<void()> afterSuccess)
+{
+    if (!answer.is_object())
+        return showMessage(unreadable);
+    const bool succeeded = isSuccess(answer);
+    showMessage(kit::textOf(answer, "msg"), "知道了", [succeeded, afterSuccess = std::move(afterSuccess)](int) {
+        if (succeeded && afterSuccess)
+            afterSuccess();
+    });
 }

@@ -10,7 +10,6 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/CustomDialogView.h"
 #include "ui/YJAlertView.h"
 
 namespace {
@@ -19,11 +18,6 @@ constexpr int codePanelTop = 230;
 constexpr int passwordPanelTop = 300;
 // Space kept between a shifted panel's top and the keyboard.
 constexpr int keyboardClearance = 70;
-
-void showMessage(const std::string& message, const char* button = "确定", CustomDialogView::CompleteHandle done = {})
-{
-    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
-}
 
 void setTitleForNormalAndDisabled(kit::Button& button, const std::string& title)
 {
@@ -68,8 +62,7 @@ void ForgotViewController::initUI()
         };
     };
     auto numberPanel = AccountForm::panel(94, 50);
-    accountText_ = AccountForm::field(*numberPanel, 10, "请输入手机号", kit::ReturnKeyType::Next);
-    accountText_->setKeyboardType(kit::KeyboardType::NumberPad);
+    accountText_ = AccountForm::mobileField(*numberPanel);
     accountText_->onEditingChanged = bind(&ForgotViewController::accountEditChanged);
     view()->addSubview(numberPanel);
 
@@ -88,20 +81,13 @@ void ForgotViewController::initUI()
     view()->addSubview(codePanel);
 
     auto passwordPanel = AccountForm::panel(passwordPanelTop, 50);
-    passworkText_ = AccountForm::field(*passwordPanel, 10, "输入新密码", kit::ReturnKeyType::Done);
-    passworkText_->setSecureTextEntry(true);
+    passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "输入新密码");
     passworkText_->onEditingChanged = bind(&ForgotViewController::passwordEditChanged);
     view()->addSubview(passwordPanel);
 
-    for (const auto& field : {accountText_, codeText_, passworkText_}) {
-        std::weak_ptr<kit::TextField> weakField = field;
-        field->shouldReturn = [weakField] {
-            if (auto returning = weakField.lock())
-                returning->resignFirstResponder();
-            return true;
-        };
+    AccountForm::resignOnReturn({accountText_, codeText_, passworkText_});
+    for (const auto& field : {accountText_, codeText_, passworkText_})
         field->onDidBeginEditing = bind(&ForgotViewController::textFieldDidBeginEditing);
-    }
 
     registerButton_ = AccountForm::titledButton(370, "设置");
     registerButton_->setEnabled(false);
@@ -110,10 +96,7 @@ void ForgotViewController::initUI()
             self->resetPasswordClick();
     };
     view()->addSubview(registerButton_);
-    view()->addTapRecognizer([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->view()->endEditing();
-    });
+    AccountForm::endEditingOnTap(view());
 }
 
 void ForgotViewController::viewWillAppear(bool)
@@ -147,21 +130,21 @@ void ForgotViewController::updateCodeButton()
 
 void ForgotViewController::accountEditChanged()
 {
-    accountText_->setText(AccountInput::limitedAfterEdit(accountText_->text(), AccountInput::mobileLimit));
+    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
     updateCodeButton();
 }
 
 // The button follows the code's length, but never while a reset is in flight.
 void ForgotViewController::codeEditChanged()
 {
-    codeText_->setText(AccountInput::limitedAfterEdit(codeText_->text(), AccountInput::codeLimit));
+    AccountForm::limitLength(*codeText_, AccountInput::codeLimit);
     registerButton_->setEnabled(!isResetRequest_
                                 && AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
 }
 
 void ForgotViewController::passwordEditChanged()
 {
-    passworkText_->setText(AccountInput::limitedAfterEdit(passworkText_->text(), AccountInput::passwordLimit));
+    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 void ForgotViewController::getCodeButtonClick()
@@ -190,16 +173,16 @@ void ForgotViewController::codeAnswered(const kit::Json& answer)
     isCodeRequest_ = false;
     codeButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
-    if (answer.is_object() && kit::textOf(answer, "succeed") == "1") {
+    if (AccountForm::isSuccess(answer)) {
         startCountDown();
         view()->addSubview(YJAlertView::create("发送成功"));
         return;
     }
     view()->endEditing();
     if (answer.is_object())
-        showMessage(kit::textOf(answer, "msg"), "知道了");
+        AccountForm::showMessage(kit::textOf(answer, "msg"), "知道了");
     else
-        showMessage("验证码发送失败，请稍后重试！");
+        AccountForm::showMessage("验证码发送失败，请稍后重试！");
 }
 
 void ForgotViewController::codeRequestFailed()
@@ -208,7 +191,7 @@ void ForgotViewController::codeRequestFailed()
     codeButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
     view()->endEditing();
-    showMessage("验证码发送失败，请稍后重试");
+    AccountForm::showMessage("验证码发送失败，请稍后重试");
 }
 
 void ForgotViewController::startCountDown()
@@ -244,11 +227,11 @@ void ForgotViewController::resetPasswordClick()
     const std::string code = codeText_->text();
     const std::string password = passworkText_->text();
     if (!AccountInput::isValidPhoneNumber(account))
-        return showMessage("请输入正确的手机号码");
+        return AccountForm::showMessage("请输入正确的手机号码");
     if (code.empty())
-        return showMessage("请输入正确的验证码");
+        return AccountForm::showMessage("请输入正确的验证码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
-        return showMessage("密码不得小于6位数");
+        return AccountForm::showMessage("密码不得小于6位数");
     if (isResetRequest_)
         return;
     isResetRequest_ = true;
@@ -273,18 +256,15 @@ void ForgotViewController::resetPasswordClick()
         },
         [ended](const kit::JsonError&) {
             if (ended())
-                showMessage("修改密码失败，请稍后重试");
+                AccountForm::showMessage("修改密码失败，请稍后重试");
         });
 }
 
 void ForgotViewController::resetAnswered(const kit::Json& answer)
 {
-    if (!answer.is_object())
-        return showMessage("修改密码失败，请稍后重试！");
-    const bool succeeded = kit::textOf(answer, "succeed") == "1";
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    showMessage(kit::textOf(answer, "msg"), "知道了", [weakSelf, succeeded](int) {
-        if (auto self = weakSelf.lock(); self && succeeded)
+    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！", [weakSelf] {
+        if (auto self = weakSelf.lock())
             self->leftItemClick();
     });
 }

@@ -12,19 +12,7 @@
 #include "signin/ForgotViewController.h"
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
-#include "ui/CustomDialogView.h"
 #include "ui/ReducedModeBanner.h"
-
-namespace {
-
-const char* const dialogTitle = "温馨提示";
-
-void showMessage(const std::string& message, const char* button = "确定", CustomDialogView::CompleteHandle done = {})
-{
-    CustomDialogView::create(dialogTitle, message, {button})->showWithCompletion(std::move(done));
-}
-
-} // namespace
 
 std::shared_ptr<LoginViewController> LoginViewController::create()
 {
@@ -65,8 +53,7 @@ void LoginViewController::initUI()
 {
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     auto panel = AccountForm::panel(94, 100);
-    accountText_ = AccountForm::field(*panel, 10, "请输入手机号", kit::ReturnKeyType::Next);
-    accountText_->setKeyboardType(kit::KeyboardType::NumberPad);
+    accountText_ = AccountForm::mobileField(*panel);
     accountText_->onEditingChanged = [weakSelf] {
         if (auto self = weakSelf.lock())
             self->accountEditChanged();
@@ -74,8 +61,7 @@ void LoginViewController::initUI()
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     panel->addSubview(line);
-    passworkText_ = AccountForm::field(*panel, 60, "请输入密码", kit::ReturnKeyType::Done);
-    passworkText_->setSecureTextEntry(true);
+    passworkText_ = AccountForm::passwordField(*panel, 60, "请输入密码");
     passworkText_->onEditingChanged = [weakSelf] {
         if (auto self = weakSelf.lock())
             self->passwordEditChanged();
@@ -99,29 +85,22 @@ void LoginViewController::initUI()
             self->loginButtonClick();
     };
     view()->addSubview(loginButton_);
-    view()->addTapRecognizer([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->view()->endEditing();
-    });
+    AccountForm::endEditingOnTap(view());
 }
 
 void LoginViewController::viewWillAppear(bool)
 {
-    // The screen draws its own red bar in place of the platform's.
-    if (auto stack = navigationController())
-        stack->setNavigationBarHidden(true);
-    if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
-        tabs->setTabBarHidden(true, true);
+    AccountForm::hideBars(*this);
 }
 
 void LoginViewController::accountEditChanged()
 {
-    accountText_->setText(AccountInput::limitedAfterEdit(accountText_->text(), AccountInput::mobileLimit));
+    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
 }
 
 void LoginViewController::passwordEditChanged()
 {
-    passworkText_->setText(AccountInput::limitedAfterEdit(passworkText_->text(), AccountInput::passwordLimit));
+    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 bool LoginViewController::textFieldShouldReturn(kit::TextField& field)
@@ -152,11 +131,11 @@ void LoginViewController::loginButtonClick()
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
     if (!AccountInput::isValidPhoneNumber(account))
-        return showMessage("请输入正确的手机号码");
+        return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
-        return showMessage("请输入正确的密码");
+        return AccountForm::showMessage("请输入正确的密码");
     if (AccountInput::hasForbiddenPasswordCharacter(password))
-        return showMessage("密码不能含有空格或特殊符号");
+        return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (isRequest_)
         return;
     beginRequest();
@@ -187,15 +166,12 @@ void LoginViewController::loginButtonClick()
 void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
 {
     endRequest();
-    if (!answer.is_object())
-        return showMessage("登录验证失败,请稍后重试！");
-    const bool succeeded = kit::textOf(answer, "succeed") == "1";
     // Stored before the dialog is closed, so the user is signed in even if it never is.
-    if (succeeded)
+    if (AccountForm::isSuccess(answer))
         SignedInUser::store(answer);
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    showMessage(kit::textOf(answer, "msg"), "知道了", [weakSelf, succeeded](int) {
-        if (auto self = weakSelf.lock(); self && succeeded)
+    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！", [weakSelf] {
+        if (auto self = weakSelf.lock())
             self->leftItemClick();
     });
 }
@@ -203,7 +179,7 @@ void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
 void LoginViewController::requestFailed()
 {
     endRequest();
-    showMessage("登录验证失败,请稍后重试");
+    AccountForm::showMessage("登录验证失败,请稍后重试");
 }
 
 void LoginViewController::registerButtonClick()
@@ -269,7 +245,7 @@ void LoginViewController::socialSignInAnswered(const kit::Json& answer)
 {
     endRequest();
     if (!answer.is_object())
-        return showMessage("登录验证失败,请稍后重试！");
+        return AccountForm::showMessage("登录验证失败,请稍后重试！");
     if (kit::textOf(answer, "succeed") != "1")
         return pushRegistration(true);
     SignedInUser::store(answer);

@@ -9,17 +9,7 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/CustomDialogView.h"
 #include "ui/ProtocolViewController.h"
-
-namespace {
-
-void showMessage(const std::string& message, const char* button = "确定", CustomDialogView::CompleteHandle done = {})
-{
-    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
-}
-
-} // namespace
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create()
 {
@@ -50,8 +40,7 @@ void RegisterViewController::initUI()
 {
     std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
     auto numberPanel = AccountForm::panel(94, 50);
-    accountText_ = AccountForm::field(*numberPanel, 10, "请输入手机号", kit::ReturnKeyType::Next);
-    accountText_->setKeyboardType(kit::KeyboardType::NumberPad);
+    accountText_ = AccountForm::mobileField(*numberPanel);
     accountText_->onEditingChanged = [weakSelf] {
         if (auto self = weakSelf.lock())
             self->accountEditChanged();
@@ -59,21 +48,13 @@ void RegisterViewController::initUI()
     view()->addSubview(numberPanel);
 
     auto passwordPanel = AccountForm::panel(164, 50);
-    passworkText_ = AccountForm::field(*passwordPanel, 10, "请输入密码", kit::ReturnKeyType::Done);
-    passworkText_->setSecureTextEntry(true);
+    passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "请输入密码");
     passworkText_->onEditingChanged = [weakSelf] {
         if (auto self = weakSelf.lock())
             self->passwordEditChanged();
     };
     view()->addSubview(passwordPanel);
-    for (const auto& field : {accountText_, passworkText_}) {
-        std::weak_ptr<kit::TextField> weakField = field;
-        field->shouldReturn = [weakField] {
-            if (auto returning = weakField.lock())
-                returning->resignFirstResponder();
-            return true;
-        };
-    }
+    AccountForm::resignOnReturn({accountText_, passworkText_});
 
     registerButton_ = AccountForm::titledButton(234, "注册");
     registerButton_->setEnabled(false);
@@ -83,10 +64,7 @@ void RegisterViewController::initUI()
     };
     view()->addSubview(registerButton_);
     initConsentRow();
-    view()->addTapRecognizer([weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->view()->endEditing();
-    });
+    AccountForm::endEditingOnTap(view());
 }
 
 void RegisterViewController::initConsentRow()
@@ -118,23 +96,19 @@ void RegisterViewController::initConsentRow()
 
 void RegisterViewController::viewWillAppear(bool)
 {
-    // The screen draws its own red bar in place of the platform's.
-    if (auto stack = navigationController())
-        stack->setNavigationBarHidden(true);
-    if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden())
-        tabs->setTabBarHidden(true, true);
+    AccountForm::hideBars(*this);
 }
 
 // The button follows the number's validity, but never while a registration is in flight.
 void RegisterViewController::accountEditChanged()
 {
-    accountText_->setText(AccountInput::limitedAfterEdit(accountText_->text(), AccountInput::mobileLimit));
+    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
     registerButton_->setEnabled(!isRequest_ && AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
 void RegisterViewController::passwordEditChanged()
 {
-    passworkText_->setText(AccountInput::limitedAfterEdit(passworkText_->text(), AccountInput::passwordLimit));
+    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 void RegisterViewController::protocolCheckClick()
@@ -155,13 +129,13 @@ void RegisterViewController::registerButtonClick()
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
     if (!AccountInput::isValidPhoneNumber(account))
-        return showMessage("请输入正确的手机号码");
+        return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
-        return showMessage("密码不得小于6位数");
+        return AccountForm::showMessage("密码不得小于6位数");
     if (AccountInput::hasForbiddenPasswordCharacter(password))
-        return showMessage("密码不能含有空格或特殊符号");
+        return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (!isAgreeProtocol_)
-        return showMessage("阅读并同意《用户使用协议》后才可注册！");
+        return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
     if (isRequest_)
         return;
     isRequest_ = true;
@@ -189,7 +163,7 @@ void RegisterViewController::registerButtonClick()
         [weakSelf](const kit::JsonError&) {
             if (auto self = weakSelf.lock()) {
                 self->requestEnded();
-                showMessage("注册验证失败，请稍后重试");
+                AccountForm::showMessage("注册验证失败，请稍后重试");
             }
         });
 }
@@ -204,14 +178,11 @@ void RegisterViewController::requestEnded()
 void RegisterViewController::registrationAnswered(const kit::Json& answer)
 {
     requestEnded();
-    if (!answer.is_object())
-        return showMessage("注册验证失败，请稍后重试！");
-    const bool succeeded = kit::textOf(answer, "succeed") == "1";
-    if (succeeded)
+    if (AccountForm::isSuccess(answer))
         SignedInUser::store(answer);
     std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    showMessage(kit::textOf(answer, "msg"), "知道了", [weakSelf, succeeded](int) {
-        if (auto self = weakSelf.lock(); self && succeeded)
+    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！", [weakSelf] {
+        if (auto self = weakSelf.lock())
             self->returnToRoot();
     });
 }
