@@ -139,7 +139,7 @@ TEST_F(AccountRoadTest, RegisterThenSignInAndTheUserSurvivesARestart)
     EXPECT_EQ(kit::UserDefaults::standard().string("userid"), registeredId);
     const std::string token = kit::UserDefaults::standard().string("userToken");
     EXPECT_FALSE(token.empty());
-    for (const Json& request : sandbox.controlGet("requests", "endpoint=LOGIN").value("requests", Json::array()))
+    for (const Json& request : sandbox.receivedRequests("LOGIN"))
         EXPECT_TRUE(request.value("sign_ok", false)) << request.dump();
     ASSERT_TRUE(kit::UserDefaults::standard().synchronize());
 

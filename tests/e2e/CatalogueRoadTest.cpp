@@ -12,11 +12,6 @@ namespace {
 
 using Json = SandboxProcess::Json;
 
-// Requests of `endpoint` the sandbox received so far.
-Json received(const SandboxProcess& sandbox, const std::string& endpoint) {
-  return sandbox.controlGet("requests", "endpoint=" + endpoint).value("requests", Json::array());
-}
-
 // What the sandbox answers an endpoint right now (signed like the client does).
 Json answerOf(const SandboxProcess& sandbox, const std::string& endpoint,
               std::vector<std::pair<std::string, std::string>> query, const std::vector<std::string>& signedKeys) {
@@ -28,26 +23,10 @@ Json homeAnswer(const SandboxProcess& sandbox) {
                   {"udid", "device_type", "idfa", "routermac"});
 }
 
-bool shows(ClientProcess& client, const std::string& text) {
-  for (const Json& shown : client.send("dump").value("texts", Json::array()))
-    if (shown.get<std::string>().find(text) != std::string::npos) return true;
-  return false;
-}
-
-// Lets the client run until `done` holds or about 30 s passed.
-template <typename Condition>
-bool runClientUntil(ClientProcess& client, Condition done) {
-  for (int i = 0; i < 150; ++i) {
-    if (done()) return true;
-    client.send("wait 0.2");
-  }
-  return done();
-}
-
 // The tabs load once the day's cipher is there (the home list is its first signed request); the
 // sandbox's notice is read and closed as a person would.
 void waitForStartUp(const SandboxProcess& sandbox, ClientProcess& client) {
-  ASSERT_TRUE(runClientUntil(client, [&] { return !received(sandbox, "PRODUCT_INDEX").empty() && shows(client, "知道了"); }))
+  ASSERT_TRUE(client.waitUntil([&] { return !sandbox.receivedRequests("PRODUCT_INDEX").empty() && client.shows("知道了"); }))
       << client.log();
   ASSERT_TRUE(client.send("tap 知道了").value("ok", false));
   client.send("wait 0.5");
@@ -69,17 +48,17 @@ TEST(CatalogueRoadTest, HomeShowsTheSandboxAnnouncementsAndTheWinnerOnceItsCount
 
   SeenGuideDirectory dataDirectory;
   ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, counting.value("title", "")); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows(counting.value("title", "")); })) << client.log();
   EXPECT_TRUE(snapshotWritten(client, "home.png"));
 
   // When the countdown ends the home screen asks again and names the winner the sandbox drew.
   std::string winner;
-  ASSERT_TRUE(runClientUntil(client, [&] {
+  ASSERT_TRUE(client.waitUntil([&] {
     winner = homeAnswer(sandbox)["news"][0].value("announce_name", "");
     return !winner.empty();
   }));
-  EXPECT_TRUE(runClientUntil(client, [&] { return shows(client, "恭喜 " + winner + " 获得"); })) << client.log();
-  EXPECT_FALSE(shows(client, "(null)"));
+  EXPECT_TRUE(client.waitUntil([&] { return client.shows("恭喜 " + winner + " 获得"); })) << client.log();
+  EXPECT_FALSE(client.shows("(null)"));
 }
 
 TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
@@ -88,31 +67,31 @@ TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
   ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
   waitForStartUp(sandbox, client);
   ASSERT_TRUE(client.send("tab 1").value("ok", false));
-  ASSERT_TRUE(runClientUntil(client, [&] { return !received(sandbox, "PRODUCT_ALL").empty() && shows(client, "手机数码"); }))
+  ASSERT_TRUE(client.waitUntil([&] { return !sandbox.receivedRequests("PRODUCT_ALL").empty() && client.shows("手机数码"); }))
       << client.log();
   const Json all = answerOf(sandbox, "PRODUCT_ALL", {{"pt_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", "1"}},
                             {"pt_id", "PIN", "idfa", "routermac"});
   ASSERT_FALSE(all.value("pro", Json::array()).empty());
-  EXPECT_TRUE(shows(client, all["pro"][0].value("title", "")));
+  EXPECT_TRUE(client.shows(all["pro"][0].value("title", "")));
   EXPECT_TRUE(snapshotWritten(client, "all.png"));
 
   // Pull up twice: the second page, then an empty third page. The list ignores touches while a
   // page is loading, so a pull is repeated until the sandbox sees it.
   for (const char* page : {"2", "3"}) {
-    EXPECT_TRUE(runClientUntil(client, [&] {
-      for (const Json& request : received(sandbox, "PRODUCT_ALL"))
+    EXPECT_TRUE(client.waitUntil([&] {
+      for (const Json& request : sandbox.receivedRequests("PRODUCT_ALL"))
         if (request.value("params", Json::object()).value("PIN", "") == page) return true;
       client.send("scroll 0 3000");
       return false;
     })) << page;
   }
 
-  ASSERT_TRUE(runClientUntil(client, [&] { return client.send("tap 手机数码").value("ok", false); }));
-  ASSERT_TRUE(runClientUntil(client, [&] {
-    for (const Json& request : received(sandbox, "PRODUCT_ALL"))
+  ASSERT_TRUE(client.waitUntil([&] { return client.send("tap 手机数码").value("ok", false); }));
+  ASSERT_TRUE(client.waitUntil([&] {
+    for (const Json& request : sandbox.receivedRequests("PRODUCT_ALL"))
       if (request.value("params", Json::object()).value("pt_id", "") == "1") return true;
     return false;
-  })) << received(sandbox, "PRODUCT_ALL").dump();
+  })) << sandbox.receivedRequests("PRODUCT_ALL").dump();
 }
 
 TEST(CatalogueRoadTest, LatestAnnouncedShowsTheDrawnPeriods) {
@@ -124,10 +103,10 @@ TEST(CatalogueRoadTest, LatestAnnouncedShowsTheDrawnPeriods) {
   const Json announced = answerOf(sandbox, "PRODUCT_NEWANNOUNCE", {{"u_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", "1"}},
                                   {"u_id", "PIN", "idfa", "routermac"});
   ASSERT_TRUE(announced.is_array() && !announced.empty()) << announced.dump();
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, announced[0].value("announce_no", "?")); }))
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows(announced[0].value("announce_no", "?")); }))
       << client.log();
-  EXPECT_TRUE(shows(client, "最新揭晓"));
-  EXPECT_TRUE(shows(client, "幸运号码："));
+  EXPECT_TRUE(client.shows("最新揭晓"));
+  EXPECT_TRUE(client.shows("幸运号码："));
   EXPECT_TRUE(snapshotWritten(client, "announced.png"));
 }
 

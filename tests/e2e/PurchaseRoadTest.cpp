@@ -10,25 +10,6 @@ namespace {
 
 using Json = SandboxProcess::Json;
 
-Json received(const SandboxProcess& sandbox, const std::string& endpoint) {
-  return sandbox.controlGet("requests", "endpoint=" + endpoint).value("requests", Json::array());
-}
-
-bool shows(ClientProcess& client, const std::string& text) {
-  for (const Json& shown : client.send("dump").value("texts", Json::array()))
-    if (shown.get<std::string>().find(text) != std::string::npos) return true;
-  return false;
-}
-
-template <typename Condition>
-bool runClientUntil(ClientProcess& client, Condition done) {
-  for (int i = 0; i < 150; ++i) {
-    if (done()) return true;
-    client.send("wait 0.2");
-  }
-  return done();
-}
-
 // A tab item with a badge, as the view dump lists it.
 bool showsBadge(ClientProcess& client) {
   return client.send("dump").value("tree", "").find(" badge=") != std::string::npos;
@@ -62,30 +43,30 @@ int sharesBought(const Json& account) {
 // pay.
 void checkOutSigningInAndPay(ClientProcess& client) {
   ASSERT_TRUE(tapped(client, "去结算"));
-  ASSERT_TRUE(runClientUntil(client, [&] { return tapped(client, "请输入手机号"); }));
+  ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "请输入手机号"); }));
   client.send("type 13800000002");
   ASSERT_TRUE(tapped(client, "请输入密码"));
   client.send("type 123456");
   ASSERT_TRUE(tapped(client, "#loginButton"));
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "登录成功"); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("登录成功"); })) << client.log();
   ASSERT_TRUE(tapped(client, "知道了"));
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "去结算") && !shows(client, "请输入密码"); })) << client.log();
-  ASSERT_TRUE(runClientUntil(client, [&] { return tapped(client, "去结算"); })) << client.send("dump").dump();
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "其他支付方式"); })) << client.log();
-  ASSERT_TRUE(runClientUntil(client, [&] { return tapped(client, "支付"); }));
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("去结算") && !client.shows("请输入密码"); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "去结算"); })) << client.send("dump").dump();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("其他支付方式"); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "支付"); }));
 }
 
 // Closes the success dialog with "继续购物", which leads to the all-products tab.
 void continueShopping(ClientProcess& client) {
   ASSERT_TRUE(tapped(client, "继续购物"));
   // The dialog fades out before the screen under it takes touches again.
-  ASSERT_TRUE(runClientUntil(client, [&] { return !shows(client, "继续购物"); }));
+  ASSERT_TRUE(client.waitUntil([&] { return !client.shows("继续购物"); }));
   ASSERT_EQ(client.send("dump").value("tab", -1), 1);
 }
 
 // A client past the first-launch guide and the start-up notice, its home lists loaded.
 void startOnHomeTab(ClientProcess& client) {
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "知道了"); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("知道了"); })) << client.log();
   ASSERT_TRUE(tapped(client, "知道了"));
   client.send("wait 2");
 }
@@ -105,9 +86,9 @@ TEST(PurchaseRoadTest, HomeTabProductsPaidWithCoinsThenTheRestThroughTheWalletRe
   ASSERT_TRUE(addToCart(client, first)) << client.log();
   ASSERT_TRUE(addToCart(client, second)) << client.log();
   ASSERT_TRUE(client.send("tab 3").value("ok", false));
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "￥ 20"); })) << client.send("dump").dump();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("￥ 20"); })) << client.send("dump").dump();
   ASSERT_NO_FATAL_FAILURE(checkOutSigningInAndPay(client));
-  ASSERT_TRUE(runClientUntil(client, [&] { return shows(client, "继续购物"); })) << client.log();
+  ASSERT_TRUE(client.waitUntil([&] { return client.shows("继续购物"); })) << client.log();
   ASSERT_NO_FATAL_FAILURE(continueShopping(client));
   Json account = sandbox.controlGet("account", "mobile=13800000002");
   EXPECT_EQ(account.value("money", -1), 30);
@@ -122,16 +103,16 @@ TEST(PurchaseRoadTest, HomeTabProductsPaidWithCoinsThenTheRestThroughTheWalletRe
   ASSERT_NO_FATAL_FAILURE(startOnHomeTab(later));
   for (const std::string& pid : {first, second, first, second}) ASSERT_TRUE(addToCart(later, pid)) << later.send("dump").dump();
   ASSERT_TRUE(later.send("tab 3").value("ok", false));
-  ASSERT_TRUE(runClientUntil(later, [&] { return shows(later, "￥ 40"); })) << later.send("dump").dump();
+  ASSERT_TRUE(later.waitUntil([&] { return later.shows("￥ 40"); })) << later.send("dump").dump();
   ASSERT_TRUE(showsBadge(later));
   ASSERT_NO_FATAL_FAILURE(checkOutSigningInAndPay(later));
-  ASSERT_TRUE(runClientUntil(later, [&] { return shows(later, "支付成功"); }))
-      << later.send("dump").value("texts", Json()).dump() << received(sandbox, "PAY_ZHIFUBAO").dump();
+  ASSERT_TRUE(later.waitUntil([&] { return later.shows("支付成功"); }))
+      << later.send("dump").value("texts", Json()).dump() << sandbox.receivedRequests("PAY_ZHIFUBAO").dump();
   ASSERT_NO_FATAL_FAILURE(continueShopping(later));
   ASSERT_TRUE(later.send("tab 3").value("ok", false));
-  EXPECT_TRUE(runClientUntil(later, [&] { return !shows(later, "去结算"); })) << later.send("dump").dump();
+  EXPECT_TRUE(later.waitUntil([&] { return !later.shows("去结算"); })) << later.send("dump").dump();
   EXPECT_FALSE(showsBadge(later));
-  const Json orders = received(sandbox, "PAY_ZHIFUBAO");
+  const Json orders = sandbox.receivedRequests("PAY_ZHIFUBAO");
   ASSERT_EQ(orders.size(), 2u);
   const Json walletOrder = Json::parse(orders[1].value("body", "{}"));
   EXPECT_EQ(walletOrder.value("balance_pay", ""), "30");

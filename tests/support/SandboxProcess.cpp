@@ -160,6 +160,10 @@ SandboxProcess::Json SandboxProcess::controlGet(const std::string& name, const s
   return get("/sandbox/" + name + (query.empty() ? "" : "?" + query)).json();
 }
 
+SandboxProcess::Json SandboxProcess::receivedRequests(const std::string& endpoint) const {
+  return controlGet("requests", "endpoint=" + endpoint).value("requests", Json::array());
+}
+
 std::string SandboxProcess::key() const { return controlGet("key").value("key", ""); }
 
 std::string SandboxProcess::sign(const std::vector<std::string>& values) const {

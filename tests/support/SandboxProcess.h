@@ -52,6 +52,8 @@ class SandboxProcess {
   Json control(const std::string& name, const Json& params = Json::object()) const;
   // A control read: GET /sandbox/NAME?query; the JSON answer.
   Json controlGet(const std::string& name, const std::string& query = "") const;
+  // The requests of `endpoint` the sandbox received so far, oldest first.
+  Json receivedRequests(const std::string& endpoint) const;
 
   // The key K requests are signed with, and md5(values..., K).
   std::string key() const;
