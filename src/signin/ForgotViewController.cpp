@@ -11,6 +11,7 @@
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/YJAlertView.h"
+#include "ui/WeakAction.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ void ForgotViewController::initNav()
 {
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto header = ScreenHeader::create("找回密码");
-    header->backButton()->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
-    };
+    header->backButton()->onTap = weakAction(weakSelf, &ForgotViewController::leftItemClick);
     view()->addSubview(header);
 }
 
@@ -68,10 +66,7 @@ void ForgotViewController::initUI()
 
     codeButton_ = AccountForm::titledButton(160, "获取验证码");
     codeButton_->setEnabled(false);
-    codeButton_->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->getCodeButtonClick();
-    };
+    codeButton_->onTap = weakAction(weakSelf, &ForgotViewController::getCodeButtonClick);
     view()->addSubview(codeButton_);
 
     auto codePanel = AccountForm::panel(codePanelTop, 50);
@@ -91,10 +86,7 @@ void ForgotViewController::initUI()
 
     registerButton_ = AccountForm::titledButton(370, "设置");
     registerButton_->setEnabled(false);
-    registerButton_->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->resetPasswordClick();
-    };
+    registerButton_->onTap = weakAction(weakSelf, &ForgotViewController::resetPasswordClick);
     view()->addSubview(registerButton_);
     AccountForm::endEditingOnTap(view());
 }
@@ -106,14 +98,8 @@ void ForgotViewController::viewWillAppear(bool)
         stack->setNavigationBarHidden(true);
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto& center = kit::NotificationCenter::defaultCenter();
-    keyboardShows_ = center.observe(kit::Keyboard::willShowNotification, [weakSelf](const kit::Json& info) {
-        if (auto self = weakSelf.lock())
-            self->keyboardWillShow(info);
-    });
-    keyboardHides_ = center.observe(kit::Keyboard::willHideNotification, [weakSelf](const kit::Json&) {
-        if (auto self = weakSelf.lock())
-            self->keyboardWillHide();
-    });
+    keyboardShows_ = center.observe(kit::Keyboard::willShowNotification, weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
+    keyboardHides_ = center.observe(kit::Keyboard::willHideNotification, weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
 
 void ForgotViewController::viewWillDisappear(bool)
@@ -158,14 +144,8 @@ void ForgotViewController::getCodeButtonClick()
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     SignedRequest::get(
         "SMSCODE", {{"account", account}, {"type", "2"}}, {account, "2"},
-        [weakSelf](const kit::Json& answer) {
-            if (auto self = weakSelf.lock())
-                self->codeAnswered(answer);
-        },
-        [weakSelf](const kit::JsonError&) {
-            if (auto self = weakSelf.lock())
-                self->codeRequestFailed();
-        });
+        weakAction(weakSelf, &ForgotViewController::codeAnswered),
+        weakAction(weakSelf, &ForgotViewController::codeRequestFailed));
 }
 
 void ForgotViewController::codeAnswered(const kit::Json& answer)
@@ -201,10 +181,7 @@ void ForgotViewController::startCountDown()
     codeText_->becomeFirstResponder();
     codeButton_->setEnabled(false);
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    changeTimer_ = kit::RunLoop::main().every(1, [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->countDownTick();
-    });
+    changeTimer_ = kit::RunLoop::main().every(1, weakAction(weakSelf, &ForgotViewController::countDownTick));
 }
 
 void ForgotViewController::countDownTick()
@@ -263,10 +240,7 @@ void ForgotViewController::resetPasswordClick()
 void ForgotViewController::resetAnswered(const kit::Json& answer)
 {
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！", [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
-    });
+    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！", weakAction(weakSelf, &ForgotViewController::leftItemClick));
 }
 
 void ForgotViewController::leftItemClick()

@@ -13,6 +13,7 @@
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
 #include "ui/ReducedModeBanner.h"
+#include "ui/WeakAction.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create()
 {
@@ -34,17 +35,11 @@ void LoginViewController::initNav()
 {
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     header_ = ScreenHeader::create("登录");
-    header_->backButton()->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
-    };
+    header_->backButton()->onTap = weakAction(weakSelf, &LoginViewController::leftItemClick);
     auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
     registerButton->setTitleFont(kit::Font::bold(15));
     registerButton->setTitleColor(kit::Color::white());
-    registerButton->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->registerButtonClick();
-    };
+    registerButton->onTap = weakAction(weakSelf, &LoginViewController::registerButtonClick);
     header_->addSubview(registerButton);
     view()->addSubview(header_);
 }
@@ -54,18 +49,12 @@ void LoginViewController::initUI()
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     auto panel = AccountForm::panel(94, 100);
     accountText_ = AccountForm::mobileField(*panel);
-    accountText_->onEditingChanged = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->accountEditChanged();
-    };
+    accountText_->onEditingChanged = weakAction(weakSelf, &LoginViewController::accountEditChanged);
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     panel->addSubview(line);
     passworkText_ = AccountForm::passwordField(*panel, 60, "请输入密码");
-    passworkText_->onEditingChanged = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->passwordEditChanged();
-    };
+    passworkText_->onEditingChanged = weakAction(weakSelf, &LoginViewController::passwordEditChanged);
     for (const auto& field : {accountText_, passworkText_}) {
         std::weak_ptr<kit::TextField> weakField = field;
         field->shouldReturn = [weakSelf, weakField] {
@@ -80,10 +69,7 @@ void LoginViewController::initUI()
     loginButton_->setImage("loginImage");
     loginButton_->setIdentifier("loginButton");
     loginButton_->setImage("loginImage_s", kit::Button::State::Highlighted);
-    loginButton_->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->loginButtonClick();
-    };
+    loginButton_->onTap = weakAction(weakSelf, &LoginViewController::loginButtonClick);
     view()->addSubview(loginButton_);
     AccountForm::endEditingOnTap(view());
 }
@@ -153,14 +139,8 @@ void LoginViewController::loginButtonClick()
     SignedRequest::get(
         "LOGIN", query,
         {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-        [weakSelf](const kit::Json& answer) {
-            if (auto self = weakSelf.lock())
-                self->passwordSignInAnswered(answer);
-        },
-        [weakSelf](const kit::JsonError&) {
-            if (auto self = weakSelf.lock())
-                self->requestFailed();
-        });
+        weakAction(weakSelf, &LoginViewController::passwordSignInAnswered),
+        weakAction(weakSelf, &LoginViewController::requestFailed));
 }
 
 void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
@@ -170,10 +150,7 @@ void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
     if (AccountForm::isSuccess(answer))
         SignedInUser::store(answer);
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！", [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
-    });
+    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！", weakAction(weakSelf, &LoginViewController::leftItemClick));
 }
 
 void LoginViewController::requestFailed()
@@ -231,14 +208,8 @@ void LoginViewController::thirdCertRequest()
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     SignedRequest::get(
         "THIRDCERT", query, {wxToken, qqToken, device["udid"], device["idfa"], device["apn_token"]},
-        [weakSelf](const kit::Json& answer) {
-            if (auto self = weakSelf.lock())
-                self->socialSignInAnswered(answer);
-        },
-        [weakSelf](const kit::JsonError&) {
-            if (auto self = weakSelf.lock())
-                self->requestFailed();
-        });
+        weakAction(weakSelf, &LoginViewController::socialSignInAnswered),
+        weakAction(weakSelf, &LoginViewController::requestFailed));
 }
 
 void LoginViewController::socialSignInAnswered(const kit::Json& answer)

@@ -10,6 +10,7 @@
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
+#include "ui/WeakAction.h"
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create()
 {
@@ -29,10 +30,7 @@ void RegisterViewController::initNav()
 {
     std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
     header_ = ScreenHeader::create(nickName.empty() ? "注册" : "手机验证");
-    header_->backButton()->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
-    };
+    header_->backButton()->onTap = weakAction(weakSelf, &RegisterViewController::leftItemClick);
     view()->addSubview(header_);
 }
 
@@ -41,27 +39,18 @@ void RegisterViewController::initUI()
     std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
     auto numberPanel = AccountForm::panel(94, 50);
     accountText_ = AccountForm::mobileField(*numberPanel);
-    accountText_->onEditingChanged = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->accountEditChanged();
-    };
+    accountText_->onEditingChanged = weakAction(weakSelf, &RegisterViewController::accountEditChanged);
     view()->addSubview(numberPanel);
 
     auto passwordPanel = AccountForm::panel(164, 50);
     passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "请输入密码");
-    passworkText_->onEditingChanged = [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->passwordEditChanged();
-    };
+    passworkText_->onEditingChanged = weakAction(weakSelf, &RegisterViewController::passwordEditChanged);
     view()->addSubview(passwordPanel);
     AccountForm::resignOnReturn({accountText_, passworkText_});
 
     registerButton_ = AccountForm::titledButton(234, "注册");
     registerButton_->setEnabled(false);
-    registerButton_->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->registerButtonClick();
-    };
+    registerButton_->onTap = weakAction(weakSelf, &RegisterViewController::registerButtonClick);
     view()->addSubview(registerButton_);
     initConsentRow();
     AccountForm::endEditingOnTap(view());
@@ -73,10 +62,7 @@ void RegisterViewController::initConsentRow()
     auto row = kit::View::create({(kit::Screen::main().width() - 255) / 2, 284, 255, 20});
     protocolButton_ = kit::Button::create({0, 0, 18, 18});
     protocolButton_->setImage("bank_list_icon1");
-    protocolButton_->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->protocolCheckClick();
-    };
+    protocolButton_->onTap = weakAction(weakSelf, &RegisterViewController::protocolCheckClick);
     row->addSubview(protocolButton_);
     auto consent = kit::Label::create({25, 0, 150, 18}, "我已看过并同意星澜集市");
     consent->setTextColor(kit::Color::darkGray());
@@ -86,10 +72,7 @@ void RegisterViewController::initConsentRow()
     terms->setTitleFont(kit::Font::bold(12));
     terms->setTitleColor(kit::Color::rgb(88, 160, 204));
     terms->setTitleColor(kit::Color::rgb(80, 150, 190), kit::Button::State::Highlighted);
-    terms->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->protocolButtonClick();
-    };
+    terms->onTap = weakAction(weakSelf, &RegisterViewController::protocolButtonClick);
     row->addSubview(terms);
     view()->addSubview(row);
 }
@@ -156,10 +139,7 @@ void RegisterViewController::registerButtonClick()
     SignedRequest::get(
         "REGISTER", query,
         {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-        [weakSelf](const kit::Json& answer) {
-            if (auto self = weakSelf.lock())
-                self->registrationAnswered(answer);
-        },
+        weakAction(weakSelf, &RegisterViewController::registrationAnswered),
         [weakSelf](const kit::JsonError&) {
             if (auto self = weakSelf.lock()) {
                 self->requestEnded();
@@ -181,10 +161,7 @@ void RegisterViewController::registrationAnswered(const kit::Json& answer)
     if (AccountForm::isSuccess(answer))
         SignedInUser::store(answer);
     std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！", [weakSelf] {
-        if (auto self = weakSelf.lock())
-            self->returnToRoot();
-    });
+    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！", weakAction(weakSelf, &RegisterViewController::returnToRoot));
 }
 
 void RegisterViewController::returnToRoot()
