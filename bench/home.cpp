@@ -23,17 +23,22 @@ namespace {
 
 constexpr double start = 1'700'000'000;
 
-kit::Json product(int index)
-{
+kit::Json product(int index) {
     // Every fifth title names a product that reduced mode drops.
-    const std::string title = index % 5 == 0 ? "iPhone 第" + std::to_string(index) + "期" : "家用电器 第" + std::to_string(index) + "期";
-    return {{"p_id", std::to_string(index)}, {"pn_id", std::to_string(1000 + index)}, {"pro_no", "3"},
-            {"title", title}, {"img", "http://img.test/" + std::to_string(index)}, {"num", "1000"},
-            {"re_num", "400"}, {"buy_num", "600"}, {"detail", "http://shop.test/d"}};
+    const std::string title =
+        index % 5 == 0 ? "iPhone 第" + std::to_string(index) + "期" : "家用电器 第" + std::to_string(index) + "期";
+    return {{"p_id", std::to_string(index)},
+            {"pn_id", std::to_string(1000 + index)},
+            {"pro_no", "3"},
+            {"title", title},
+            {"img", "http://img.test/" + std::to_string(index)},
+            {"num", "1000"},
+            {"re_num", "400"},
+            {"buy_num", "600"},
+            {"detail", "http://shop.test/d"}};
 }
 
-kit::Json draw(int index, double secondsAhead)
-{
+kit::Json draw(int index, double secondsAhead) {
     kit::Json record = product(index);
     record["announce_countdown"] = std::to_string(static_cast<long long>(kit::Clock::now() + secondsAhead));
     record["announce_name"] = "";
@@ -45,8 +50,7 @@ struct Environment {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench-home";
     std::shared_ptr<kit::FakeTransport> transport = std::make_shared<kit::FakeTransport>();
 
-    Environment()
-    {
+    Environment() {
         kit::setLogSink([](std::string_view) {});
         kit::Clock::useManual(start);
         std::filesystem::create_directories(folder);
@@ -57,8 +61,7 @@ struct Environment {
         kit::HttpClient::shared().setTransport(transport);
         ServerHosts::setApiHost("http://shop.test");
     }
-    ~Environment()
-    {
+    ~Environment() {
         kit::RunLoop::main().drain();
         kit::HttpClient::shared().setTransport(nullptr);
         kit::Clock::useReal();
@@ -68,15 +71,15 @@ struct Environment {
     }
 };
 
-void reloadHomeWith200HotProducts(benchmark::State& state)
-{
+void reloadHomeWith200HotProducts(benchmark::State& state) {
     Environment environment;
     kit::Json hot = kit::Json::array();
-    for (int i = 0; i < 200; ++i)
-        hot.push_back(product(i));
-    const kit::Json answer = {{"succeed", "1"}, {"banner", kit::Json::array()},
+    for (int i = 0; i < 200; ++i) hot.push_back(product(i));
+    const kit::Json answer = {{"succeed", "1"},
+                              {"banner", kit::Json::array()},
                               {"news", kit::Json::array({draw(1, -10), draw(2, -10), draw(3, -10)})},
-                              {"bizhong", kit::Json::array()}, {"recommend", hot}};
+                              {"bizhong", kit::Json::array()},
+                              {"recommend", hot}};
     environment.transport->routeJson("PRODUCT_INDEX.php", answer);
     auto screen = MainViewController::create();
     screen->view();
@@ -86,13 +89,11 @@ void reloadHomeWith200HotProducts(benchmark::State& state)
         kit::RunLoop::main().drain();
         benchmark::DoNotOptimize(screen->myCollectionView()->layoutAttributes().size());
     }
-    if (screen->sections().commodityArr().size() != 160)
-        state.SkipWithError("the reduced-mode filter did not run");
+    if (screen->sections().commodityArr().size() != 160) state.SkipWithError("the reduced-mode filter did not run");
 }
 BENCHMARK(reloadHomeWith200HotProducts)->Unit(benchmark::kMicrosecond);
 
-void threeCountdownsThroughTenSeconds(benchmark::State& state)
-{
+void threeCountdownsThroughTenSeconds(benchmark::State& state) {
     Environment environment;
     auto window = kit::Window::create();
     window->makeKeyAndVisible();
@@ -100,10 +101,8 @@ void threeCountdownsThroughTenSeconds(benchmark::State& state)
     window->addSubview(cell);
     const double farAhead = 1e8;
     cell->setPublishInfo(kit::Json::array({draw(1, farAhead), draw(2, farAhead), draw(3, farAhead)}), false);
-    for (auto _ : state)
-        kit::Clock::advance(10);
-    if (!cell->winnerLabel(2)->isCounting())
-        state.SkipWithError("the countdowns stopped");
+    for (auto _ : state) kit::Clock::advance(10);
+    if (!cell->winnerLabel(2)->isCounting()) state.SkipWithError("the countdowns stopped");
 }
 BENCHMARK(threeCountdownsThroughTenSeconds)->Unit(benchmark::kMicrosecond);
 

@@ -28,9 +28,9 @@ std::shared_ptr<kit::View> busyScreen() {
         picture->setContentMode(kit::ImageView::ContentMode::AspectFit);
         cell->addSubview(picture);
         for (int line = 0; line < 4; ++line) {
-            auto label = kit::Label::create({65, 3.0 + line * 14, 300, 14},
-                                            "第" + std::to_string(row * 4 + line + 1) + "云 Apple-free 商品 人次 剩余 " +
-                                                std::to_string(row * 37 % 1000));
+            auto label = kit::Label::create({65, 3.0 + line * 14, 300, 14}, "第" + std::to_string(row * 4 + line + 1) +
+                                                                                "云 Apple-free 商品 人次 剩余 " +
+                                                                                std::to_string(row * 37 % 1000));
             label->setFont(line == 0 ? kit::Font::bold(13) : kit::Font::system(12));
             label->setTextColor(line == 0 ? kit::Color::black() : kit::Color::rgb(170, 170, 170));
             cell->addSubview(label);

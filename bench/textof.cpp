@@ -23,8 +23,8 @@ kit::Json makeRecords() {
 
 void textOfEveryField(benchmark::State& state) {
     const kit::Json records = makeRecords();
-    static const char* kKeys[] = {"p_id", "pn_id", "title", "num", "re_num", "price",
-                                  "announce_countdown", "announce_name", "is_free", "missing"};
+    static const char* kKeys[] = {"p_id",          "pn_id",   "title",  "num", "re_num", "price", "announce_countdown",
+                                  "announce_name", "is_free", "missing"};
     for (auto _ : state) {
         size_t length = 0;
         for (const auto& record : records) {

@@ -15,17 +15,17 @@ namespace sandbox {
 
 // One request to an endpoint, as its handler sees it. The state's lock is held.
 struct EndpointCall {
-  ShopState& state;
-  const QueryParams& query;
-  const Json& body;           // the JSON body of a POST; null otherwise
-  const ShopAnswers& answers;
+    ShopState& state;
+    const QueryParams& query;
+    const Json& body;  // the JSON body of a POST; null otherwise
+    const ShopAnswers& answers;
 
-  // The query value, or "" when the key was not sent.
-  std::string param(const std::string& key) const;
-  // An error answer naming the first key in `keys` that was not sent, if any.
-  std::optional<Json> missing(std::initializer_list<const char*> keys) const;
-  // The query value as a page number from 1; empty when it is not one.
-  std::optional<int> page(const std::string& key = "PIN") const;
+    // The query value, or "" when the key was not sent.
+    std::string param(const std::string& key) const;
+    // An error answer naming the first key in `keys` that was not sent, if any.
+    std::optional<Json> missing(std::initializer_list<const char*> keys) const;
+    // The query value as a page number from 1; empty when it is not one.
+    std::optional<int> page(const std::string& key = "PIN") const;
 };
 
 using EndpointHandler = std::function<Json(const EndpointCall&)>;
@@ -38,10 +38,10 @@ enum class SignedFrom { query, body, service };
 // An endpoint under "/api/ios/sdk/NAME.php": the values its `sign` covers, in order (the key K
 // follows them), and the handler that answers it.
 struct Endpoint {
-  std::string name;
-  std::vector<std::string> signedKeys;
-  EndpointHandler handler;
-  SignedFrom signedFrom = SignedFrom::query;
+    std::string name;
+    std::vector<std::string> signedKeys;
+    EndpointHandler handler;
+    SignedFrom signedFrom = SignedFrom::query;
 };
 
 Json failure(const std::string& message);

@@ -7,8 +7,8 @@ namespace sandbox {
 // An RSA key pair as the payment services exchange keys: the Base64 body of the DER structure
 // without armour lines (PKCS #8 private key, X.509 public key).
 struct RsaKeyPair {
-  std::string privateKey;
-  std::string publicKey;
+    std::string privateKey;
+    std::string publicKey;
 };
 
 // The sandbox's own payment keys, made once per process: the merchant's pair (the client signs
@@ -16,12 +16,12 @@ struct RsaKeyPair {
 // private key, the client verifies with the public one) and the aggregator's application and
 // platform pairs. The configuration hands the client the halves it needs.
 struct PaymentKeys {
-  RsaKeyPair merchant;
-  RsaKeyPair wallet;
-  RsaKeyPair aggregatorApp;
-  RsaKeyPair aggregatorPlatform;
+    RsaKeyPair merchant;
+    RsaKeyPair wallet;
+    RsaKeyPair aggregatorApp;
+    RsaKeyPair aggregatorPlatform;
 
-  static const PaymentKeys& shared();
+    static const PaymentKeys& shared();
 };
 
 }  // namespace sandbox

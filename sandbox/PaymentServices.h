@@ -16,24 +16,24 @@ namespace sandbox {
 //   POST /service/aggregator/pay  {transdata}  -> {status, result}
 // Both run without the state's lock held (the notice needs it).
 class PaymentServices {
- public:
-  explicit PaymentServices(ShopState& state) : state_(state) {}
+public:
+    explicit PaymentServices(ShopState& state) : state_(state) {}
 
-  // `ownBaseUrl` is the sandbox's address; notices go only there.
-  Json walletPay(const Json& request, const std::string& ownBaseUrl);
-  Json aggregatorPay(const Json& request, const std::string& ownBaseUrl);
+    // `ownBaseUrl` is the sandbox's address; notices go only there.
+    Json walletPay(const Json& request, const std::string& ownBaseUrl);
+    Json aggregatorPay(const Json& request, const std::string& ownBaseUrl);
 
-  // The text a wallet notice is signed over.
-  static std::string walletNoticeText(const Json& notice);
-  // `key="value"` fields of a wallet order text.
-  static std::map<std::string, std::string> orderFields(const std::string& text);
+    // The text a wallet notice is signed over.
+    static std::string walletNoticeText(const Json& notice);
+    // `key="value"` fields of a wallet order text.
+    static std::map<std::string, std::string> orderFields(const std::string& text);
 
- private:
-  Json script();
-  // Posts `notice` to `address` when it is a notify address of this sandbox; the answer.
-  static Json notify(const std::string& address, const Json& notice, const std::string& ownBaseUrl);
+private:
+    Json script();
+    // Posts `notice` to `address` when it is a notify address of this sandbox; the answer.
+    static Json notify(const std::string& address, const Json& notice, const std::string& ownBaseUrl);
 
-  ShopState& state_;
+    ShopState& state_;
 };
 
 }  // namespace sandbox

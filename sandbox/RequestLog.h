@@ -10,17 +10,17 @@ namespace sandbox {
 
 // The requests the sandbox received, oldest first, so that tests can check what a client sent.
 class RequestLog {
- public:
-  static constexpr size_t kCapacity = 10000;
+public:
+    static constexpr size_t kCapacity = 10000;
 
-  void add(Json entry);
-  // Every entry, or those of one endpoint ("CONF", "CIPHER", "service.html", ...).
-  Json list(const std::string& endpoint = "") const;
-  void clear();
+    void add(Json entry);
+    // Every entry, or those of one endpoint ("CONF", "CIPHER", "service.html", ...).
+    Json list(const std::string& endpoint = "") const;
+    void clear();
 
- private:
-  mutable std::mutex mutex_;
-  std::deque<Json> entries_;
+private:
+    mutable std::mutex mutex_;
+    std::deque<Json> entries_;
 };
 
 }  // namespace sandbox

@@ -2,7 +2,6 @@
 
 #include "sandbox/PaymentKeys.h"
 
-
 #include <cmath>
 #include <stdexcept>
 
@@ -12,34 +11,34 @@ namespace {
 
 // A control's parameter error: answered with status 400.
 struct BadParameter : std::runtime_error {
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 std::string textParam(const Json& params, const char* key) {
-  if (!params.is_object() || !params.contains(key)) return "";
-  const Json& value = params[key];
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-  throw BadParameter(std::string("parameter must be text: ") + key);
+    if (!params.is_object() || !params.contains(key)) return "";
+    const Json& value = params[key];
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    throw BadParameter(std::string("parameter must be text: ") + key);
 }
 
 double numberParam(const Json& params, const char* key, double fallback) {
-  if (!params.is_object() || !params.contains(key)) return fallback;
-  const Json& value = params[key];
-  double number = fallback;
-  if (value.is_number()) {
-    number = value.get<double>();
-  } else if (value.is_string()) {
-    try {
-      number = std::stod(value.get<std::string>());
-    } catch (const std::exception&) {
-      throw BadParameter(std::string("parameter must be a number: ") + key);
+    if (!params.is_object() || !params.contains(key)) return fallback;
+    const Json& value = params[key];
+    double number = fallback;
+    if (value.is_number()) {
+        number = value.get<double>();
+    } else if (value.is_string()) {
+        try {
+            number = std::stod(value.get<std::string>());
+        } catch (const std::exception&) {
+            throw BadParameter(std::string("parameter must be a number: ") + key);
+        }
+    } else {
+        throw BadParameter(std::string("parameter must be a number: ") + key);
     }
-  } else {
-    throw BadParameter(std::string("parameter must be a number: ") + key);
-  }
-  if (!std::isfinite(number)) throw BadParameter(std::string("parameter must be finite: ") + key);
-  return number;
+    if (!std::isfinite(number)) throw BadParameter(std::string("parameter must be finite: ") + key);
+    return number;
 }
 
 Json ok() { return Json{{"ok", true}}; }
@@ -47,183 +46,191 @@ Json ok() { return Json{{"ok", true}}; }
 }  // namespace
 
 Json SandboxControls::handle(const std::string& method, const std::string& name, const Json& params, int& status) {
-  status = 200;
-  try {
-    std::scoped_lock lock(state_.mutex());
-    const bool post = method == "POST";
-    if (name == "reset" && post) {
-      state_.reset();
-      faults_.clearAll();
-      log_.clear();
-      return ok();
+    status = 200;
+    try {
+        std::scoped_lock lock(state_.mutex());
+        const bool post = method == "POST";
+        if (name == "reset" && post) {
+            state_.reset();
+            faults_.clearAll();
+            log_.clear();
+            return ok();
+        }
+        if (name == "clock" && post) {
+            const double offset = numberParam(params, "offset", 0);
+            if (std::fabs(offset) > 10.0 * 365 * 24 * 3600) throw BadParameter("offset out of range");
+            state_.setClockOffset(static_cast<std::int64_t>(offset * 1000));
+            return Json{{"ok", true}, {"now", state_.nowMs()}};
+        }
+        if (name == "sellout" && post) return sellOut(params);
+        if (name == "fault" && post) return setFault(params);
+        if (name == "requests" && method == "GET")
+            return Json{{"ok", true}, {"requests", log_.list(textParam(params, "endpoint"))}};
+        if (name == "requests" && (method == "DELETE" || post)) {
+            log_.clear();
+            return ok();
+        }
+        if (name == "user" && post) return addUser(params);
+        if (name == "key" && method == "GET")
+            return Json{{"ok", true}, {"key", state_.key()}, {"cipher", state_.cipher()}};
+        if (name == "rotate-key" && post) {
+            state_.rotateKey();
+            return Json{{"ok", true}, {"key", state_.key()}, {"cipher", state_.cipher()}};
+        }
+        if (name == "config" && post) return mergeConfig(params);
+        if (name == "sms" && method == "GET") {
+            const auto code = state_.smsCode(textParam(params, "account"));
+            if (!code) throw BadParameter("no code was sent to this number");
+            return Json{{"ok", true}, {"code", *code}};
+        }
+        if (name == "period" && method == "GET") return period(params);
+        if (name == "payment-keys" && method == "GET") return paymentKeys();
+        if (name == "payment" && post) return setPaymentScript(params);
+        if (name == "account" && method == "GET") return account(params);
+        if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
+        status = 404;
+        return Json{{"ok", false}, {"error", "unknown control: " + method + " " + name}};
+    } catch (const BadParameter& error) {
+        status = 400;
+        return Json{{"ok", false}, {"error", error.what()}};
     }
-    if (name == "clock" && post) {
-      const double offset = numberParam(params, "offset", 0);
-      if (std::fabs(offset) > 10.0 * 365 * 24 * 3600) throw BadParameter("offset out of range");
-      state_.setClockOffset(static_cast<std::int64_t>(offset * 1000));
-      return Json{{"ok", true}, {"now", state_.nowMs()}};
-    }
-    if (name == "sellout" && post) return sellOut(params);
-    if (name == "fault" && post) return setFault(params);
-    if (name == "requests" && method == "GET") return Json{{"ok", true}, {"requests", log_.list(textParam(params, "endpoint"))}};
-    if (name == "requests" && (method == "DELETE" || post)) {
-      log_.clear();
-      return ok();
-    }
-    if (name == "user" && post) return addUser(params);
-    if (name == "key" && method == "GET") return Json{{"ok", true}, {"key", state_.key()}, {"cipher", state_.cipher()}};
-    if (name == "rotate-key" && post) {
-      state_.rotateKey();
-      return Json{{"ok", true}, {"key", state_.key()}, {"cipher", state_.cipher()}};
-    }
-    if (name == "config" && post) return mergeConfig(params);
-    if (name == "sms" && method == "GET") {
-      const auto code = state_.smsCode(textParam(params, "account"));
-      if (!code) throw BadParameter("no code was sent to this number");
-      return Json{{"ok", true}, {"code", *code}};
-    }
-    if (name == "period" && method == "GET") return period(params);
-    if (name == "payment-keys" && method == "GET") return paymentKeys();
-    if (name == "payment" && post) return setPaymentScript(params);
-    if (name == "account" && method == "GET") return account(params);
-    if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
-    status = 404;
-    return Json{{"ok", false}, {"error", "unknown control: " + method + " " + name}};
-  } catch (const BadParameter& error) {
-    status = 400;
-    return Json{{"ok", false}, {"error", error.what()}};
-  }
 }
 
 Json SandboxControls::paymentKeys() {
-  const PaymentKeys& keys = PaymentKeys::shared();
-  auto pair = [](const RsaKeyPair& keyPair) {
-    return Json{{"private", keyPair.privateKey}, {"public", keyPair.publicKey}};
-  };
-  return Json{{"ok", true},
-              {"merchant", pair(keys.merchant)},
-              {"wallet", pair(keys.wallet)},
-              {"aggregator_app", pair(keys.aggregatorApp)},
-              {"aggregator_platform", pair(keys.aggregatorPlatform)}};
+    const PaymentKeys& keys = PaymentKeys::shared();
+    auto pair = [](const RsaKeyPair& keyPair) {
+        return Json{{"private", keyPair.privateKey}, {"public", keyPair.publicKey}};
+    };
+    return Json{{"ok", true},
+                {"merchant", pair(keys.merchant)},
+                {"wallet", pair(keys.wallet)},
+                {"aggregator_app", pair(keys.aggregatorApp)},
+                {"aggregator_platform", pair(keys.aggregatorPlatform)}};
 }
 
 Json SandboxControls::setPaymentScript(const Json& params) {
-  Json& script = state_.paymentScript();
-  const std::string outcome = textParam(params, "outcome");
-  const std::string way = textParam(params, "return");
-  if (!outcome.empty()) {
-    if (outcome != "paid" && outcome != "failed" && outcome != "cancelled" && outcome != "forged" && outcome != "none")
-      throw BadParameter("outcome must be paid, failed, cancelled, forged or none");
-    script["outcome"] = outcome;
-  }
-  if (!way.empty()) {
-    if (way != "callback" && way != "address") throw BadParameter("return must be callback or address");
-    script["return"] = way;
-  }
-  return Json{{"ok", true}, {"payment", script}};
+    Json& script = state_.paymentScript();
+    const std::string outcome = textParam(params, "outcome");
+    const std::string way = textParam(params, "return");
+    if (!outcome.empty()) {
+        if (outcome != "paid" && outcome != "failed" && outcome != "cancelled" && outcome != "forged" &&
+            outcome != "none")
+            throw BadParameter("outcome must be paid, failed, cancelled, forged or none");
+        script["outcome"] = outcome;
+    }
+    if (!way.empty()) {
+        if (way != "callback" && way != "address") throw BadParameter("return must be callback or address");
+        script["return"] = way;
+    }
+    return Json{{"ok", true}, {"payment", script}};
 }
 
 Json SandboxControls::account(const Json& params) {
-  ShopUser* user = state_.userByMobile(textParam(params, "mobile"));
-  if (!user) throw BadParameter("no such user");
-  std::vector<const Period*> periods = state_.runningPeriods("");
-  for (const Period* closed : state_.closedPeriods()) periods.push_back(closed);
-  Json purchases = Json::array();
-  for (const Period* period : periods)
-    for (const Purchase* purchase : state_.purchasesOf(period->pnid, user->uid))
-      purchases.push_back(Json{{"pn_id", purchase->pnid}, {"shares", purchase->shares}, {"numbers", purchase->numbers}});
-  return Json{{"ok", true}, {"u_id", user->uid}, {"money", user->money}, {"purchases", purchases}};
+    ShopUser* user = state_.userByMobile(textParam(params, "mobile"));
+    if (!user) throw BadParameter("no such user");
+    std::vector<const Period*> periods = state_.runningPeriods("");
+    for (const Period* closed : state_.closedPeriods()) periods.push_back(closed);
+    Json purchases = Json::array();
+    for (const Period* period : periods)
+        for (const Purchase* purchase : state_.purchasesOf(period->pnid, user->uid))
+            purchases.push_back(
+                Json{{"pn_id", purchase->pnid}, {"shares", purchase->shares}, {"numbers", purchase->numbers}});
+    return Json{{"ok", true}, {"u_id", user->uid}, {"money", user->money}, {"purchases", purchases}};
 }
 
 Json SandboxControls::sellOut(const Json& params) {
-  std::string pnid = textParam(params, "pn_id");
-  if (pnid.empty()) {
-    const Period* running = state_.runningPeriod(textParam(params, "p_id"));
-    if (!running) throw BadParameter("no running period for this p_id");
-    pnid = running->pnid;
-  }
-  const Period* target = state_.period(pnid);
-  if (!target) throw BadParameter("no such period");
-  if (target->closed) throw BadParameter("period already sold out");
-  if (!state_.sellOut(pnid)) throw BadParameter("nothing could be sold");
-  Json answer = period(Json{{"pn_id", pnid}});
-  return answer;
+    std::string pnid = textParam(params, "pn_id");
+    if (pnid.empty()) {
+        const Period* running = state_.runningPeriod(textParam(params, "p_id"));
+        if (!running) throw BadParameter("no running period for this p_id");
+        pnid = running->pnid;
+    }
+    const Period* target = state_.period(pnid);
+    if (!target) throw BadParameter("no such period");
+    if (target->closed) throw BadParameter("period already sold out");
+    if (!state_.sellOut(pnid)) throw BadParameter("nothing could be sold");
+    Json answer = period(Json{{"pn_id", pnid}});
+    return answer;
 }
 
 Json SandboxControls::setFault(const Json& params) {
-  const std::string endpoint = textParam(params, "endpoint");
-  if (endpoint.empty()) throw BadParameter("endpoint is required");
-  if (params.size() == 1) {
-    faults_.clear(endpoint);
+    const std::string endpoint = textParam(params, "endpoint");
+    if (endpoint.empty()) throw BadParameter("endpoint is required");
+    if (params.size() == 1) {
+        faults_.clear(endpoint);
+        return ok();
+    }
+    Fault fault;
+    fault.delaySeconds = numberParam(params, "delay", 0);
+    if (fault.delaySeconds < 0 || fault.delaySeconds > 120) throw BadParameter("delay must be 0 to 120 seconds");
+    if (params.contains("body")) fault.body = textParam(params, "body");
+    fault.status = static_cast<int>(numberParam(params, "status", 200));
+    if (fault.status < 100 || fault.status > 599) throw BadParameter("status must be 100 to 599");
+    if (params.contains("content_type")) fault.contentType = textParam(params, "content_type");
+    fault.times = static_cast<int>(numberParam(params, "times", 1));
+    if (fault.times == 0) throw BadParameter("times must not be 0");
+    faults_.set(endpoint, fault);
     return ok();
-  }
-  Fault fault;
-  fault.delaySeconds = numberParam(params, "delay", 0);
-  if (fault.delaySeconds < 0 || fault.delaySeconds > 120) throw BadParameter("delay must be 0 to 120 seconds");
-  if (params.contains("body")) fault.body = textParam(params, "body");
-  fault.status = static_cast<int>(numberParam(params, "status", 200));
-  if (fault.status < 100 || fault.status > 599) throw BadParameter("status must be 100 to 599");
-  if (params.contains("content_type")) fault.contentType = textParam(params, "content_type");
-  fault.times = static_cast<int>(numberParam(params, "times", 1));
-  if (fault.times == 0) throw BadParameter("times must not be 0");
-  faults_.set(endpoint, fault);
-  return ok();
 }
 
 Json SandboxControls::addUser(const Json& params) {
-  const std::string mobile = textParam(params, "mobile");
-  if (mobile.empty()) throw BadParameter("mobile is required");
-  if (state_.userByMobile(mobile)) throw BadParameter("mobile already registered");
-  std::string password = textParam(params, "password");
-  if (password.empty()) password = "123456";
-  const double coins = numberParam(params, "coins", 0);
-  if (coins < 0 || coins > 1e12) throw BadParameter("coins out of range");
-  const ShopUser& user = state_.addUser(mobile, password, static_cast<std::int64_t>(coins), textParam(params, "nickname"));
-  return Json{{"ok", true}, {"u_id", user.uid}, {"token", user.token}, {"money", std::to_string(user.money)},
-              {"nickname", user.nickname}};
+    const std::string mobile = textParam(params, "mobile");
+    if (mobile.empty()) throw BadParameter("mobile is required");
+    if (state_.userByMobile(mobile)) throw BadParameter("mobile already registered");
+    std::string password = textParam(params, "password");
+    if (password.empty()) password = "123456";
+    const double coins = numberParam(params, "coins", 0);
+    if (coins < 0 || coins > 1e12) throw BadParameter("coins out of range");
+    const ShopUser& user =
+        state_.addUser(mobile, password, static_cast<std::int64_t>(coins), textParam(params, "nickname"));
+    return Json{{"ok", true},
+                {"u_id", user.uid},
+                {"token", user.token},
+                {"money", std::to_string(user.money)},
+                {"nickname", user.nickname}};
 }
 
 Json SandboxControls::mergeConfig(const Json& params) {
-  if (!params.is_object()) throw BadParameter("a JSON object is required");
-  for (const char* section : {"conf", "notice", "update", "payment", "pay"}) {
-    if (!params.contains(section)) continue;
-    if (!params[section].is_object()) throw BadParameter(std::string(section) + " must be an object");
-    Json& target = state_.config()[section];
-    if (!target.is_object()) target = Json::object();
-    for (const auto& [key, value] : params[section].items()) {
-      if (value.is_null()) {
-        target.erase(key);
-      } else {
-        target[key] = value;
-      }
+    if (!params.is_object()) throw BadParameter("a JSON object is required");
+    for (const char* section : {"conf", "notice", "update", "payment", "pay"}) {
+        if (!params.contains(section)) continue;
+        if (!params[section].is_object()) throw BadParameter(std::string(section) + " must be an object");
+        Json& target = state_.config()[section];
+        if (!target.is_object()) target = Json::object();
+        for (const auto& [key, value] : params[section].items()) {
+            if (value.is_null()) {
+                target.erase(key);
+            } else {
+                target[key] = value;
+            }
+        }
     }
-  }
-  return Json{{"ok", true}, {"config", state_.config()}};
+    return Json{{"ok", true}, {"config", state_.config()}};
 }
 
 Json SandboxControls::period(const Json& params) {
-  const Period* target = state_.period(textParam(params, "pn_id"));
-  if (!target) throw BadParameter("no such period");
-  Json answer = Json{{"ok", true},
-                     {"pn_id", target->pnid},
-                     {"p_id", target->pid},
-                     {"pro_no", target->proNo},
-                     {"num", target->shares},
-                     {"sold", target->sold},
-                     {"closed", target->closed}};
-  if (target->closed) {
-    answer["lucky"] = std::to_string(target->luckyNumber);
-    answer["sum"] = std::to_string(target->drawSum);
-    answer["winner"] = target->winnerUid;
-    answer["announce_countdown"] = (target->announceMs + 999) / 1000;
-    answer["announced"] = state_.isAnnounced(*target);
-    Json times = Json::array();
-    for (std::int64_t id : target->drawPurchaseIds)
-      if (const Purchase* purchase = state_.purchase(id)) times.push_back(purchase->timeMs);
-    answer["draw_times_ms"] = times;
-    if (const Period* next = state_.runningPeriod(target->pid)) answer["next_pn_id"] = next->pnid;
-  }
-  return answer;
+    const Period* target = state_.period(textParam(params, "pn_id"));
+    if (!target) throw BadParameter("no such period");
+    Json answer = Json{{"ok", true},
+                       {"pn_id", target->pnid},
+                       {"p_id", target->pid},
+                       {"pro_no", target->proNo},
+                       {"num", target->shares},
+                       {"sold", target->sold},
+                       {"closed", target->closed}};
+    if (target->closed) {
+        answer["lucky"] = std::to_string(target->luckyNumber);
+        answer["sum"] = std::to_string(target->drawSum);
+        answer["winner"] = target->winnerUid;
+        answer["announce_countdown"] = (target->announceMs + 999) / 1000;
+        answer["announced"] = state_.isAnnounced(*target);
+        Json times = Json::array();
+        for (std::int64_t id : target->drawPurchaseIds)
+            if (const Purchase* purchase = state_.purchase(id)) times.push_back(purchase->timeMs);
+        answer["draw_times_ms"] = times;
+        if (const Period* next = state_.runningPeriod(target->pid)) answer["next_pn_id"] = next->pnid;
+    }
+    return answer;
 }
 
 }  // namespace sandbox

@@ -29,26 +29,26 @@ namespace sandbox {
 //                                          paid|failed|cancelled|forged|none, callback|address
 //   GET  /sandbox/account    {mobile}      a user's coins and purchases (shares and numbers)
 class SandboxControls {
- public:
-  SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
-      : state_(state), faults_(faults), log_(log) {}
+public:
+    SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
+        : state_(state), faults_(faults), log_(log) {}
 
-  // Sets `status` to the HTTP status of the answer.
-  Json handle(const std::string& method, const std::string& name, const Json& params, int& status);
+    // Sets `status` to the HTTP status of the answer.
+    Json handle(const std::string& method, const std::string& name, const Json& params, int& status);
 
- private:
-  Json sellOut(const Json& params);
-  Json setFault(const Json& params);
-  Json addUser(const Json& params);
-  Json mergeConfig(const Json& params);
-  Json period(const Json& params);
-  Json paymentKeys();
-  Json setPaymentScript(const Json& params);
-  Json account(const Json& params);
+private:
+    Json sellOut(const Json& params);
+    Json setFault(const Json& params);
+    Json addUser(const Json& params);
+    Json mergeConfig(const Json& params);
+    Json period(const Json& params);
+    Json paymentKeys();
+    Json setPaymentScript(const Json& params);
+    Json account(const Json& params);
 
-  ShopState& state_;
-  FaultTable& faults_;
-  RequestLog& log_;
+    ShopState& state_;
+    FaultTable& faults_;
+    RequestLog& log_;
 };
 
 }  // namespace sandbox

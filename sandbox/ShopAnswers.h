@@ -12,29 +12,29 @@ namespace sandbox {
 // the state, values as text. Addresses inside records (pictures, the detail request) point at
 // `baseUrl`, the address the client reached the sandbox with. The caller holds the state's lock.
 class ShopAnswers {
- public:
-  ShopAnswers(ShopState& state, std::string baseUrl) : state_(state), baseUrl_(std::move(baseUrl)) {}
+public:
+    ShopAnswers(ShopState& state, std::string baseUrl) : state_(state), baseUrl_(std::move(baseUrl)) {}
 
-  // Addresses in the seed that start with "/" are on the sandbox itself.
-  std::string absoluteUrl(const std::string& address) const;
-  std::string pictureUrl(const std::string& name) const;
-  std::string productPictureUrl(const std::string& pid, int index) const;
-  std::string avatarUrl(const std::string& uid) const;
+    // Addresses in the seed that start with "/" are on the sandbox itself.
+    std::string absoluteUrl(const std::string& address) const;
+    std::string pictureUrl(const std::string& name) const;
+    std::string productPictureUrl(const std::string& pid, int index) const;
+    std::string avatarUrl(const std::string& uid) const;
 
-  Json productRecord(const Period& period) const;
-  // A product record plus the announcement of `period` itself; the winner's keys stay empty
-  // until the countdown is over.
-  Json drawRecord(const Period& period) const;
-  Json detail(const Period& period) const;
-  Json participation(const Purchase& purchase) const;
-  Json calculation(const Period& period) const;
+    Json productRecord(const Period& period) const;
+    // A product record plus the announcement of `period` itself; the winner's keys stay empty
+    // until the countdown is over.
+    Json drawRecord(const Period& period) const;
+    Json detail(const Period& period) const;
+    Json participation(const Purchase& purchase) const;
+    Json calculation(const Period& period) const;
 
- private:
-  void addAnnouncement(Json& record, const Period& period) const;
-  Json purchaseTime(const Purchase& purchase) const;
+private:
+    void addAnnouncement(Json& record, const Period& period) const;
+    Json purchaseTime(const Purchase& purchase) const;
 
-  ShopState& state_;
-  std::string baseUrl_;
+    ShopState& state_;
+    std::string baseUrl_;
 };
 
 }  // namespace sandbox

@@ -9,78 +9,78 @@ namespace sandbox {
 // The plain records that ShopState keeps; answers are built from them by ShopAnswers.
 
 struct ShopUser {
-  std::string uid;
-  std::string mobile;
-  std::string password;
-  std::string token;
-  std::string nickname;
-  std::string ip;  // the location text shown after the nickname
-  std::string wxToken;
-  std::string qqToken;
-  std::int64_t money = 0;
-  std::int64_t frozen = 0;
-  bool bot = false;
+    std::string uid;
+    std::string mobile;
+    std::string password;
+    std::string token;
+    std::string nickname;
+    std::string ip;  // the location text shown after the nickname
+    std::string wxToken;
+    std::string qqToken;
+    std::int64_t money = 0;
+    std::int64_t frozen = 0;
+    bool bot = false;
 };
 
 struct Category {
-  std::string ptid;
-  std::string name;
+    std::string ptid;
+    std::string name;
 };
 
 struct Product {
-  std::string pid;
-  std::string ptid;
-  std::string title;
-  int shares = 0;      // shares of each period
-  int pictures = 1;    // pictures on the draw page's carousel
-  bool free = false;   // listed as no-win-no-charge on the home page
-  bool hot = false;    // listed as hot on the home page
+    std::string pid;
+    std::string ptid;
+    std::string title;
+    int shares = 0;     // shares of each period
+    int pictures = 1;   // pictures on the draw page's carousel
+    bool free = false;  // listed as no-win-no-charge on the home page
+    bool hot = false;   // listed as hot on the home page
 };
 
 struct Purchase {
-  std::int64_t id = 0;
-  std::string uid;
-  std::string pnid;
-  int shares = 0;
-  std::vector<std::int64_t> numbers;
-  std::int64_t timeMs = 0;
+    std::int64_t id = 0;
+    std::string uid;
+    std::string pnid;
+    int shares = 0;
+    std::vector<std::int64_t> numbers;
+    std::int64_t timeMs = 0;
 };
 
 struct Period {
-  std::string pnid;
-  std::string pid;
-  int proNo = 1;
-  int shares = 0;
-  int sold = 0;
-  std::vector<std::int64_t> freeNumbers;  // numbers not yet handed out, drawn from the back
+    std::string pnid;
+    std::string pid;
+    int proNo = 1;
+    int shares = 0;
+    int sold = 0;
+    std::vector<std::int64_t> freeNumbers;  // numbers not yet handed out, drawn from the back
 
-  // Filled when the last share is sold; shown once announceMs has passed.
-  bool closed = false;
-  std::int64_t soldOutMs = 0;
-  std::int64_t announceMs = 0;
-  std::int64_t drawSum = 0;
-  std::int64_t remainder = 0;
-  std::int64_t luckyNumber = 0;
-  std::string winnerUid;
-  int winnerShares = 0;
-  std::vector<std::int64_t> drawPurchaseIds;  // the site's last purchases summed, newest first
+    // Filled when the last share is sold; shown once announceMs has passed.
+    bool closed = false;
+    std::int64_t soldOutMs = 0;
+    std::int64_t announceMs = 0;
+    std::int64_t drawSum = 0;
+    std::int64_t remainder = 0;
+    std::int64_t luckyNumber = 0;
+    std::string winnerUid;
+    int winnerShares = 0;
+    std::vector<std::int64_t> drawPurchaseIds;  // the site's last purchases summed, newest first
 };
 
 struct OrderLine {
-  std::string pnid;
-  int shares = 0;
+    std::string pnid;
+    int shares = 0;
 };
 
 // A purchase order: created by an order request, settled once the channel part is paid (at
 // once when coins cover it). Shares are sold and coins taken only at settlement.
 struct ShopOrder {
-  std::string outTradeNo;
-  std::string uid;
-  std::vector<OrderLine> lines;
-  std::int64_t total = 0;
-  std::int64_t balance = 0;  // paid with coins
-  std::int64_t channel = 0;  // paid through the wallet or the aggregator
-  bool paid = false;
+    std::string outTradeNo;
+    std::string uid;
+    std::vector<OrderLine> lines;
+    std::int64_t total = 0;
+    std::int64_t balance = 0;  // paid with coins
+    std::int64_t channel = 0;  // paid through the wallet or the aggregator
+    bool paid = false;
 };
 
 }  // namespace sandbox

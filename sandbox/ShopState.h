@@ -19,125 +19,125 @@ namespace sandbox {
 // coins, purchases with their numbers, draws, the day's key, configuration, notices and what
 // the client reported. Callers hold `mutex()` while they use it (the server does per request).
 class ShopState {
- public:
-  using Clock = std::function<std::int64_t()>;  // Unix time in milliseconds
+public:
+    using Clock = std::function<std::int64_t()>;  // Unix time in milliseconds
 
-  struct Options {
-    std::uint64_t seed = 1;
-    int countdownSeconds = 60;
-  };
+    struct Options {
+        std::uint64_t seed = 1;
+        int countdownSeconds = 60;
+    };
 
-  // `seedData` holds "categories", "products", "banners", "users" and "config" (sandbox/data).
-  ShopState(Json seedData, Options options, Clock clock = systemClock);
+    // `seedData` holds "categories", "products", "banners", "users" and "config" (sandbox/data).
+    ShopState(Json seedData, Options options, Clock clock = systemClock);
 
-  static std::int64_t systemClock();
-  static constexpr std::int64_t kFirstNumber = 10000001;
-  static constexpr size_t kDrawPurchases = 50;
+    static std::int64_t systemClock();
+    static constexpr std::int64_t kFirstNumber = 10000001;
+    static constexpr size_t kDrawPurchases = 50;
 
-  std::mutex& mutex() { return mutex_; }
+    std::mutex& mutex() { return mutex_; }
 
-  // Back to the seed: catalogue, history, users, configuration, key and clock offset.
-  void reset();
+    // Back to the seed: catalogue, history, users, configuration, key and clock offset.
+    void reset();
 
-  std::int64_t nowMs() const;
-  void setClockOffset(std::int64_t milliseconds) { clockOffsetMs_ = milliseconds; }
+    std::int64_t nowMs() const;
+    void setClockOffset(std::int64_t milliseconds) { clockOffsetMs_ = milliseconds; }
 
-  // The key requests are signed with, and its cipher text.
-  const std::string& key() const { return key_; }
-  std::string cipher() const;
-  void rotateKey();
+    // The key requests are signed with, and its cipher text.
+    const std::string& key() const { return key_; }
+    std::string cipher() const;
+    void rotateKey();
 
-  // Catalogue.
-  const std::vector<Category>& categories() const { return categories_; }
-  const Json& banners() const { return banners_; }
-  const Product* product(const std::string& pid) const;
-  const Period* period(const std::string& pnid) const;
-  const Period* runningPeriod(const std::string& pid) const;
-  const Period* previousPeriod(const Period& period) const;
-  std::vector<const Period*> runningPeriods(const std::string& ptid) const;  // "" or "0": all
-  std::vector<const Period*> closedPeriods() const;                         // newest first
-  std::vector<const Period*> closedPeriodsOf(const std::string& pid) const; // newest first
-  bool isAnnounced(const Period& period) const;
+    // Catalogue.
+    const std::vector<Category>& categories() const { return categories_; }
+    const Json& banners() const { return banners_; }
+    const Product* product(const std::string& pid) const;
+    const Period* period(const std::string& pnid) const;
+    const Period* runningPeriod(const std::string& pid) const;
+    const Period* previousPeriod(const Period& period) const;
+    std::vector<const Period*> runningPeriods(const std::string& ptid) const;  // "" or "0": all
+    std::vector<const Period*> closedPeriods() const;                          // newest first
+    std::vector<const Period*> closedPeriodsOf(const std::string& pid) const;  // newest first
+    bool isAnnounced(const Period& period) const;
 
-  // Purchases.
-  const Purchase* purchase(std::int64_t id) const;
-  std::vector<const Purchase*> purchasesOf(const std::string& pnid) const;  // newest first
-  std::vector<const Purchase*> purchasesOf(const std::string& pnid, const std::string& uid) const;
-  // Sells up to `shares` shares (fewer when fewer remain) at the current time; closing the
-  // period draws its lucky number and opens the product's next period. Empty when nothing sold.
-  std::optional<Purchase> buy(const std::string& uid, const std::string& pnid, int shares);
-  // Sells every remaining share to a simulated buyer.
-  std::optional<Purchase> sellOut(const std::string& pnid);
+    // Purchases.
+    const Purchase* purchase(std::int64_t id) const;
+    std::vector<const Purchase*> purchasesOf(const std::string& pnid) const;  // newest first
+    std::vector<const Purchase*> purchasesOf(const std::string& pnid, const std::string& uid) const;
+    // Sells up to `shares` shares (fewer when fewer remain) at the current time; closing the
+    // period draws its lucky number and opens the product's next period. Empty when nothing sold.
+    std::optional<Purchase> buy(const std::string& uid, const std::string& pnid, int shares);
+    // Sells every remaining share to a simulated buyer.
+    std::optional<Purchase> sellOut(const std::string& pnid);
 
-  // Orders. `createOrder` checks the order against the catalogue and the buyer's coins and
-  // answers the stored order or why there is none. `settleOrder` takes the coin part, sells the
-  // shares (shares a period can no longer sell come back as coins) and marks the order paid;
-  // it answers why it could not, or "" when it did.
-  struct OrderAttempt {
-    const ShopOrder* order = nullptr;
-    std::string error;
-  };
-  OrderAttempt createOrder(ShopOrder order);
-  std::string settleOrder(const std::string& outTradeNo, std::int64_t channelPaid);
-  const ShopOrder* order(const std::string& outTradeNo) const;
-  // What the next payment at the sandbox's wallet or aggregator does: "paid" (default),
-  // "failed", "cancelled", "forged" or "none"; and how the wallet returns ("callback" or
-  // "address"). Kept until changed or reset.
-  Json& paymentScript() { return paymentScript_; }
+    // Orders. `createOrder` checks the order against the catalogue and the buyer's coins and
+    // answers the stored order or why there is none. `settleOrder` takes the coin part, sells the
+    // shares (shares a period can no longer sell come back as coins) and marks the order paid;
+    // it answers why it could not, or "" when it did.
+    struct OrderAttempt {
+        const ShopOrder* order = nullptr;
+        std::string error;
+    };
+    OrderAttempt createOrder(ShopOrder order);
+    std::string settleOrder(const std::string& outTradeNo, std::int64_t channelPaid);
+    const ShopOrder* order(const std::string& outTradeNo) const;
+    // What the next payment at the sandbox's wallet or aggregator does: "paid" (default),
+    // "failed", "cancelled", "forged" or "none"; and how the wallet returns ("callback" or
+    // "address"). Kept until changed or reset.
+    Json& paymentScript() { return paymentScript_; }
 
-  // Users.
-  ShopUser* user(const std::string& uid);
-  ShopUser* userByMobile(const std::string& mobile);
-  ShopUser* userBySocialToken(const std::string& wxToken, const std::string& qqToken);
-  ShopUser& addUser(const std::string& mobile, const std::string& password, std::int64_t money,
-                    const std::string& nickname);
-  const ShopUser* randomBot();
+    // Users.
+    ShopUser* user(const std::string& uid);
+    ShopUser* userByMobile(const std::string& mobile);
+    ShopUser* userBySocialToken(const std::string& wxToken, const std::string& qqToken);
+    ShopUser& addUser(const std::string& mobile, const std::string& password, std::int64_t money,
+                      const std::string& nickname);
+    const ShopUser* randomBot();
 
-  // Texts the client fetches: "conf", "notice", "update" objects of the seed configuration.
-  Json& config() { return config_; }
+    // Texts the client fetches: "conf", "notice", "update" objects of the seed configuration.
+    Json& config() { return config_; }
 
-  // One-time codes sent by text message, by mobile number.
-  std::string sendSmsCode(const std::string& mobile);
-  std::optional<std::string> smsCode(const std::string& mobile) const;
+    // One-time codes sent by text message, by mobile number.
+    std::string sendSmsCode(const std::string& mobile);
+    std::optional<std::string> smsCode(const std::string& mobile) const;
 
-  // Texts the client reported as unreadable answers.
-  std::vector<std::string>& debugReports() { return debugReports_; }
+    // Texts the client reported as unreadable answers.
+    std::vector<std::string>& debugReports() { return debugReports_; }
 
-  std::mt19937_64& random() { return random_; }
-  int countdownSeconds() const { return options_.countdownSeconds; }
+    std::mt19937_64& random() { return random_; }
+    int countdownSeconds() const { return options_.countdownSeconds; }
 
- private:
-  void loadSeed();
-  void seedHistory();
-  Period& openPeriod(const Product& product, int proNo);
-  void closePeriod(Period& period, std::int64_t nowMs);
-  std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
-  Period* mutablePeriod(const std::string& pnid);
+private:
+    void loadSeed();
+    void seedHistory();
+    Period& openPeriod(const Product& product, int proNo);
+    void closePeriod(Period& period, std::int64_t nowMs);
+    std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
+    Period* mutablePeriod(const std::string& pnid);
 
-  std::mutex mutex_;
-  const Json seed_;
-  const Options options_;
-  const Clock clock_;
-  std::int64_t clockOffsetMs_ = 0;
-  std::mt19937_64 random_;
-  int keyGeneration_ = 0;
-  std::string key_;
+    std::mutex mutex_;
+    const Json seed_;
+    const Options options_;
+    const Clock clock_;
+    std::int64_t clockOffsetMs_ = 0;
+    std::mt19937_64 random_;
+    int keyGeneration_ = 0;
+    std::string key_;
 
-  std::vector<Category> categories_;
-  std::vector<Product> products_;
-  std::deque<Period> periods_;
-  std::map<std::string, size_t> periodIndex_;
-  std::vector<Purchase> purchases_;  // in the order they happened
-  std::deque<ShopUser> users_;
-  std::int64_t nextPeriodId_ = 0;
-  std::int64_t nextUserId_ = 0;
-  Json banners_;
-  Json config_;
-  std::map<std::string, std::string> smsCodes_;
-  std::vector<std::string> debugReports_;
-  std::map<std::string, ShopOrder> orders_;
-  std::int64_t nextOrderId_ = 0;
-  Json paymentScript_;
+    std::vector<Category> categories_;
+    std::vector<Product> products_;
+    std::deque<Period> periods_;
+    std::map<std::string, size_t> periodIndex_;
+    std::vector<Purchase> purchases_;  // in the order they happened
+    std::deque<ShopUser> users_;
+    std::int64_t nextPeriodId_ = 0;
+    std::int64_t nextUserId_ = 0;
+    Json banners_;
+    Json config_;
+    std::map<std::string, std::string> smsCodes_;
+    std::vector<std::string> debugReports_;
+    std::map<std::string, ShopOrder> orders_;
+    std::int64_t nextOrderId_ = 0;
+    Json paymentScript_;
 };
 
 }  // namespace sandbox

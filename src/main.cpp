@@ -13,9 +13,9 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
 
+#include <pthread.h>
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 namespace {

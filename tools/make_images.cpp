@@ -98,8 +98,13 @@ void verticalText(cairo_t* cr, const std::vector<std::string>& glyphs, double cx
 // --- glyphs shared by several pictures -------------------------------------------------------
 
 void cartGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
-    polyline(cr, {{x, y + 0.1 * s}, {x + 0.18 * s, y + 0.1 * s}, {x + 0.3 * s, y + 0.62 * s},
-                  {x + 0.85 * s, y + 0.62 * s}, {x + 0.95 * s, y + 0.28 * s}, {x + 0.24 * s, y + 0.28 * s}},
+    polyline(cr,
+             {{x, y + 0.1 * s},
+              {x + 0.18 * s, y + 0.1 * s},
+              {x + 0.3 * s, y + 0.62 * s},
+              {x + 0.85 * s, y + 0.62 * s},
+              {x + 0.95 * s, y + 0.28 * s},
+              {x + 0.24 * s, y + 0.28 * s}},
              c, width);
     circle(cr, x + 0.36 * s, y + 0.82 * s, 0.08 * s, c);
     circle(cr, x + 0.78 * s, y + 0.82 * s, 0.08 * s, c);
@@ -107,10 +112,11 @@ void cartGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
 
 void homeGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
     polyline(cr, {{x, y + 0.45 * s}, {x + 0.5 * s, y}, {x + s, y + 0.45 * s}}, c, width);
-    polyline(cr, {{x + 0.15 * s, y + 0.35 * s}, {x + 0.15 * s, y + s}, {x + 0.85 * s, y + s}, {x + 0.85 * s, y + 0.35 * s}},
+    polyline(cr,
+             {{x + 0.15 * s, y + 0.35 * s}, {x + 0.15 * s, y + s}, {x + 0.85 * s, y + s}, {x + 0.85 * s, y + 0.35 * s}},
              c, width);
-    polyline(cr, {{x + 0.4 * s, y + s}, {x + 0.4 * s, y + 0.65 * s}, {x + 0.6 * s, y + 0.65 * s}, {x + 0.6 * s, y + s}}, c,
-             width);
+    polyline(cr, {{x + 0.4 * s, y + s}, {x + 0.4 * s, y + 0.65 * s}, {x + 0.6 * s, y + 0.65 * s}, {x + 0.6 * s, y + s}},
+             c, width);
 }
 
 void gridGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
@@ -222,13 +228,16 @@ struct Picture {
 std::vector<Picture> pictures() {
     std::vector<Picture> p;
     auto tabs = [&](const std::string& base, const std::string& title, auto glyph) {
-        p.push_back({base + "_nor", 75, 49, [=](cairo_t* cr, double w, double h) { tabItem(cr, w, h, false, title, glyph); }});
-        p.push_back({base + "_pass", 75, 49, [=](cairo_t* cr, double w, double h) { tabItem(cr, w, h, true, title, glyph); }});
+        p.push_back(
+            {base + "_nor", 75, 49, [=](cairo_t* cr, double w, double h) { tabItem(cr, w, h, false, title, glyph); }});
+        p.push_back(
+            {base + "_pass", 75, 49, [=](cairo_t* cr, double w, double h) { tabItem(cr, w, h, true, title, glyph); }});
     };
     tabs("tabbar_robItem", "夺宝", homeGlyph);
     tabs("tabbar_allProducts", "全部商品", gridGlyph);
-    tabs("tabbar_newOpen", "最新揭晓",
-         [](cairo_t* cr, double x, double y, double s, Rgb c, double lw) { clockGlyph(cr, x + s / 2, y + s / 2, s / 2, c, lw); });
+    tabs("tabbar_newOpen", "最新揭晓", [](cairo_t* cr, double x, double y, double s, Rgb c, double lw) {
+        clockGlyph(cr, x + s / 2, y + s / 2, s / 2, c, lw);
+    });
     tabs("tabbar_shoppingCart", "购物车", cartGlyph);
     tabs("tabbar_myItem", "我的", [](cairo_t* cr, double x, double y, double s, Rgb c, double lw) {
         cairo_new_sub_path(cr);
@@ -268,46 +277,65 @@ std::vector<Picture> pictures() {
     p.push_back({"jiazaizhong", 130, 130, [](cairo_t* cr, double w, double) {
                      for (int i = 0; i < 8; ++i) {
                          double a = i * kPi / 4;
-                         circle(cr, w / 2 + 26 * std::cos(a), 52 + 26 * std::sin(a), 4 + i * 0.4, rgb(252, 38, 68, 0.25 + i * 0.09));
+                         circle(cr, w / 2 + 26 * std::cos(a), 52 + 26 * std::sin(a), 4 + i * 0.4,
+                                rgb(252, 38, 68, 0.25 + i * 0.09));
                      }
                      text(cr, "加载中…", w / 2, 108, 15, kGrey, false);
                  }});
     p.push_back({"zanwujilu", 130, 130, [](cairo_t* cr, double w, double) {
                      fillRounded(cr, w / 2 - 26, 14, 52, 66, 6, kPaleGrey);
                      strokeRounded(cr, w / 2 - 26, 14, 52, 66, 6, kLightGrey, 2);
-                     for (int i = 0; i < 3; ++i) polyline(cr, {{w / 2 - 14, 32.0 + i * 14}, {w / 2 + 14, 32.0 + i * 14}}, kLightGrey, 3);
+                     for (int i = 0; i < 3; ++i)
+                         polyline(cr, {{w / 2 - 14, 32.0 + i * 14}, {w / 2 + 14, 32.0 + i * 14}}, kLightGrey, 3);
                      text(cr, "暂无记录", w / 2, 104, 15, kGrey, false);
                  }});
     for (int i = 0; i < 4; ++i) {
-        p.push_back({"start" + std::to_string(i + 1), 375, 667, [i](cairo_t* cr, double w, double h) { guidePage(cr, w, h, i); }});
-        p.push_back({"start2_" + std::to_string(i + 1), 320, 480, [i](cairo_t* cr, double w, double h) { guidePage(cr, w, h, i); }});
+        p.push_back({"start" + std::to_string(i + 1), 375, 667,
+                     [i](cairo_t* cr, double w, double h) { guidePage(cr, w, h, i); }});
+        p.push_back({"start2_" + std::to_string(i + 1), 320, 480,
+                     [i](cairo_t* cr, double w, double h) { guidePage(cr, w, h, i); }});
     }
-    p.push_back({"zfbPay", 140, 35, [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(0, 150, 230), "钱", "钱包支付"); }});
-    p.push_back({"wxPay", 140, 35, [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(40, 180, 90), "聚", "聚合支付"); }});
-    p.push_back({"jdPay", 140, 35, [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(230, 60, 50), "快", "快捷支付"); }});
-    p.push_back({"hometitle", 89, 30, [](cairo_t* cr, double w, double h) { text(cr, "星澜集市", w / 2, h / 2, 19, kWhite); }});
+    p.push_back({"zfbPay", 140, 35,
+                 [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(0, 150, 230), "钱", "钱包支付"); }});
+    p.push_back({"wxPay", 140, 35,
+                 [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(40, 180, 90), "聚", "聚合支付"); }});
+    p.push_back({"jdPay", 140, 35,
+                 [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(230, 60, 50), "快", "快捷支付"); }});
+    p.push_back(
+        {"hometitle", 89, 30, [](cairo_t* cr, double w, double h) { text(cr, "星澜集市", w / 2, h / 2, 19, kWhite); }});
     p.push_back({"account_bgimage", 275, 100, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 0, 0, w, h, 6, kWhite);
                      strokeRounded(cr, 0, 0, w, h, 6, kLightGrey, 1);
                  }});
     p.push_back({"loginImage", 190, 45, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "登录"); }});
     p.push_back({"loginImage_s", 190, 45, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, true, "登录"); }});
-    for (auto [name, pressed] : {std::pair{"buttonbgImage", false}, {"buttonbgImage_s", true}, {"redBtn", false}, {"redBtn_s", true},
-                                 {"jixubtn", false}, {"jixubtn_s", true}}) {
+    for (auto [name, pressed] : {std::pair{"buttonbgImage", false},
+                                 {"buttonbgImage_s", true},
+                                 {"redBtn", false},
+                                 {"redBtn_s", true},
+                                 {"jixubtn", false},
+                                 {"jixubtn_s", true}}) {
         bool down = pressed;
         p.push_back({name, 190, 45, [down](cairo_t* cr, double w, double h) { redButton(cr, w, h, down); }});
     }
-    p.push_back({"qujiesuan", 160, 35, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, kOrange); }});
-    p.push_back({"qujiesuan_s", 160, 35, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, rgb(225, 125, 15)); }});
+    p.push_back(
+        {"qujiesuan", 160, 35, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, kOrange); }});
+    p.push_back({"qujiesuan_s", 160, 35,
+                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, rgb(225, 125, 15)); }});
     p.push_back({"bank_list_icon1", 18, 18, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 1, 1, w - 2, h - 2, 3, kRed);
                      checkMark(cr, 4.5, 4.5, 9, kWhite, 2);
                  }});
-    p.push_back({"bank_list_icon2", 18, 18, [](cairo_t* cr, double w, double h) { strokeRounded(cr, 1, 1, w - 2, h - 2, 3, kGrey, 1.5); }});
-    p.push_back({"jindu1", 200, 8, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, h / 2, rgb(255, 90, 60)); }});
-    p.push_back({"jindu2", 200, 8, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, h / 2, rgb(230, 230, 230)); }});
-    p.push_back({"pastPublish", 15, 15, [](cairo_t* cr, double w, double) { clockGlyph(cr, w / 2, w / 2, 6.5, kRed, 1.5); }});
-    p.push_back({"baskCommodity", 15, 15, [](cairo_t* cr, double, double) { cameraGlyph(cr, 0.5, 0.5, 14, kRed, kWhite); }});
+    p.push_back({"bank_list_icon2", 18, 18,
+                 [](cairo_t* cr, double w, double h) { strokeRounded(cr, 1, 1, w - 2, h - 2, 3, kGrey, 1.5); }});
+    p.push_back({"jindu1", 200, 8,
+                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, h / 2, rgb(255, 90, 60)); }});
+    p.push_back({"jindu2", 200, 8,
+                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, h / 2, rgb(230, 230, 230)); }});
+    p.push_back(
+        {"pastPublish", 15, 15, [](cairo_t* cr, double w, double) { clockGlyph(cr, w / 2, w / 2, 6.5, kRed, 1.5); }});
+    p.push_back(
+        {"baskCommodity", 15, 15, [](cairo_t* cr, double, double) { cameraGlyph(cr, 0.5, 0.5, 14, kRed, kWhite); }});
     p.push_back({"allJoin", 15, 15, [](cairo_t* cr, double w, double) { personGlyph(cr, w / 2, w / 2, 14, kRed); }});
     p.push_back({"qianjin", 12, 19, [](cairo_t* cr, double, double) { chevronRight(cr, 3, 3, 6, 13, kGrey, 2); }});
     p.push_back({"more_arrow", 30, 30, [](cairo_t* cr, double, double) { chevronRight(cr, 12, 8, 7, 14, kGrey, 2); }});
@@ -359,7 +387,8 @@ std::vector<Picture> pictures() {
                      polyline(cr, {{30, 58}, {46, 42}, {56, 52}, {62, 46}, {70, 56}}, kWhite, 2.5);
                      text(cr, "星澜集市", w / 2, 76, 11, kGrey, false);
                  }});
-    p.push_back({"calucellline", 4, 40, [](cairo_t* cr, double w, double h) { fillRounded(cr, 1, 0, w - 2, h, 1, rgb(252, 38, 68, 0.5)); }});
+    p.push_back({"calucellline", 4, 40,
+                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 1, 0, w - 2, h, 1, rgb(252, 38, 68, 0.5)); }});
     p.push_back({"subNumImage", 30, 30, [](cairo_t* cr, double w, double h) {
                      strokeRounded(cr, 0, 0, w, h, 3, kLightGrey, 1);
                      polyline(cr, {{9, h / 2}, {21, h / 2}}, kText, 2);
@@ -416,7 +445,8 @@ std::vector<Picture> pictures() {
                      setColour(cr, kRed);
                      cairo_fill(cr);
                  }});
-    p.push_back({"submitLongBtn", 301, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "立即充值"); }});
+    p.push_back(
+        {"submitLongBtn", 301, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "立即充值"); }});
     p.push_back({"savebtn", 140, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "保存"); }});
     p.push_back({"unfreezeImage", 50, 50, [](cairo_t* cr, double, double) {
                      cairo_move_to(cr, 0, 0);
@@ -442,7 +472,8 @@ std::vector<Picture> pictures() {
     p.push_back({"denglu", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "登录"); }});
     p.push_back({"zhuce", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "注册"); }});
     p.push_back({"chongzhi", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "充值"); }});
-    p.push_back({"chongzhi_s", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, true, "充值"); }});
+    p.push_back(
+        {"chongzhi_s", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, true, "充值"); }});
     p.push_back({"moneyImage", 20, 20, [](cairo_t* cr, double w, double h) { coinGlyph(cr, w / 2, h / 2, 9); }});
     p.push_back({"wode_paizhao", 20, 20, [](cairo_t* cr, double w, double h) {
                      circle(cr, w / 2, h / 2, w / 2, kWhite);
@@ -469,10 +500,11 @@ std::vector<Picture> pictures() {
                      text(cr, "星澜集市 晒单", w / 2, h / 2, 14, rgb(255, 255, 255, 0.8));
                  }});
     const std::vector<std::tuple<std::string, Rgb, std::string>> menu = {
-        {"buy", rgb(252, 38, 68), "抢"},      {"lucky", rgb(255, 150, 30), "奖"},   {"bask", rgb(240, 90, 150), "晒"},
-        {"address", rgb(60, 150, 230), "址"}, {"logistics", rgb(40, 180, 90), "运"}, {"ask", rgb(120, 80, 210), "问"},
-        {"topup", rgb(255, 196, 40), "充"},   {"feedback", rgb(0, 170, 170), "馈"}, {"activity", rgb(230, 60, 50), "活"},
-        {"share", rgb(90, 120, 200), "享"}};
+        {"buy", rgb(252, 38, 68), "抢"},       {"lucky", rgb(255, 150, 30), "奖"},
+        {"bask", rgb(240, 90, 150), "晒"},     {"address", rgb(60, 150, 230), "址"},
+        {"logistics", rgb(40, 180, 90), "运"}, {"ask", rgb(120, 80, 210), "问"},
+        {"topup", rgb(255, 196, 40), "充"},    {"feedback", rgb(0, 170, 170), "馈"},
+        {"activity", rgb(230, 60, 50), "活"},  {"share", rgb(90, 120, 200), "享"}};
     for (const auto& [type, colour, mark] : menu) {
         Rgb c = colour;
         std::string m = mark;

@@ -3,16 +3,16 @@
 namespace sandbox {
 
 Endpoint noticeEndpoint() {
-  return {"NOTICE",
-          {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-          [](const EndpointCall& call) {
-            const Json notice = call.state.config().value("notice", Json::object());
-            const std::string text = notice.value("msg", "");
-            if (text.empty()) return failure("暂无公告");
-            Json answer = success(text);
-            answer["open_url"] = call.answers.absoluteUrl(notice.value("open_url", ""));
-            return answer;
-          }};
+    return {"NOTICE",
+            {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
+            [](const EndpointCall& call) {
+                const Json notice = call.state.config().value("notice", Json::object());
+                const std::string text = notice.value("msg", "");
+                if (text.empty()) return failure("暂无公告");
+                Json answer = success(text);
+                answer["open_url"] = call.answers.absoluteUrl(notice.value("open_url", ""));
+                return answer;
+            }};
 }
 
 }  // namespace sandbox

@@ -6,7 +6,8 @@ namespace sandbox {
 // A new account, signed in at once. A code is checked only when one was sent: the client's
 // registration screen has no code field and sends the text "(null)".
 Endpoint registerEndpoint() {
-  return {"REGISTER", {"account", "password", "udid", "idfa", "apn_token", "networktype"}, [](const EndpointCall& call) {
+    return {
+        "REGISTER", {"account", "password", "udid", "idfa", "apn_token", "networktype"}, [](const EndpointCall& call) {
             if (auto error = call.missing({"account", "password"})) return *error;
             const std::string account = call.param("account");
             const std::string password = call.param("password");
@@ -19,7 +20,7 @@ Endpoint registerEndpoint() {
             user.wxToken = call.param("wx_token");
             user.qqToken = call.param("qq_token");
             return signedInAnswer(user, "注册成功");
-          }};
+        }};
 }
 
 }  // namespace sandbox

@@ -5,14 +5,30 @@
 namespace sandbox {
 
 void registerShopEndpoints(EndpointRegistry& registry) {
-  for (Endpoint (*make)() : {confEndpoint, noticeEndpoint, updateEndpoint, debugEndpoint, loginEndpoint,
-                             thirdCertEndpoint, registerEndpoint, smsCodeEndpoint, passBackEndpoint,
-                             productIndexEndpoint, productAllEndpoint, productNewAnnounceEndpoint,
-                             productHistoryEndpoint, productParticipantsEndpoint, productDetailEndpoint,
-                             productResultEndpoint, userJackpotEndpoint, payOptionEndpoint,
-                             payZhifubaoEndpoint, payAibeiEndpoint, payZhifubaoBackEndpoint, payAibeiBackEndpoint}) {
-    registry.add(make());
-  }
+    for (Endpoint (*make)() : {confEndpoint,
+                               noticeEndpoint,
+                               updateEndpoint,
+                               debugEndpoint,
+                               loginEndpoint,
+                               thirdCertEndpoint,
+                               registerEndpoint,
+                               smsCodeEndpoint,
+                               passBackEndpoint,
+                               productIndexEndpoint,
+                               productAllEndpoint,
+                               productNewAnnounceEndpoint,
+                               productHistoryEndpoint,
+                               productParticipantsEndpoint,
+                               productDetailEndpoint,
+                               productResultEndpoint,
+                               userJackpotEndpoint,
+                               payOptionEndpoint,
+                               payZhifubaoEndpoint,
+                               payAibeiEndpoint,
+                               payZhifubaoBackEndpoint,
+                               payAibeiBackEndpoint}) {
+        registry.add(make());
+    }
 }
 
 }  // namespace sandbox

@@ -123,23 +123,23 @@ void AppDelegate::monitorReachability() {
     reachability_.start([](ReachabilityMonitor::Status status) {
         auto& defaults = kit::UserDefaults::standard();
         switch (status) {
-        case ReachabilityMonitor::Status::wifi:
-            kit::logLine("WiFi网络");
-            defaults.set("netWorkStatus", "wifi");
-            break;
-        case ReachabilityMonitor::Status::mobile: {
-            kit::logLine("无线网络");
-            const auto& facts = TYDeviceInfoCenter::sharedDeviceInfo().facts();
-            auto generation = TYNetworkType::statusDescripetion(TYNetworkType::statusOf(facts.radioTechnology()));
-            defaults.set("netWorkStatus", generation ? kit::Json(*generation) : kit::Json(nullptr));
-            break;
-        }
-        case ReachabilityMonitor::Status::notReachable:
-            kit::logLine("无网络");
-            defaults.set("netWorkStatus", "notnetwork");
-            break;
-        case ReachabilityMonitor::Status::unknown:
-            return;
+            case ReachabilityMonitor::Status::wifi:
+                kit::logLine("WiFi网络");
+                defaults.set("netWorkStatus", "wifi");
+                break;
+            case ReachabilityMonitor::Status::mobile: {
+                kit::logLine("无线网络");
+                const auto& facts = TYDeviceInfoCenter::sharedDeviceInfo().facts();
+                auto generation = TYNetworkType::statusDescripetion(TYNetworkType::statusOf(facts.radioTechnology()));
+                defaults.set("netWorkStatus", generation ? kit::Json(*generation) : kit::Json(nullptr));
+                break;
+            }
+            case ReachabilityMonitor::Status::notReachable:
+                kit::logLine("无网络");
+                defaults.set("netWorkStatus", "notnetwork");
+                break;
+            case ReachabilityMonitor::Status::unknown:
+                return;
         }
         defaults.synchronize();
     });

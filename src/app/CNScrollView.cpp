@@ -8,15 +8,13 @@
 
 CNScrollView::CNScrollView(kit::Rect frame) : kit::View(frame) {}
 
-std::shared_ptr<CNScrollView> CNScrollView::create(kit::Rect frame)
-{
+std::shared_ptr<CNScrollView> CNScrollView::create(kit::Rect frame) {
     auto guide = std::make_shared<CNScrollView>(frame);
     guide->setScrollWithFrame(frame);
     return guide;
 }
 
-void CNScrollView::setScrollWithFrame(kit::Rect frame)
-{
+void CNScrollView::setScrollWithFrame(kit::Rect frame) {
     scrollView_ = kit::ScrollView::create(frame);
     scrollView_->setBackgroundColor(kit::Color::white(0.8));
     scrollView_->setPagingEnabled(true);
@@ -24,18 +22,15 @@ void CNScrollView::setScrollWithFrame(kit::Rect frame)
     scrollView_->setShowsHorizontalScrollIndicator(false);
     std::weak_ptr<CNScrollView> weakSelf = std::static_pointer_cast<CNScrollView>(shared_from_this());
     scrollView_->onScroll = [weakSelf](kit::ScrollView&) {
-        if (auto self = weakSelf.lock())
-            self->scrollViewDidScroll();
+        if (auto self = weakSelf.lock()) self->scrollViewDidScroll();
     };
     scrollView_->onDidEndDecelerating = [weakSelf](kit::ScrollView&) {
-        if (auto self = weakSelf.lock())
-            self->scrollViewDidEndDecelerating();
+        if (auto self = weakSelf.lock()) self->scrollViewDidEndDecelerating();
     };
     addSubview(scrollView_);
 }
 
-void CNScrollView::setDataList(std::vector<std::string> names)
-{
+void CNScrollView::setDataList(std::vector<std::string> names) {
     dataList_ = std::move(names);
     itemsCount_ = static_cast<int>(dataList_.size());
     const kit::Rect screen = kit::Screen::main().bounds();
@@ -43,10 +38,8 @@ void CNScrollView::setDataList(std::vector<std::string> names)
     creatItemView();
 }
 
-void CNScrollView::creatItemView()
-{
-    if (itemsCount_ == 0)
-        return;
+void CNScrollView::creatItemView() {
+    if (itemsCount_ == 0) return;
     const kit::Rect screen = kit::Screen::main().bounds();
     std::weak_ptr<CNScrollView> weakSelf = std::static_pointer_cast<CNScrollView>(shared_from_this());
     for (int i = 0; i < itemsCount_; ++i) {
@@ -56,8 +49,7 @@ void CNScrollView::creatItemView()
         page->setTag(page->index + pageTagBase);
         if (i == itemsCount_ - 1) {
             page->addTapRecognizer([weakSelf] {
-                if (auto self = weakSelf.lock())
-                    self->itemsClick();
+                if (auto self = weakSelf.lock()) self->itemsClick();
             });
         }
         scrollView_->addSubview(page);
@@ -74,26 +66,21 @@ void CNScrollView::creatItemView()
     scrollView_->addSubview(pageControl_);
 }
 
-void CNScrollView::itemsClick()
-{
-    if (auto listener = delegate.lock())
-        listener->clickLastItem(*this);
+void CNScrollView::itemsClick() {
+    if (auto listener = delegate.lock()) listener->clickLastItem(*this);
 }
 
-void CNScrollView::valueChange()
-{
+void CNScrollView::valueChange() {
     const double x = pageControl_->currentPage() * kit::Screen::main().width();
     auto scroll = scrollView_;
     kit::View::animate(0.35, [scroll, x] { scroll->setContentOffset({x, 0}); });
 }
 
-int CNScrollView::pageAtOffset() const
-{
+int CNScrollView::pageAtOffset() const {
     return static_cast<int>(std::floor(scrollView_->contentOffset().x / kit::Screen::main().width()));
 }
 
-kit::Transform CNScrollView::transformFor(double x, int index, bool isShow)
-{
+kit::Transform CNScrollView::transformFor(double x, int index, bool isShow) {
     const double width = kit::Screen::main().width();
     const double angle = (x - index * width) / (width - 50);
     const double c = std::cos(angle);
@@ -101,8 +88,7 @@ kit::Transform CNScrollView::transformFor(double x, int index, bool isShow)
     return {(1 + c) / 2, shear, shear, (1 + c) / 2, 0, 0};
 }
 
-void CNScrollView::scrollViewDidScroll()
-{
+void CNScrollView::scrollViewDidScroll() {
     const double x = scrollView_->contentOffset().x;
     const kit::Rect screen = kit::Screen::main().bounds();
     const int page = pageAtOffset();
@@ -110,8 +96,7 @@ void CNScrollView::scrollViewDidScroll()
         pageControl_->setCurrentPage(page);
         pageControl_->setFrame({x, screen.height - 20, screen.width, 20});
     }
-    if (page >= itemsCount_)
-        return;
+    if (page >= itemsCount_) return;
     if (auto shown = scrollView_->viewWithTag(page + pageTagBase)) {
         shown->setHidden(false);
         shown->setTransform(transformFor(x, page, true));
@@ -122,9 +107,7 @@ void CNScrollView::scrollViewDidScroll()
     }
 }
 
-void CNScrollView::scrollViewDidEndDecelerating()
-{
+void CNScrollView::scrollViewDidEndDecelerating() {
     kit::log("scrollViewDidEndDecelerating  -   End of Scrolling.");
-    if (auto next = scrollView_->viewWithTag(pageAtOffset() + pageTagBase + 1))
-        next->setHidden(true);
+    if (auto next = scrollView_->viewWithTag(pageAtOffset() + pageTagBase + 1)) next->setHidden(true);
 }

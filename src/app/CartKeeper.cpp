@@ -10,26 +10,21 @@ namespace {
 
 // A cart line keeps the record's values; a null field cannot be told from a missing one later,
 // so it is left out rather than stored as "<null>".
-kit::Json lineFrom(const kit::Json& record)
-{
+kit::Json lineFrom(const kit::Json& record) {
     kit::Json line = kit::Json::object();
     for (const auto& [key, value] : record.items()) {
-        if (!value.is_null())
-            line[key] = value;
+        if (!value.is_null()) line[key] = value;
     }
     return line;
 }
 
-} // namespace
+}  // namespace
 
-void CartKeeper::handleAddShopCart(const kit::Json& record)
-{
-    if (!record.is_object())
-        return;
+void CartKeeper::handleAddShopCart(const kit::Json& record) {
+    if (!record.is_object()) return;
     auto& defaults = kit::UserDefaults::standard();
     kit::Json cart = defaults.object("shopCartMArr");
-    if (!cart.is_array())
-        cart = kit::Json::array();
+    if (!cart.is_array()) cart = kit::Json::array();
 
     const int buyDefault = AppConfig::buyDefault();
     const int buyMax = AppConfig::buyMAX();
@@ -38,11 +33,9 @@ void CartKeeper::handleAddShopCart(const kit::Json& record)
 
     const std::string productId = kit::textOf(record, "p_id");
     for (auto line = cart.begin(); line != cart.end(); ++line) {
-        if (kit::textOf(*line, "p_id") != productId)
-            continue;
+        if (kit::textOf(*line, "p_id") != productId) continue;
         int total = kit::intValue(kit::textOf(*line, "shopNum")) + count;
-        if (total > remaining)
-            total = remaining;
+        if (total > remaining) total = remaining;
         count = total > buyMax ? buyMax : total;
         cart.erase(line);
         break;

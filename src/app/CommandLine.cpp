@@ -16,7 +16,8 @@ bool CommandLine::readScreenSize(const std::string& text, int& width, int& heigh
     size_t cross = text.find('x');
     if (cross == std::string::npos) return false;
     int w = 0, h = 0;
-    if (!positiveSide(std::string_view(text).substr(0, cross), w) || !positiveSide(std::string_view(text).substr(cross + 1), h))
+    if (!positiveSide(std::string_view(text).substr(0, cross), w) ||
+        !positiveSide(std::string_view(text).substr(cross + 1), h))
         return false;
     width = w;
     height = h;

@@ -3,13 +3,16 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 
-std::shared_ptr<MainTabBarController> MainTabBarController::create() { return std::make_shared<MainTabBarController>(); }
+std::shared_ptr<MainTabBarController> MainTabBarController::create() {
+    return std::make_shared<MainTabBarController>();
+}
 
 void MainTabBarController::loadView() {
     kit::TabBarController::loadView();
-    guideObservation_ = kit::NotificationCenter::defaultCenter().observe("showGuidePageNotification", [this](const kit::Json&) {
-        if (showGuidePage) showGuidePage();
-    });
+    guideObservation_ =
+        kit::NotificationCenter::defaultCenter().observe("showGuidePageNotification", [this](const kit::Json&) {
+            if (showGuidePage) showGuidePage();
+        });
 
     const auto& screen = kit::Screen::main();
     lineView_ = kit::View::create({0, screen.height() - barHeight, screen.width(), 1});

@@ -7,18 +7,15 @@
 #include <algorithm>
 #include <cctype>
 
-std::string PushRegistration::tokenText(const std::string& deviceToken)
-{
+std::string PushRegistration::tokenText(const std::string& deviceToken) {
     std::string text;
     for (char c : deviceToken) {
-        if (c != '<' && c != '>' && c != ' ')
-            text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '<' && c != '>' && c != ' ') text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
 }
 
-void PushRegistration::didRegister(kit::Application& application, const std::string& deviceToken)
-{
+void PushRegistration::didRegister(kit::Application& application, const std::string& deviceToken) {
     kit::PushService::shared().registerDeviceToken(deviceToken);
     application.setIconBadgeNumber(0);
     const std::string token = tokenText(deviceToken);
@@ -28,12 +25,8 @@ void PushRegistration::didRegister(kit::Application& application, const std::str
     defaults.synchronize();
 }
 
-void PushRegistration::didFail(const std::string& error)
-{
-    kit::log("Failed to get token, error: {}", error);
-}
+void PushRegistration::didFail(const std::string& error) { kit::log("Failed to get token, error: {}", error); }
 
-void PushRegistration::didReceive(kit::Application& application, const kit::Json&)
-{
+void PushRegistration::didReceive(kit::Application& application, const kit::Json&) {
     application.setIconBadgeNumber(0);
 }

@@ -11,15 +11,11 @@
 
 namespace {
 
-void showUntitled(const char* message)
-{
-    CustomDialogView::create("", message, {"确定"})->showWithCompletion({});
-}
+void showUntitled(const char* message) { CustomDialogView::create("", message, {"确定"})->showWithCompletion({}); }
 
-} // namespace
+}  // namespace
 
-bool ReturnAddressRouter::openURL(const std::string& address)
-{
+bool ReturnAddressRouter::openURL(const std::string& address) {
     if (kit::Url::parse(address).host == walletResultHost) {
         kit::WalletClient::shared().processOrderWithPaymentResult(address, handleWalletResult);
         return true;
@@ -27,17 +23,16 @@ bool ReturnAddressRouter::openURL(const std::string& address)
     return kit::ShareService::shared().handleOpenURL(address);
 }
 
-void ReturnAddressRouter::handleWalletResult(const kit::Json& resultDictionary)
-{
+void ReturnAddressRouter::handleWalletResult(const kit::Json& resultDictionary) {
     switch (WalletResult::check(resultDictionary, AppConfig::paymentKey("AlipayPubKey"))) {
-    case WalletResult::Outcome::noRecord:
-        return showUntitled("交易异常");
-    case WalletResult::Outcome::notPaid:
-        return showUntitled("交易失败");
-    case WalletResult::Outcome::signatureInvalid:
-        return showUntitled("交易错误");
-    case WalletResult::Outcome::verified:
-        break;
+        case WalletResult::Outcome::noRecord:
+            return showUntitled("交易异常");
+        case WalletResult::Outcome::notPaid:
+            return showUntitled("交易失败");
+        case WalletResult::Outcome::signatureInvalid:
+            return showUntitled("交易错误");
+        case WalletResult::Outcome::verified:
+            break;
     }
     auto& center = kit::NotificationCenter::defaultCenter();
     if (kit::UserDefaults::standard().string("zfbPayType") == "1")

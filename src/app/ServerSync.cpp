@@ -36,8 +36,14 @@ NoticeRequest noticeRequest() {
     request.query.emplace_back("version", version);
     for (auto& pair : device.query(DeviceQuery::shortRun())) request.query.push_back(pair);
     request.query.emplace_back("u_id", userId);
-    request.signedValues = {userId,      device["udid"],        device["idfa"],      device["yueyu"],
-                            device["phonecard"], device["networktype"], device["osversion"], version};
+    request.signedValues = {userId,
+                            device["udid"],
+                            device["idfa"],
+                            device["yueyu"],
+                            device["phonecard"],
+                            device["networktype"],
+                            device["osversion"],
+                            version};
     return request;
 }
 
@@ -61,14 +67,14 @@ void ServerSync::requestCipher() {
     cipherRetry_.reset();
     std::string date = requestDate();
     std::weak_ptr<ServerSync> weak = weak_from_this();
-    AFHTTPRequest::getRequestHeader(
-        TYSignUtil::md5String(date + cipherSalt), SignedRequest::address("/api/ios/system/", "CIPHER", {{"date", date}}),
-        guarded(weak, &ServerSync::cipherAnswered), [weak](const kit::JsonError&) {
-            if (auto self = weak.lock()) {
-                self->cipherInFlight_ = false;
-                self->retryCipher();
-            }
-        });
+    AFHTTPRequest::getRequestHeader(TYSignUtil::md5String(date + cipherSalt),
+                                    SignedRequest::address("/api/ios/system/", "CIPHER", {{"date", date}}),
+                                    guarded(weak, &ServerSync::cipherAnswered), [weak](const kit::JsonError&) {
+                                        if (auto self = weak.lock()) {
+                                            self->cipherInFlight_ = false;
+                                            self->retryCipher();
+                                        }
+                                    });
 }
 
 void ServerSync::cipherAnswered(const kit::Json& answer) {
@@ -92,7 +98,8 @@ void ServerSync::cipherAnswered(const kit::Json& answer) {
 }
 
 void ServerSync::retryCipher() {
-    cipherRetry_ = kit::RunLoop::main().after(cipherBackoff_.nextDelay(), guarded(weak_from_this(), &ServerSync::requestCipher));
+    cipherRetry_ =
+        kit::RunLoop::main().after(cipherBackoff_.nextDelay(), guarded(weak_from_this(), &ServerSync::requestCipher));
 }
 
 void ServerSync::requestConfig() {
@@ -107,15 +114,15 @@ void ServerSync::requestConfig() {
         query.push_back(pair);
     query.emplace_back("version", version);
     std::weak_ptr<ServerSync> weak = weak_from_this();
-    SignedRequest::get("CONF", query,
-                       {date, device["udid"], device["yueyu"], device["phonecard"], device["networktype"],
-                        device["osversion"]},
-                       guarded(weak, &ServerSync::configAnswered), [weak](const kit::JsonError&) {
-                           if (auto self = weak.lock()) {
-                               self->configInFlight_ = false;
-                               self->retryConfig();
-                           }
-                       });
+    SignedRequest::get(
+        "CONF", query,
+        {date, device["udid"], device["yueyu"], device["phonecard"], device["networktype"], device["osversion"]},
+        guarded(weak, &ServerSync::configAnswered), [weak](const kit::JsonError&) {
+            if (auto self = weak.lock()) {
+                self->configInFlight_ = false;
+                self->retryConfig();
+            }
+        });
 }
 
 void ServerSync::configAnswered(const kit::Json& answer) {
@@ -125,11 +132,13 @@ void ServerSync::configAnswered(const kit::Json& answer) {
         return;
     }
     configBackoff_.reset();
-    AppConfig::storeConfiguration(answer, [] { kit::NotificationCenter::defaultCenter().post("showGuidePageNotification"); });
+    AppConfig::storeConfiguration(answer,
+                                  [] { kit::NotificationCenter::defaultCenter().post("showGuidePageNotification"); });
 }
 
 void ServerSync::retryConfig() {
-    configRetry_ = kit::RunLoop::main().after(configBackoff_.nextDelay(), guarded(weak_from_this(), &ServerSync::requestConfig));
+    configRetry_ =
+        kit::RunLoop::main().after(configBackoff_.nextDelay(), guarded(weak_from_this(), &ServerSync::requestConfig));
 }
 
 void ServerSync::refreshConfigIfNewDay() {

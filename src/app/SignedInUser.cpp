@@ -5,18 +5,15 @@
 
 namespace {
 
-kit::Json storable(const kit::Json& answer, const char* key)
-{
-    if (!answer.is_object() || !answer.contains(key))
-        return nullptr;
+kit::Json storable(const kit::Json& answer, const char* key) {
+    if (!answer.is_object() || !answer.contains(key)) return nullptr;
     const kit::Json& value = answer[key];
     return value.is_string() || value.is_number() ? value : kit::Json();
 }
 
-} // namespace
+}  // namespace
 
-void SignedInUser::store(const kit::Json& answer)
-{
+void SignedInUser::store(const kit::Json& answer) {
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("userid", storable(answer, "u_id"));
     defaults.set("userToken", storable(answer, "token"));
@@ -24,8 +21,7 @@ void SignedInUser::store(const kit::Json& answer)
     defaults.synchronize();
 }
 
-bool SignedInUser::isSignedIn()
-{
+bool SignedInUser::isSignedIn() {
     const auto& defaults = kit::UserDefaults::standard();
     return !isBlankString(defaults.object("userid")) && !isBlankString(defaults.object("userToken"));
 }

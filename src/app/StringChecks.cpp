@@ -6,8 +6,8 @@ namespace {
 
 // Tab and the Unicode space separators, as UTF-8.
 constexpr std::array<std::string_view, 18> blankCharacters = {
-    "\t", " ", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"};
+    "\t",     " ",      "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+    "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u202F", "\u205F", "\u3000"};
 
 bool onlyBlanks(std::string_view text) {
     while (!text.empty()) {
@@ -26,9 +26,7 @@ bool onlyBlanks(std::string_view text) {
 
 }  // namespace
 
-bool isBlankString(std::string_view text) {
-    return onlyBlanks(text) || text == "(null)" || text == "<null>";
-}
+bool isBlankString(std::string_view text) { return onlyBlanks(text) || text == "(null)" || text == "<null>"; }
 
 bool isBlankString(const kit::Json& value) {
     if (value.is_discarded() || value.is_null()) return true;

@@ -5,18 +5,13 @@
 #include "kit/foundation/Format.h"
 #include "ui/TextMarker.h"
 
-AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame)
-{
-    initDetailsView();
-}
+AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }
 
-std::shared_ptr<AllCommodityCell> AllCommodityCell::create(kit::Rect frame)
-{
+std::shared_ptr<AllCommodityCell> AllCommodityCell::create(kit::Rect frame) {
     return std::make_shared<AllCommodityCell>(frame);
 }
 
-void AllCommodityCell::initDetailsView()
-{
+void AllCommodityCell::initDetailsView() {
     const double w = frame().width;
     const double h = frame().height;
 
@@ -45,8 +40,7 @@ void AllCommodityCell::initDetailsView()
     addSubview(buyButton_);
 }
 
-void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
-{
+void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
     totalLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", HighlightedText::grey()));

@@ -28,18 +28,15 @@ double screenHeight() { return kit::Screen::main().height(); }
 
 }  // namespace
 
-std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create()
-{
+std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create() {
     return std::make_shared<AllCommodityViewController>();
 }
 
-std::weak_ptr<AllCommodityViewController> AllCommodityViewController::weakSelf()
-{
+std::weak_ptr<AllCommodityViewController> AllCommodityViewController::weakSelf() {
     return std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
 }
 
-void AllCommodityViewController::viewDidLoad()
-{
+void AllCommodityViewController::viewDidLoad() {
     view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
     auto header = ScreenHeader::create("全部商品");
     header->backButton()->setHidden(true);
@@ -49,22 +46,17 @@ void AllCommodityViewController::viewDidLoad()
     // Before the view exists there is no list to reload: its first load fetches page 1 anyway.
     updateObservation_ = kit::NotificationCenter::defaultCenter().observe(
         CatalogueNotifications::UpdateAllCommodityList, [weak = weakSelf()](const kit::Json&) {
-            if (auto self = weak.lock())
-                self->reloadAllCommodityList();
+            if (auto self = weak.lock()) self->reloadAllCommodityList();
         });
 }
 
-void AllCommodityViewController::viewWillAppear(bool)
-{
+void AllCommodityViewController::viewWillAppear(bool) {
     // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
-    if (commodityArr_.empty() && requestSucceed_)
-        startHeaderRefresh();
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
+    if (commodityArr_.empty() && requestSucceed_) startHeaderRefresh();
 }
 
-void AllCommodityViewController::initTableView()
-{
+void AllCommodityViewController::initTableView() {
     myTableView_ = kit::TableView::create({0, 64, 80, screenHeight() - 114});
     myTableView_->setBackgroundColor(kit::Color::white());
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
@@ -76,8 +68,7 @@ void AllCommodityViewController::initTableView()
     view()->addSubview(myTableView_);
 }
 
-void AllCommodityViewController::initCollectionView()
-{
+void AllCommodityViewController::initCollectionView() {
     kit::FlowLayout layout;
     layout.itemSize = {screenWidth() - 100, 80};
     layout.minimumLineSpacing = 5;
@@ -96,8 +87,7 @@ void AllCommodityViewController::initCollectionView()
     startHeaderRefresh();
 }
 
-void AllCommodityViewController::startHeaderRefresh()
-{
+void AllCommodityViewController::startHeaderRefresh() {
     // A refresh that is already spinning is overtaken by a new request rather than ignored, so a
     // new category or a purchase always gets its own page 1.
     const auto& header = myCollectionView_->refreshHeader();
@@ -107,32 +97,21 @@ void AllCommodityViewController::startHeaderRefresh()
         header->beginRefreshing();
 }
 
-void AllCommodityViewController::headerRereshing()
-{
-    requestCommodityList(paged_.refresh());
+void AllCommodityViewController::headerRereshing() { requestCommodityList(paged_.refresh()); }
+
+void AllCommodityViewController::footerRereshing() {
+    if (auto ticket = paged_.nextPage()) requestCommodityList(*ticket);
 }
 
-void AllCommodityViewController::footerRereshing()
-{
-    if (auto ticket = paged_.nextPage())
-        requestCommodityList(*ticket);
-}
+void AllCommodityViewController::reloadAllCommodityList() { startHeaderRefresh(); }
 
-void AllCommodityViewController::reloadAllCommodityList()
-{
-    startHeaderRefresh();
-}
-
-void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket)
-{
+void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket) {
     view()->setUserInteractionEnabled(false);
     requestSucceed_ = false;
-    if (!selectType_)
-        selectType_ = "";
+    if (!selectType_) selectType_ = "";
     DeviceQuery device;
     Query query{{"pt_id", *selectType_}};
-    for (auto& pair : device.query(DeviceQuery::shortRun()))
-        query.push_back(std::move(pair));
+    for (auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(std::move(pair));
     const std::string page = std::to_string(ticket.page);
     query.emplace_back("u_id", kit::UserDefaults::standard().string("userid"));
     query.emplace_back("PIN", page);
@@ -140,26 +119,21 @@ void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket)
     SignedRequest::get(
         "PRODUCT_ALL", query, {*selectType_, page, device["idfa"], device["routermac"]},
         [weak, ticket](const kit::Json& answer) {
-            if (auto self = weak.lock())
-                self->commodityListAnswered(ticket, &answer);
+            if (auto self = weak.lock()) self->commodityListAnswered(ticket, &answer);
         },
         [weak, ticket](const kit::JsonError&) {
-            if (auto self = weak.lock())
-                self->commodityListAnswered(ticket, nullptr);
+            if (auto self = weak.lock()) self->commodityListAnswered(ticket, nullptr);
         });
 }
 
-void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const kit::Json* answer)
-{
+void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const kit::Json* answer) {
     requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock())
-            self->requestState();
+        if (auto self = weak.lock()) self->requestState();
     });
     const bool hasPage = answer && answer->is_object() && answer->contains("pro") && (*answer)["pro"].is_array();
     const kit::Json records = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
     const auto outcome = paged_.finish(ticket, !records.empty());
-    if (outcome == PagedList::Outcome::Outdated)
-        return;
+    if (outcome == PagedList::Outcome::Outdated) return;
     if (hasPage) {
         shopTypeArr_ = CommodityRecord::recordsOf(*answer, "type");
         myTableView_->reloadData();
@@ -169,31 +143,24 @@ void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket,
     myCollectionView_->reloadData();
 }
 
-void AllCommodityViewController::requestState()
-{
+void AllCommodityViewController::requestState() {
     // Touches come back once no request is left in flight.
-    if (paged_.isLoading())
-        return;
+    if (paged_.isLoading()) return;
     requestSucceed_ = true;
     view()->setUserInteractionEnabled(true);
 }
 
-int AllCommodityViewController::numberOfRows(kit::TableView&, int)
-{
-    return static_cast<int>(shopTypeArr_.size());
-}
+int AllCommodityViewController::numberOfRows(kit::TableView&, int) { return static_cast<int>(shopTypeArr_.size()); }
 
 std::shared_ptr<kit::TableViewCell> AllCommodityViewController::cellForRow(kit::TableView& table,
-                                                                           kit::IndexPath indexPath)
-{
+                                                                           kit::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell<ShopTypeCell>(ShopTypeCell::identifier);
     cell->setShopTypeTitle(CommodityRecord::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "name"),
                            indexPath.row == selectIndex_);
     return cell;
 }
 
-void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath)
-{
+void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
     if (indexPath.row == lastIndexPath_.value_or(0) || static_cast<std::size_t>(indexPath.row) >= shopTypeArr_.size())
         return;
     selectIndex_ = indexPath.row;
@@ -203,41 +170,33 @@ void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath in
     startHeaderRefresh();
 }
 
-int AllCommodityViewController::numberOfItems(kit::CollectionView&, int)
-{
+int AllCommodityViewController::numberOfItems(kit::CollectionView&, int) {
     return static_cast<int>(commodityArr_.size());
 }
 
 std::shared_ptr<kit::CollectionViewCell> AllCommodityViewController::cellForItem(kit::CollectionView& collection,
-                                                                                 kit::IndexPath indexPath)
-{
+                                                                                 kit::IndexPath indexPath) {
     auto cell = collection.dequeueReusableCell<AllCommodityCell>(AllCommodityCell::identifier);
     cell->setCommodityInfo(commodityArr_[static_cast<std::size_t>(indexPath.item())], AppConfig::isReducedMode());
     cell->buyButton()->onTap = [weak = weakSelf()](kit::Button& button) {
-        if (auto self = weak.lock())
-            self->addShopCartClick(button);
+        if (auto self = weak.lock()) self->addShopCartClick(button);
     };
     return cell;
 }
 
-void AllCommodityViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath)
-{
+void AllCommodityViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
     auto navigation = navigationController();
-    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= commodityArr_.size())
-        return;
+    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= commodityArr_.size()) return;
     auto details = DetailsViewController::create();
     details->setCommodityDict(commodityArr_[static_cast<std::size_t>(indexPath.item())]);
     navigation->pushViewController(details, true);
 }
 
-void AllCommodityViewController::addShopCartClick(kit::Button& sender)
-{
+void AllCommodityViewController::addShopCartClick(kit::Button& sender) {
     auto cell = std::dynamic_pointer_cast<AllCommodityCell>(sender.superview());
-    if (!cell)
-        return;
+    if (!cell) return;
     auto indexPath = myCollectionView_->indexPathForCell(*cell);
-    if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= commodityArr_.size())
-        return;
+    if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= commodityArr_.size()) return;
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
     const double side = screenWidth() / 375 * 60;
     FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},

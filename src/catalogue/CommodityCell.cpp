@@ -3,21 +3,14 @@
 #include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
-#include "ui/TextMarker.h"
 #include "kit/ui/Screen.h"
+#include "ui/TextMarker.h"
 
-CommodityCell::CommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame)
-{
-    initDetailsView();
-}
+CommodityCell::CommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }
 
-std::shared_ptr<CommodityCell> CommodityCell::create(kit::Rect frame)
-{
-    return std::make_shared<CommodityCell>(frame);
-}
+std::shared_ptr<CommodityCell> CommodityCell::create(kit::Rect frame) { return std::make_shared<CommodityCell>(frame); }
 
-void CommodityCell::initDetailsView()
-{
+void CommodityCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     const double s = screenWidth / 375;
     const double w = frame().width;
@@ -52,8 +45,7 @@ void CommodityCell::initDetailsView()
     addSubview(buyButton_);
 }
 
-void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode)
-{
+void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
     totalLabel_->setText(kit::format("总需 %@", CommodityRecord::displayText(record, "num")));
     surplusLabel_->setAttributedText(TextMarker::colorFirst(

@@ -3,13 +3,11 @@
 #include "catalogue/CommodityRecord.h"
 
 CommodityCellBase::CommodityCellBase(const char* identifier, kit::Rect frame)
-    : kit::CollectionViewCell(identifier, frame)
-{
+    : kit::CollectionViewCell(identifier, frame) {
     setBackgroundColor(kit::Color::white());
 }
 
-void CommodityCellBase::showCommodity(const kit::Json& record, bool reducedMode)
-{
+void CommodityCellBase::showCommodity(const kit::Json& record, bool reducedMode) {
     commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));

@@ -2,18 +2,13 @@
 
 #include "kit/ui/Screen.h"
 
-CommodityHeaderCell::CommodityHeaderCell(kit::Rect frame) : kit::ReusableView(identifier, frame)
-{
-    initDetailsView();
-}
+CommodityHeaderCell::CommodityHeaderCell(kit::Rect frame) : kit::ReusableView(identifier, frame) { initDetailsView(); }
 
-std::shared_ptr<CommodityHeaderCell> CommodityHeaderCell::create(kit::Rect frame)
-{
+std::shared_ptr<CommodityHeaderCell> CommodityHeaderCell::create(kit::Rect frame) {
     return std::make_shared<CommodityHeaderCell>(frame);
 }
 
-void CommodityHeaderCell::initDetailsView()
-{
+void CommodityHeaderCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     hotImage_ = kit::ImageView::create({0, 0, 67, 40}, "main_hot");
     addSubview(hotImage_);
@@ -29,8 +24,7 @@ void CommodityHeaderCell::initDetailsView()
     ruleButton_ = makeButton("说明");
 }
 
-void CommodityHeaderCell::setHeaderTitle(std::string title, int headIndex)
-{
+void CommodityHeaderCell::setHeaderTitle(std::string title, int headIndex) {
     headerTitle_ = std::move(title);
     setIdentifier(headerTitle_);
     ruleButton_->setHidden(headIndex != 1);

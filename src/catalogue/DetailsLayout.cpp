@@ -2,12 +2,12 @@
 
 namespace {
 
-constexpr double kTitleBlockHeight = 245;   // carousel and title
-constexpr double kSaleBlockHeight = 45;     // "总需" line, progress bar, sold and left counts
+constexpr double kTitleBlockHeight = 245;  // carousel and title
+constexpr double kSaleBlockHeight = 45;    // "总需" line, progress bar, sold and left counts
 constexpr double kBlockGap = 5;
 constexpr double kCountingResultHeight = 160;
 constexpr double kAnnouncedResultHeight = 135;
-constexpr double kItemRowsHeight = 90;      // past periods and bask rows
+constexpr double kItemRowsHeight = 90;  // past periods and bask rows
 
 DetailsState stateFor(const std::string& status, const std::string& proNo, int secondsLeft) {
     const bool counting = secondsLeft >= 1;

@@ -14,9 +14,9 @@ enum class DetailsState {
 
 struct DetailsLayout {
     DetailsState state = DetailsState::sellingFirstPeriod;
-    bool selling = true;         // shop bar shown (add to cart, buy); otherwise the next-period bar
-    bool showsResult = false;    // the result block (winner or countdown) is shown
-    bool counting = false;       // the result block shows the countdown instead of the winner
+    bool selling = true;       // shop bar shown (add to cart, buy); otherwise the next-period bar
+    bool showsResult = false;  // the result block (winner or countdown) is shown
+    bool counting = false;     // the result block shows the countdown instead of the winner
     double headViewHeight = 290;
     double userViewY = 0;
     double userViewHeight = 0;

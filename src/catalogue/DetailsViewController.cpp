@@ -127,9 +127,8 @@ void DetailsViewController::viewDidDisappear(bool) {
     // Popped (by the back button, the cart buttons or anything else): the countdown and every
     // late answer stop here, so nothing fires over another screen.
     auto stack = navigationController();
-    const bool stillStacked =
-        stack && std::find(stack->viewControllers().begin(), stack->viewControllers().end(), shared_from_this()) !=
-                     stack->viewControllers().end();
+    const bool stillStacked = stack && std::find(stack->viewControllers().begin(), stack->viewControllers().end(),
+                                                 shared_from_this()) != stack->viewControllers().end();
     if (stillStacked) return;
     hasLeft_ = true;
     countDowmTimer_->reset();
@@ -186,7 +185,8 @@ void DetailsViewController::initHeadView() {
     isJoinLabel_ = label({15, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "??? 参与");
     surplusLabel_ = label({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "剩余 ???");
     surplusLabel_->setTextAlignment(kit::TextAlignment::Right);
-    for (const auto& view : std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
         joinProView_->addSubview(view);
     headView_->addSubview(joinProView_);
     headTableView_->addSubview(headView_);
@@ -229,7 +229,8 @@ void DetailsViewController::initResultBlock() {
     countDowmView_ = kit::View::create({0, 75, w, 70});
     countDowmView_->setBackgroundColor(kResultRed);
     countDowmView_->setHidden(true);
-    countDowmView_->addSubview(label({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
+    countDowmView_->addSubview(
+        label({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
     countDowmTimer_ = kit::CountdownLabel::create({(w - 160) / 2 + 90, 15, 80, 20});
     countDowmTimer_->setFont(kit::Font::bold(18));
     countDowmTimer_->setTextColor(kit::Color::white());
@@ -269,7 +270,8 @@ void DetailsViewController::initAddBuyView() {
     shopBarView_->setUserInteractionEnabled(false);
     auto join = barButton({20 * s, 7.5, screen.width / 2 - 30 * s, 35}, "加入购物车", "qujiesuan", "qujiesuan_s");
     join->onTap = weakAction(self(), &DetailsViewController::joinShopCartClick);
-    auto buy = barButton({screen.width / 2 + 10 * s, 7.5, screen.width / 2 - 30 * s, 35}, "立即购买", "redBtn", "redBtn_s");
+    auto buy =
+        barButton({screen.width / 2 + 10 * s, 7.5, screen.width / 2 - 30 * s, 35}, "立即购买", "redBtn", "redBtn_s");
     buy->onTap = weakAction(self(), &DetailsViewController::buyNowClick);
     shopBarView_->addSubview(join);
     shopBarView_->addSubview(buy);
@@ -483,8 +485,8 @@ void DetailsViewController::showAnnounced(const kit::Json& answer) {
                    CommodityRecord::announcedText(answer, "announce_time"), luckyNumber);
 }
 
-void DetailsViewController::setResultTexts(const std::string& name, const std::string& count,
-                                           const std::string& time, const std::string& luckyNumber) {
+void DetailsViewController::setResultTexts(const std::string& name, const std::string& count, const std::string& time,
+                                           const std::string& luckyNumber) {
     accountLabel_->setAttributedText(TextMarker::colorFrom("获奖账户：" + name, "：", kBlue));
     numLabel_->setText("本期参与：" + count + " 次");
     numLabel_->sizeToFit();

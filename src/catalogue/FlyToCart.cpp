@@ -5,8 +5,7 @@
 #include "kit/ui/Screen.h"
 #include "ui/YJAlertView.h"
 
-void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit::Rect start, kit::Json record)
-{
+void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit::Rect start, kit::Json record) {
     auto flyer = kit::ImageView::create(start);
     if (picture.imageURL().empty())
         flyer->setImageNamed(picture.imageName());
@@ -22,8 +21,7 @@ void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit:
         },
         [record = std::move(record), weakFlyer = std::weak_ptr<kit::ImageView>(flyer)] {
             kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::addShopCartDispose, record);
-            if (auto landed = weakFlyer.lock())
-                landed->removeFromSuperview();
+            if (auto landed = weakFlyer.lock()) landed->removeFromSuperview();
         });
     screenView.addSubview(YJAlertView::create());
 }

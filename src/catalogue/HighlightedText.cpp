@@ -2,12 +2,10 @@
 
 #include "kit/ui/Utf8.h"
 
-kit::AttributedText HighlightedText::greyingEnds(std::string text, std::size_t count)
-{
+kit::AttributedText HighlightedText::greyingEnds(std::string text, std::size_t count) {
     const std::size_t length = kit::utf8::characterCount(text);
     kit::AttributedText attributed(std::move(text));
     attributed.color(0, count, grey());
-    if (length > count)
-        attributed.color(length - count, count, grey());
+    if (length > count) attributed.color(length - count, count, grey());
     return attributed;
 }

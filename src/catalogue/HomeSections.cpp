@@ -5,10 +5,8 @@
 
 #include <cmath>
 
-bool HomeSections::apply(const kit::Json& answer, bool reducedMode)
-{
-    if (!answer.is_object() || kit::textOf(answer, "succeed") == "0")
-        return false;
+bool HomeSections::apply(const kit::Json& answer, bool reducedMode) {
+    if (!answer.is_object() || kit::textOf(answer, "succeed") == "0") return false;
     kit::Json banners = CommodityRecord::recordsOf(answer, "banner");
     kit::Json news = CommodityRecord::recordsOf(answer, "news");
     kit::Json hot = CommodityRecord::recordsOf(answer, "recommend");
@@ -26,51 +24,55 @@ bool HomeSections::apply(const kit::Json& answer, bool reducedMode)
     return true;
 }
 
-bool HomeSections::isEmpty() const
-{
-    return bannerlist_.empty() && publishList_.empty() && freeCommodityArr_.empty() &&
-           commodityArr_.empty();
+bool HomeSections::isEmpty() const {
+    return bannerlist_.empty() && publishList_.empty() && freeCommodityArr_.empty() && commodityArr_.empty();
 }
 
-std::size_t HomeSections::itemCount(int section) const
-{
+std::size_t HomeSections::itemCount(int section) const {
     switch (section) {
-    case Announcements: return publishList_.empty() ? 0 : 1;
-    case NoWinNoCharge: return freeCommodityArr_.size();
-    case Hot: return commodityArr_.size();
-    default: return 0;
+        case Announcements:
+            return publishList_.empty() ? 0 : 1;
+        case NoWinNoCharge:
+            return freeCommodityArr_.size();
+        case Hot:
+            return commodityArr_.size();
+        default:
+            return 0;
     }
 }
 
-HomeSections::Size HomeSections::itemSize(int section, double screenWidth) const
-{
+HomeSections::Size HomeSections::itemSize(int section, double screenWidth) const {
     switch (section) {
-    case Announcements: return {screenWidth, 161};
-    case NoWinNoCharge: return {screenWidth, 80};
-    case Hot: return {screenWidth / 2 - 0.5, 259 * screenWidth / 375};
-    default: return {};
+        case Announcements:
+            return {screenWidth, 161};
+        case NoWinNoCharge:
+            return {screenWidth, 80};
+        case Hot:
+            return {screenWidth / 2 - 0.5, 259 * screenWidth / 375};
+        default:
+            return {};
     }
 }
 
-HomeSections::Size HomeSections::headerSize(int section, double screenWidth) const
-{
+HomeSections::Size HomeSections::headerSize(int section, double screenWidth) const {
     switch (section) {
-    case Announcements: {
-        // The carousel's room shrinks by whole points only, the strip's by its full height.
-        double withoutBanner = bannerlist_.empty() ? std::trunc(bannerHeight(screenWidth)) : 0;
-        double withoutStrip = publishList_.empty() ? stripHeight : 0;
-        return {screenWidth, 146 * screenWidth / 375 + stripHeight - withoutBanner - withoutStrip};
-    }
-    case NoWinNoCharge: return {screenWidth, freeCommodityArr_.empty() ? 0.0 : 40.0};
-    case Hot: return {screenWidth, commodityArr_.empty() ? 0.0 : 40.0};
-    default: return {};
+        case Announcements: {
+            // The carousel's room shrinks by whole points only, the strip's by its full height.
+            double withoutBanner = bannerlist_.empty() ? std::trunc(bannerHeight(screenWidth)) : 0;
+            double withoutStrip = publishList_.empty() ? stripHeight : 0;
+            return {screenWidth, 146 * screenWidth / 375 + stripHeight - withoutBanner - withoutStrip};
+        }
+        case NoWinNoCharge:
+            return {screenWidth, freeCommodityArr_.empty() ? 0.0 : 40.0};
+        case Hot:
+            return {screenWidth, commodityArr_.empty() ? 0.0 : 40.0};
+        default:
+            return {};
     }
 }
 
-kit::Json HomeSections::productAt(int section, std::size_t item) const
-{
+kit::Json HomeSections::productAt(int section, std::size_t item) const {
     const kit::Json& list = section == NoWinNoCharge ? freeCommodityArr_ : commodityArr_;
-    if ((section != NoWinNoCharge && section != Hot) || item >= list.size())
-        return nullptr;
+    if ((section != NoWinNoCharge && section != Hot) || item >= list.size()) return nullptr;
     return list[item];
 }

@@ -227,7 +227,8 @@ double LuckyRuleViewController::heightForRow(kit::TableView&, kit::IndexPath ind
     return rows().rowAt(static_cast<size_t>(indexPath.row)).height;
 }
 
-std::shared_ptr<kit::TableViewCell> LuckyRuleViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+std::shared_ptr<kit::TableViewCell> LuckyRuleViewController::cellForRow(kit::TableView& table,
+                                                                        kit::IndexPath indexPath) {
     using Kind = LuckyRuleRows::Kind;
     const LuckyRuleRows::Row row = rows().rowAt(static_cast<size_t>(indexPath.row));
     if (row.kind == Kind::rule) {
@@ -242,7 +243,7 @@ std::shared_ptr<kit::TableViewCell> LuckyRuleViewController::cellForRow(kit::Tab
         cell->setLastTimeCellData(publishTime_);
         return cell;
     }
-    const kit::Json& list = row.kind == Kind::beforeRecord ? beforeBuyArr_
+    const kit::Json& list = row.kind == Kind::beforeRecord   ? beforeBuyArr_
                             : row.kind == Kind::summedRecord ? middleBuyArr_
                                                              : lastBuyArr_;
     auto cell = table.dequeueReusableCell<PublishLuckyCell>(PublishLuckyCell::identifier);

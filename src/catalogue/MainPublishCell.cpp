@@ -1,7 +1,7 @@
 #include "catalogue/MainPublishCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/CatalogueNotifications.h"
+#include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -16,18 +16,13 @@ const kit::Color winnerRed = kit::Color::rgb(255, 0, 0);
 
 }  // namespace
 
-MainPublishCell::MainPublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
-{
-    initDetailsView();
-}
+MainPublishCell::MainPublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame) { initDetailsView(); }
 
-std::shared_ptr<MainPublishCell> MainPublishCell::create(kit::Rect frame)
-{
+std::shared_ptr<MainPublishCell> MainPublishCell::create(kit::Rect frame) {
     return std::make_shared<MainPublishCell>(frame);
 }
 
-void MainPublishCell::initDetailsView()
-{
+void MainPublishCell::initDetailsView() {
     const double s = kit::Screen::main().width() / 375;
     const kit::Rect tileFrames[tileCount] = {
         {0, 0, 172 * s, 161}, {172 * s, 0, 203 * s, 80}, {172 * s, 81, 203 * s, 80}};
@@ -39,21 +34,21 @@ void MainPublishCell::initDetailsView()
         tile.view->setTag(firstTileTag + i);
         addSubview(tile.view);
 
-        tile.commodityImage = kit::ImageView::create(
-            large ? kit::Rect{(172 * s - 90) / 2, 10, 90, 90} : kit::Rect{8 * s, 20, 50 * s, 50 * s});
+        tile.commodityImage = kit::ImageView::create(large ? kit::Rect{(172 * s - 90) / 2, 10, 90, 90}
+                                                           : kit::Rect{8 * s, 20, 50 * s, 50 * s});
         tile.view->addSubview(tile.commodityImage);
 
         tile.announcedFontSize = large ? 11 : 10.5;
-        tile.winnerLabel = kit::CountdownLabel::create(
-            large ? kit::Rect{10 * s, 105, 152 * s, 20} : kit::Rect{68 * s, 55, 120 * s, 20});
+        tile.winnerLabel = kit::CountdownLabel::create(large ? kit::Rect{10 * s, 105, 152 * s, 20}
+                                                             : kit::Rect{68 * s, 55, 120 * s, 20});
         tile.winnerLabel->setFont(kit::Font::bold(tile.announcedFontSize));
         tile.winnerLabel->setTextAlignment(kit::TextAlignment::Center);
         tile.winnerLabel->setTextColor(winnerRed);
         tile.winnerLabel->setLineBreakMode(kit::LineBreakMode::TruncateMiddle);
         tile.view->addSubview(tile.winnerLabel);
 
-        tile.titleLabel = kit::Label::create(
-            large ? kit::Rect{10 * s, 125, 152 * s, 35} : kit::Rect{68 * s, 10, 130 * s, 40});
+        tile.titleLabel =
+            kit::Label::create(large ? kit::Rect{10 * s, 125, 152 * s, 35} : kit::Rect{68 * s, 10, 130 * s, 40});
         tile.titleLabel->setFont(kit::Font::system(12));
         tile.titleLabel->setTextAlignment(large ? kit::TextAlignment::Center : kit::TextAlignment::Left);
         tile.titleLabel->setNumberOfLines(2);
@@ -68,8 +63,7 @@ void MainPublishCell::initDetailsView()
     addSubview(lineView1_);
 }
 
-void MainPublishCell::setPublishInfo(const kit::Json& list, bool reducedMode)
-{
+void MainPublishCell::setPublishInfo(const kit::Json& list, bool reducedMode) {
     stopCountdowns();
     const std::size_t count = list.is_array() ? list.size() : 0;
     lineView1_->setHidden(count < 2);
@@ -82,13 +76,9 @@ void MainPublishCell::setPublishInfo(const kit::Json& list, bool reducedMode)
     }
 }
 
-void MainPublishCell::prepareForReuse()
-{
-    stopCountdowns();
-}
+void MainPublishCell::prepareForReuse() { stopCountdowns(); }
 
-void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedMode)
-{
+void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedMode) {
     Tile& tile = tiles_[index];
     tile.commodityImage->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
     tile.titleLabel->setText(CommodityRecord::displayTitle(record, reducedMode));
@@ -109,8 +99,6 @@ void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedM
         kit::format("恭喜 %@ 获得", CommodityRecord::displayText(record, "announce_name")), 2));
 }
 
-void MainPublishCell::stopCountdowns()
-{
-    for (Tile& tile : tiles_)
-        tile.winnerLabel->reset();
+void MainPublishCell::stopCountdowns() {
+    for (Tile& tile : tiles_) tile.winnerLabel->reset();
 }

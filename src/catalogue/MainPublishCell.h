@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
+#include "kit/ui/CollectionViewCell.h"
 #include "kit/ui/CountdownLabel.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/CollectionViewCell.h"
 
 #include <array>
 #include <memory>

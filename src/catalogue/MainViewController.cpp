@@ -36,47 +36,36 @@ double scale() { return screenWidth() / 375; }
 
 }  // namespace
 
-std::shared_ptr<MainViewController> MainViewController::create()
-{
-    return std::make_shared<MainViewController>();
-}
+std::shared_ptr<MainViewController> MainViewController::create() { return std::make_shared<MainViewController>(); }
 
-std::weak_ptr<MainViewController> MainViewController::weakSelf()
-{
+std::weak_ptr<MainViewController> MainViewController::weakSelf() {
     return std::static_pointer_cast<MainViewController>(shared_from_this());
 }
 
-void MainViewController::viewDidLoad()
-{
+void MainViewController::viewDidLoad() {
     view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
     initNav();
     initCollectionView();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         CatalogueNotifications::refreshMainPulishCell, [weak = weakSelf()](const kit::Json& object) {
-            if (auto self = weak.lock())
-                self->refreshMainPulishCell(object);
+            if (auto self = weak.lock()) self->refreshMainPulishCell(object);
         });
 }
 
-void MainViewController::viewWillAppear(bool)
-{
+void MainViewController::viewWillAppear(bool) {
     // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
-    if (requestSucceed_)
-        myCollectionView_->refreshHeader()->beginRefreshing();
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
+    if (requestSucceed_) myCollectionView_->refreshHeader()->beginRefreshing();
 }
 
-void MainViewController::initNav()
-{
+void MainViewController::initNav() {
     auto bar = kit::View::create({0, 0, screenWidth(), 64.0 - topYPos_});
     bar->setBackgroundColor(kit::Color::rgb(252, 38, 68));
     bar->addSubview(kit::ImageView::create({(screenWidth() - 89) / 2, 28.0 - topYPos_, 89, 30}, "hometitle"));
     view()->addSubview(bar);
 }
 
-void MainViewController::initCollectionView()
-{
+void MainViewController::initCollectionView() {
     myCollectionView_ = kit::CollectionView::create({0, 64.0 - topYPos_, screenWidth(), screenHeight() - 114});
     myCollectionView_->setShowsVerticalScrollIndicator(false);
     myCollectionView_->setAlwaysBounceVertical(true);
@@ -96,27 +85,20 @@ void MainViewController::initCollectionView()
     myCollectionView_->setDataSource(self);
     myCollectionView_->setDelegate(self);
     myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak = weakSelf()] {
-        if (auto screen = weak.lock())
-            screen->headerRereshing();
+        if (auto screen = weak.lock()) screen->headerRereshing();
     }));
     view()->addSubview(myCollectionView_);
 
     nullImageView_ = PagedList::makePlaceholder(*myCollectionView_);
     myCollectionView_->addSubview(nullImageView_);
 
-    if (SignedRequest::signingKey())
-        requestCommodityList();
+    if (SignedRequest::signingKey()) requestCommodityList();
 }
 
-void MainViewController::headerRereshing()
-{
-    requestCommodityList();
-}
+void MainViewController::headerRereshing() { requestCommodityList(); }
 
-void MainViewController::requestCommodityList()
-{
-    if (isRequest_)
-        return;
+void MainViewController::requestCommodityList() {
+    if (isRequest_) return;
     isRequest_ = true;
     requestSucceed_ = false;
     DeviceQuery device;
@@ -125,24 +107,19 @@ void MainViewController::requestCommodityList()
         "PRODUCT_INDEX", device.query(DeviceQuery::shortRun()),
         {device["udid"], device["device_type"], device["idfa"], device["routermac"]},
         [weak](const kit::Json& answer) {
-            if (auto self = weak.lock())
-                self->commodityListAnswered(&answer);
+            if (auto self = weak.lock()) self->commodityListAnswered(&answer);
         },
         [weak](const kit::JsonError&) {
-            if (auto self = weak.lock())
-                self->commodityListAnswered(nullptr);
+            if (auto self = weak.lock()) self->commodityListAnswered(nullptr);
         });
 }
 
-void MainViewController::commodityListAnswered(const kit::Json* answer)
-{
+void MainViewController::commodityListAnswered(const kit::Json* answer) {
     isRequest_ = false;
     requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock())
-            self->requestState();
+        if (auto self = weak.lock()) self->requestState();
     });
-    if (answer)
-        sections_.apply(*answer, AppConfig::isReducedMode());
+    if (answer) sections_.apply(*answer, AppConfig::isReducedMode());
     nullImageView_->setImageNamed(PagedList::emptyImage);
     nullImageView_->setHidden(!sections_.isEmpty());
     myCollectionView_->reloadData();
@@ -151,8 +128,7 @@ void MainViewController::commodityListAnswered(const kit::Json* answer)
     myCollectionView_->refreshHeader()->endRefreshing();
 }
 
-void MainViewController::refreshMainPulishCell(const kit::Json& object)
-{
+void MainViewController::refreshMainPulishCell(const kit::Json& object) {
     const std::string text = kit::textOf(object);
     if (text == "again") {
         if (sections_.bannerlist().empty()) {
@@ -164,8 +140,7 @@ void MainViewController::refreshMainPulishCell(const kit::Json& object)
     // A countdown that outlived a shorter reload names a tile the list no longer has.
     const long long index = kit::longValue(std::string_view(text));
     const kit::Json& publishList = sections_.publishList();
-    if (index < 0 || static_cast<std::size_t>(index) >= publishList.size())
-        return;
+    if (index < 0 || static_cast<std::size_t>(index) >= publishList.size()) return;
     if (!CommodityRecord::hasWinner(publishList[static_cast<std::size_t>(index)])) {
         isRefreshList_ = true;
         requestCommodityList();
@@ -174,19 +149,16 @@ void MainViewController::refreshMainPulishCell(const kit::Json& object)
     }
 }
 
-int MainViewController::numberOfItems(kit::CollectionView&, int section)
-{
+int MainViewController::numberOfItems(kit::CollectionView&, int section) {
     return static_cast<int>(sections_.itemCount(section));
 }
 
 std::shared_ptr<kit::CollectionViewCell> MainViewController::cellForItem(kit::CollectionView& collection,
-                                                                         kit::IndexPath indexPath)
-{
+                                                                         kit::IndexPath indexPath) {
     const bool reducedMode = AppConfig::isReducedMode();
     auto weak = weakSelf();
     auto onBuy = [weak](kit::Button& button) {
-        if (auto self = weak.lock())
-            self->addShopCartClick(button);
+        if (auto self = weak.lock()) self->addShopCartClick(button);
     };
     if (indexPath.section == HomeSections::Announcements) {
         auto cell = collection.dequeueReusableCell<MainPublishCell>(MainPublishCell::identifier);
@@ -196,8 +168,7 @@ std::shared_ptr<kit::CollectionViewCell> MainViewController::cellForItem(kit::Co
             const auto& tileView = cell->tileView(tile);
             if (!tileView->hasTapRecognizers())
                 tileView->addTapRecognizer([weak, tag = tileView->tag()] {
-                    if (auto self = weak.lock())
-                        self->publishViewTapped(tag);
+                    if (auto self = weak.lock()) self->publishViewTapped(tag);
                 });
         }
         return cell;
@@ -217,10 +188,8 @@ std::shared_ptr<kit::CollectionViewCell> MainViewController::cellForItem(kit::Co
 
 std::shared_ptr<kit::ReusableView> MainViewController::viewForSupplementary(kit::CollectionView& collection,
                                                                             kit::LayoutAttributes::Kind kind,
-                                                                            kit::IndexPath indexPath)
-{
-    if (kind != kit::LayoutAttributes::Kind::Header)
-        return nullptr;
+                                                                            kit::IndexPath indexPath) {
+    if (kind != kit::LayoutAttributes::Kind::Header) return nullptr;
     std::shared_ptr<kit::ReusableView> header;
     const int section = indexPath.section;
     if (section == HomeSections::Announcements) {
@@ -234,28 +203,23 @@ std::shared_ptr<kit::ReusableView> MainViewController::viewForSupplementary(kit:
         if (section == HomeSections::NoWinNoCharge) {
             commodityHeader->setHeaderTitle(AppConfig::freeTitle(), section);
             commodityHeader->ruleButton()->onTap = [weak](kit::Button&) {
-                if (auto self = weak.lock())
-                    self->ruleButtonClick();
+                if (auto self = weak.lock()) self->ruleButtonClick();
             };
         } else {
             commodityHeader->setHeaderTitle("今日热门", section);
             commodityHeader->moreButton()->onTap = [weak](kit::Button&) {
-                if (auto self = weak.lock())
-                    self->rightItemClick();
+                if (auto self = weak.lock()) self->rightItemClick();
             };
         }
         header = commodityHeader;
     }
-    if (header)
-        header->setBackgroundColor(kit::Color::rgb(240, 240, 240));
+    if (header) header->setBackgroundColor(kit::Color::rgb(240, 240, 240));
     return header;
 }
 
-std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader()
-{
+std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader() {
     auto header = myCollectionView_->dequeueReusableSupplementary(BannerHeaderCell::bannerIdentifier);
-    if (!header)
-        return nullptr;
+    if (!header) return nullptr;
     const double W = screenWidth();
     const double carouselHeight = HomeSections::bannerHeight(W);
     double lostHeight = 0;
@@ -263,8 +227,7 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader()
         if (!myImagePlayerView_) {
             myImagePlayerView_ = kit::Carousel::create({0, 0, W, carouselHeight});
             myImagePlayerView_->onSelect = [weak = weakSelf()](int index) {
-                if (auto self = weak.lock())
-                    self->cycleScrollViewDidSelectItemAtIndex(index);
+                if (auto self = weak.lock()) self->cycleScrollViewDidSelectItemAtIndex(index);
             };
         }
         myImagePlayerView_->setFrame({0, 0, W, carouselHeight});
@@ -274,8 +237,7 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader()
         myImagePlayerView_->setImageURLs(std::move(pictures));
         header->addSubview(myImagePlayerView_);
     } else {
-        if (myImagePlayerView_)
-            myImagePlayerView_->setFrame({0, 0, W, 0});
+        if (myImagePlayerView_) myImagePlayerView_->setFrame({0, 0, W, 0});
         lostHeight = std::trunc(carouselHeight);
     }
     buildMoreView();
@@ -285,16 +247,13 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader()
     return header;
 }
 
-void MainViewController::buildMoreView()
-{
-    if (moreView_)
-        return;
+void MainViewController::buildMoreView() {
+    if (moreView_) return;
     const double W = screenWidth();
     moreView_ = kit::View::create();
     moreView_->setBackgroundColor(kit::Color::white());
     moreView_->addTapRecognizer([weak = weakSelf()] {
-        if (auto self = weak.lock())
-            self->morePublishClick();
+        if (auto self = weak.lock()) self->morePublishClick();
     });
     auto label = kit::Label::create({10, 10, 100, 20});
     label->setFont(kit::Font::system(14));
@@ -307,92 +266,73 @@ void MainViewController::buildMoreView()
     moreView_->addSubview(rule);
 }
 
-kit::Size MainViewController::sizeForItem(kit::CollectionView&, kit::IndexPath indexPath)
-{
+kit::Size MainViewController::sizeForItem(kit::CollectionView&, kit::IndexPath indexPath) {
     const auto size = sections_.itemSize(indexPath.section, screenWidth());
     return {size.width, size.height};
 }
 
-double MainViewController::headerHeight(kit::CollectionView&, int section)
-{
+double MainViewController::headerHeight(kit::CollectionView&, int section) {
     return sections_.headerSize(section, screenWidth()).height;
 }
 
-void MainViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath)
-{
+void MainViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
     const kit::Json record = sections_.productAt(indexPath.section, static_cast<std::size_t>(indexPath.item()));
-    if (!record.is_null())
-        openDetails(record);
+    if (!record.is_null()) openDetails(record);
 }
 
-void MainViewController::publishViewTapped(int tag)
-{
+void MainViewController::publishViewTapped(int tag) {
     const int index = tag - MainPublishCell::firstTileTag;
     const kit::Json& publishList = sections_.publishList();
     if (index >= 0 && static_cast<std::size_t>(index) < publishList.size())
         openDetails(publishList[static_cast<std::size_t>(index)]);
 }
 
-void MainViewController::openDetails(const kit::Json& record)
-{
+void MainViewController::openDetails(const kit::Json& record) {
     auto navigation = navigationController();
-    if (!navigation)
-        return;
+    if (!navigation) return;
     auto details = DetailsViewController::create();
     details->setCommodityDict(record);
     navigation->pushViewController(details, true);
 }
 
-void MainViewController::addShopCartClick(kit::Button& sender)
-{
+void MainViewController::addShopCartClick(kit::Button& sender) {
     auto cell = sender.superview();
-    if (!cell)
-        return;
+    if (!cell) return;
     auto indexPath = myCollectionView_->indexPathForCell(*cell);
-    if (!indexPath)
-        return;
+    if (!indexPath) return;
     kit::Json record = sections_.productAt(indexPath->section, static_cast<std::size_t>(indexPath->item()));
-    if (record.is_null())
-        return;
+    if (record.is_null()) return;
     std::shared_ptr<kit::ImageView> picture;
     if (auto product = std::dynamic_pointer_cast<CommodityCell>(cell))
         picture = product->commodityImage();
     else if (auto row = std::dynamic_pointer_cast<AllCommodityCell>(cell))
         picture = row->commodityImage();
-    if (!picture)
-        return;
+    if (!picture) return;
 
     const double s = scale();
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
-    const kit::Size size = indexPath->section == HomeSections::NoWinNoCharge ? kit::Size{60 * s, 60 * s}
-                                                                             : kit::Size{167.5 * s, 145 * s};
+    const kit::Size size =
+        indexPath->section == HomeSections::NoWinNoCharge ? kit::Size{60 * s, 60 * s} : kit::Size{167.5 * s, 145 * s};
     FlyToCart::start(*view(), *picture, {place.x + 10, place.y + 10, size.width, size.height}, std::move(record));
 }
 
-void MainViewController::ruleButtonClick()
-{
+void MainViewController::ruleButtonClick() {
     auto dialog = CustomDialogView::create("温馨提示", AppConfig::missRule(), {"确定"});
     dialog->msgLabel()->setTextAlignment(kit::TextAlignment::Left);
     dialog->showWithCompletion(nullptr);
 }
 
-void MainViewController::rightItemClick()
-{
-    if (auto tabs = tabBarController())
-        tabs->setSelectedIndex(allProductsTab);
+void MainViewController::rightItemClick() {
+    if (auto tabs = tabBarController()) tabs->setSelectedIndex(allProductsTab);
 }
 
-void MainViewController::morePublishClick()
-{
-    if (auto tabs = tabBarController())
-        tabs->setSelectedIndex(latestAnnouncedTab);
+void MainViewController::morePublishClick() {
+    if (auto tabs = tabBarController()) tabs->setSelectedIndex(latestAnnouncedTab);
 }
 
-void MainViewController::cycleScrollViewDidSelectItemAtIndex(int index)
-{
+void MainViewController::cycleScrollViewDidSelectItemAtIndex(int index) {
     const kit::Json& banners = sections_.bannerlist();
-    if (index < 0 || static_cast<std::size_t>(index) >= banners.size())
-        return;
+    if (index < 0 || static_cast<std::size_t>(index) >= banners.size()) return;
     const kit::Json& banner = banners[static_cast<std::size_t>(index)];
     if (kit::textOf(banner, "type") == "app")
         kit::Application::shared().openOutsideURL(CommodityRecord::displayText(banner, "url"));

@@ -113,7 +113,8 @@ int PastPublishViewController::numberOfRows(kit::TableView&, int) {
 
 double PastPublishViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
 
-std::shared_ptr<kit::TableViewCell> PastPublishViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+std::shared_ptr<kit::TableViewCell> PastPublishViewController::cellForRow(kit::TableView& table,
+                                                                          kit::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell<PastPublishCell>(PastPublishCell::identifier);
     if (!cell) cell = PastPublishCell::create();
     const int row = indexPath.row;

@@ -8,19 +8,14 @@
 
 #include <string>
 
-PublishCell::PublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame)
-{
+PublishCell::PublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame) {
     setBackgroundColor(kit::Color::white());
     initDetailsView();
 }
 
-std::shared_ptr<PublishCell> PublishCell::create(kit::Rect frame)
-{
-    return std::make_shared<PublishCell>(frame);
-}
+std::shared_ptr<PublishCell> PublishCell::create(kit::Rect frame) { return std::make_shared<PublishCell>(frame); }
 
-void PublishCell::initDetailsView()
-{
+void PublishCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     const double s = screenWidth / 375;
     const double cw = frame().width;
@@ -68,8 +63,7 @@ void PublishCell::initDetailsView()
     countDownView_->addSubview(countDownLabel_);
 }
 
-void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reducedMode)
-{
+void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reducedMode) {
     countDownLabel_->reset();
     commodityImageView_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
@@ -93,7 +87,4 @@ void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reduce
     publishTimeLabel_->setText(CommodityRecord::announcedText(record, "announce_time"));
 }
 
-void PublishCell::prepareForReuse()
-{
-    countDownLabel_->reset();
-}
+void PublishCell::prepareForReuse() { countDownLabel_->reset(); }

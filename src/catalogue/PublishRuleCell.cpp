@@ -5,7 +5,7 @@
 PublishRuleCell::PublishRuleCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 140}) {
     const double w = kit::Screen::main().width();
     const kit::Font font = kit::Font::named("HelveticaNeue", w / 320 * 12);
-    const kit::Rect frames[] = {{20, 10, 200, 20},     {20, 30, 200, 20},    {75, 50, w - 100, 20},
+    const kit::Rect frames[] = {{20, 10, 200, 20},    {20, 30, 200, 20},    {75, 50, w - 100, 20},
                                 {20, 70, w - 40, 20}, {50, 90, w - 70, 20}, {20, 110, w - 40, 20}};
     for (size_t i = 0; i < lines_.size(); ++i) {
         auto label = kit::Label::create(frames[i]);

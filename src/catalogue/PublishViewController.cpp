@@ -20,18 +20,15 @@
 
 #include <string>
 
-std::shared_ptr<PublishViewController> PublishViewController::create()
-{
+std::shared_ptr<PublishViewController> PublishViewController::create() {
     return std::make_shared<PublishViewController>();
 }
 
-std::weak_ptr<PublishViewController> PublishViewController::weakSelf()
-{
+std::weak_ptr<PublishViewController> PublishViewController::weakSelf() {
     return std::static_pointer_cast<PublishViewController>(shared_from_this());
 }
 
-void PublishViewController::viewDidLoad()
-{
+void PublishViewController::viewDidLoad() {
     view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
     auto header = ScreenHeader::create("最新揭晓");
     header->backButton()->setHidden(true);
@@ -39,26 +36,21 @@ void PublishViewController::viewDidLoad()
     initUI();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         CatalogueNotifications::refreshPublishList, [weak = weakSelf()](const kit::Json& object) {
-            if (auto self = weak.lock())
-                self->refreshPublishData(object);
+            if (auto self = weak.lock()) self->refreshPublishData(object);
         });
 }
 
-void PublishViewController::viewWillAppear(bool)
-{
+void PublishViewController::viewWillAppear(bool) {
     // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
     if (!publishDataList_.empty()) {
-        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(publishDataList_[0])) < 1)
-            silentReload();
+        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(publishDataList_[0])) < 1) silentReload();
     } else if (requestSucceed_) {
         myCollectionView_->refreshHeader()->beginRefreshing();
     }
 }
 
-void PublishViewController::initUI()
-{
+void PublishViewController::initUI() {
     const double W = kit::Screen::main().width();
     const double s = W / 375;
     kit::FlowLayout layout;
@@ -67,7 +59,8 @@ void PublishViewController::initUI()
     layout.minimumLineSpacing = 2;
     myCollectionView_ = kit::CollectionView::create({0, 64, W, kit::Screen::main().height() - 114}, layout);
     myCollectionView_->setAlwaysBounceVertical(true);
-    myCollectionView_->registerCell(PublishCell::identifier, [](kit::Rect frame) { return PublishCell::create(frame); });
+    myCollectionView_->registerCell(PublishCell::identifier,
+                                    [](kit::Rect frame) { return PublishCell::create(frame); });
     auto self = std::static_pointer_cast<PublishViewController>(shared_from_this());
     myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
     myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
@@ -78,24 +71,15 @@ void PublishViewController::initUI()
     myCollectionView_->refreshHeader()->beginRefreshing();
 }
 
-void PublishViewController::headerRereshing()
-{
-    requestNewPublishList(paged_.refresh());
+void PublishViewController::headerRereshing() { requestNewPublishList(paged_.refresh()); }
+
+void PublishViewController::footerRereshing() {
+    if (auto ticket = paged_.nextPage()) requestNewPublishList(*ticket);
 }
 
-void PublishViewController::footerRereshing()
-{
-    if (auto ticket = paged_.nextPage())
-        requestNewPublishList(*ticket);
-}
+void PublishViewController::silentReload() { requestNewPublishList(paged_.refresh(PagedList::Source::Silent)); }
 
-void PublishViewController::silentReload()
-{
-    requestNewPublishList(paged_.refresh(PagedList::Source::Silent));
-}
-
-void PublishViewController::requestNewPublishList(PagedList::Ticket ticket)
-{
+void PublishViewController::requestNewPublishList(PagedList::Ticket ticket) {
     requestSucceed_ = false;
     DeviceQuery device;
     Query query = device.query(DeviceQuery::shortRun());
@@ -107,32 +91,26 @@ void PublishViewController::requestNewPublishList(PagedList::Ticket ticket)
     SignedRequest::get(
         "PRODUCT_NEWANNOUNCE", query, {userId, page, device["idfa"], device["routermac"]},
         [weak, ticket](const kit::Json& answer) {
-            if (auto self = weak.lock())
-                self->publishListAnswered(ticket, &answer);
+            if (auto self = weak.lock()) self->publishListAnswered(ticket, &answer);
         },
         [weak, ticket](const kit::JsonError&) {
-            if (auto self = weak.lock())
-                self->publishListAnswered(ticket, nullptr);
+            if (auto self = weak.lock()) self->publishListAnswered(ticket, nullptr);
         });
 }
 
-void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer)
-{
+void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer) {
     requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock())
-            self->requestSucceed_ = true;
+        if (auto self = weak.lock()) self->requestSucceed_ = true;
     });
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
     const auto outcome = paged_.finish(ticket, !records.empty());
-    if (outcome == PagedList::Outcome::Outdated)
-        return;
+    if (outcome == PagedList::Outcome::Outdated) return;
     PagedList::merge(outcome, publishDataList_, kept);
     myCollectionView_->reloadData();
 }
 
-void PublishViewController::refreshPublishData(const kit::Json& object)
-{
+void PublishViewController::refreshPublishData(const kit::Json& object) {
     const long long index = kit::longValue(std::string_view(kit::textOf(object)));
     if (index > 0 && static_cast<std::size_t>(index) < publishDataList_.size() &&
         CommodityRecord::hasWinner(publishDataList_[static_cast<std::size_t>(index)])) {
@@ -142,25 +120,21 @@ void PublishViewController::refreshPublishData(const kit::Json& object)
     silentReload();
 }
 
-int PublishViewController::numberOfItems(kit::CollectionView&, int)
-{
+int PublishViewController::numberOfItems(kit::CollectionView&, int) {
     return static_cast<int>(publishDataList_.size());
 }
 
 std::shared_ptr<kit::CollectionViewCell> PublishViewController::cellForItem(kit::CollectionView& collection,
-                                                                            kit::IndexPath indexPath)
-{
+                                                                            kit::IndexPath indexPath) {
     auto cell = collection.dequeueReusableCell<PublishCell>(PublishCell::identifier);
     cell->setPublishInfo(publishDataList_[static_cast<std::size_t>(indexPath.item())], indexPath.item(),
                          AppConfig::isReducedMode());
     return cell;
 }
 
-void PublishViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath)
-{
+void PublishViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
     auto navigation = navigationController();
-    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= publishDataList_.size())
-        return;
+    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= publishDataList_.size()) return;
     auto details = DetailsViewController::create();
     details->setCommodityDict(publishDataList_[static_cast<std::size_t>(indexPath.item())]);
     navigation->pushViewController(details, true);

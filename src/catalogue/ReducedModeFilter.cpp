@@ -12,43 +12,27 @@ constexpr std::array<std::string_view, 2> bannerWords{"苹果", "Apple"};
 constexpr std::array<std::string_view, 4> productWords{"苹果", "Apple", "Ipad", "iPhone"};
 
 template <std::size_t N>
-bool titleMentions(const kit::Json& record, const std::array<std::string_view, N>& words)
-{
+bool titleMentions(const kit::Json& record, const std::array<std::string_view, N>& words) {
     const std::string title = CommodityRecord::displayText(record, "title");
     return std::any_of(words.begin(), words.end(),
                        [&](std::string_view word) { return title.find(word) != std::string::npos; });
 }
 
 template <class Dropped>
-kit::Json keep(const kit::Json& records, Dropped dropped)
-{
+kit::Json keep(const kit::Json& records, Dropped dropped) {
     kit::Json kept = kit::Json::array();
-    if (!records.is_array())
-        return kept;
+    if (!records.is_array()) return kept;
     for (const kit::Json& record : records)
-        if (!dropped(record))
-            kept.push_back(record);
+        if (!dropped(record)) kept.push_back(record);
     return kept;
 }
 
 }  // namespace
 
-bool ReducedModeFilter::isBannerDropped(const kit::Json& record)
-{
-    return titleMentions(record, bannerWords);
-}
+bool ReducedModeFilter::isBannerDropped(const kit::Json& record) { return titleMentions(record, bannerWords); }
 
-bool ReducedModeFilter::isProductDropped(const kit::Json& record)
-{
-    return titleMentions(record, productWords);
-}
+bool ReducedModeFilter::isProductDropped(const kit::Json& record) { return titleMentions(record, productWords); }
 
-kit::Json ReducedModeFilter::keepBanners(const kit::Json& records)
-{
-    return keep(records, isBannerDropped);
-}
+kit::Json ReducedModeFilter::keepBanners(const kit::Json& records) { return keep(records, isBannerDropped); }
 
-kit::Json ReducedModeFilter::keepProducts(const kit::Json& records)
-{
-    return keep(records, isProductDropped);
-}
+kit::Json ReducedModeFilter::keepProducts(const kit::Json& records) { return keep(records, isProductDropped); }

@@ -1,7 +1,6 @@
 #include "catalogue/ShopTypeCell.h"
 
-ShopTypeCell::ShopTypeCell(kit::Rect frame) : kit::TableViewCell(identifier, frame)
-{
+ShopTypeCell::ShopTypeCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
     setBackgroundColor(kit::Color::white());
     setSelectionStyle(SelectionStyle::None);
     titleLabel_ = kit::Label::create({10, 10, 70, 30});
@@ -12,13 +11,9 @@ ShopTypeCell::ShopTypeCell(kit::Rect frame) : kit::TableViewCell(identifier, fra
     contentView()->addSubview(line);
 }
 
-std::shared_ptr<ShopTypeCell> ShopTypeCell::create()
-{
-    return std::make_shared<ShopTypeCell>();
-}
+std::shared_ptr<ShopTypeCell> ShopTypeCell::create() { return std::make_shared<ShopTypeCell>(); }
 
-void ShopTypeCell::setShopTypeTitle(std::string title, bool isSelect)
-{
+void ShopTypeCell::setShopTypeTitle(std::string title, bool isSelect) {
     titleLabel_->setText(std::move(title));
     titleLabel_->setTextColor(isSelect ? kit::Color::rgb(255, 0, 0) : kit::Color::black());
 }

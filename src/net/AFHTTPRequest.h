@@ -22,8 +22,7 @@ public:
 
     AFHTTPRequest() = delete;
 
-    static void getRequestHeader(const std::string& sign, const std::string& url, Success success,
-                                 Failure failure);
+    static void getRequestHeader(const std::string& sign, const std::string& url, Success success, Failure failure);
     // POST with `body` as JSON.
     static void postRequestHeader(const std::string& sign, const std::string& url, const kit::Json& body,
                                   Success success, Failure failure);
@@ -31,6 +30,5 @@ public:
     // "img3" by position; an empty name adds no part. A named file that cannot be read fails the
     // request rather than sending fewer pictures than the user chose.
     static void postImageRequestHeader(const std::string& sign, const std::string& url,
-                                       const std::array<std::string, 3>& fileNames, Success success,
-                                       Failure failure);
+                                       const std::array<std::string, 3>& fileNames, Success success, Failure failure);
 };

@@ -5,16 +5,16 @@
 #include "kit/foundation/UserDefaults.h"
 
 const std::vector<std::string_view>& DeviceQuery::shortRun() {
-    static const std::vector<std::string_view> keys = {"udid",       "idfa",      "device_type", "yueyu",
-                                                       "phonecard",  "carriername", "vpn",       "routername",
-                                                       "routermac",  "networktype", "osversion"};
+    static const std::vector<std::string_view> keys = {"udid",      "idfa",        "device_type", "yueyu",
+                                                       "phonecard", "carriername", "vpn",         "routername",
+                                                       "routermac", "networktype", "osversion"};
     return keys;
 }
 
 const std::vector<std::string_view>& DeviceQuery::longRun() {
     static const std::vector<std::string_view> keys = {
-        "udid", "idfa",       "apn_token", "device_type", "yueyu",       "phonecard", "carriername",
-        "vpn",  "routername", "routermac", "networktype", "mac",         "osversion"};
+        "udid", "idfa",       "apn_token", "device_type", "yueyu", "phonecard", "carriername",
+        "vpn",  "routername", "routermac", "networktype", "mac",   "osversion"};
     return keys;
 }
 

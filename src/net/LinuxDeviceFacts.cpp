@@ -35,8 +35,8 @@ std::string randomUuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) uuid += '-';
         int value = nibble(device);
-        if (i == 12) value = 4;                       // version 4
-        if (i == 16) value = 8 | (value & 3);         // RFC 4122 variant
+        if (i == 12) value = 4;                // version 4
+        if (i == 16) value = 8 | (value & 3);  // RFC 4122 variant
         uuid += hex[value];
     }
     return uuid;
@@ -100,8 +100,7 @@ std::string LinuxDeviceFacts::advertisingIdentifier() const {
 std::optional<DeviceFacts::HardwareAddress> LinuxDeviceFacts::hardwareAddress() const {
     InterfaceList list;
     for (ifaddrs* entry = list.head; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET || (entry->ifa_flags & IFF_LOOPBACK))
-            continue;
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET || (entry->ifa_flags & IFF_LOOPBACK)) continue;
         const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
         if (link->sll_halen != 6) continue;
         HardwareAddress address;

@@ -144,9 +144,8 @@ std::string MD5Sign::decodeCipher(std::string_view cipher) const {
     // Keys order by their integer reading; equal readings keep the text order of the map.
     std::vector<const KeyMap::value_type*> ordered;
     for (const auto& entry : merged) ordered.push_back(&entry);
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) {
-        return kit::intValue(a->first) < kit::intValue(b->first);
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](auto* a, auto* b) { return kit::intValue(a->first) < kit::intValue(b->first); });
 
     std::string key;
     for (auto* entry : ordered) key += entry->second;

@@ -36,12 +36,11 @@ public:
     static void post(std::string_view endpoint, const kit::Json& body, const std::vector<std::string>& signedValues,
                      Success success, Failure failure);
     // Multipart POST of up to three Documents files ("" for none) with the values in the query.
-    static void postImages(std::string_view endpoint, const Query& query,
-                           const std::vector<std::string>& signedValues,
+    static void postImages(std::string_view endpoint, const Query& query, const std::vector<std::string>& signedValues,
                            const std::array<std::string, 3>& fileNames, Success success, Failure failure);
     // GET of an address the server gave (a record's `detail`), sent as given.
-    static void getAddress(const std::string& address, const std::vector<std::string>& signedValues,
-                           Success success, Failure failure);
+    static void getAddress(const std::string& address, const std::vector<std::string>& signedValues, Success success,
+                           Failure failure);
 
     // API host + directory + NAME.php, then "?" and the query when it is not empty.
     static std::string address(std::string_view directory, std::string_view endpoint, const Query& query);

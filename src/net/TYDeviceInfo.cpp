@@ -18,9 +18,7 @@ TYDeviceInfo::TYDeviceInfo(std::shared_ptr<const DeviceFacts> facts) : facts_(st
 
 void TYDeviceInfo::setFacts(std::shared_ptr<const DeviceFacts> facts) { facts_ = std::move(facts); }
 
-std::string TYDeviceInfo::udid() const {
-    return TYSignUtil::md5String(facts_->dieIdentifier().value_or("(null)"));
-}
+std::string TYDeviceInfo::udid() const { return TYSignUtil::md5String(facts_->dieIdentifier().value_or("(null)")); }
 
 std::string TYDeviceInfo::idfa() const { return facts_->advertisingIdentifier(); }
 

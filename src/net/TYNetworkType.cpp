@@ -25,11 +25,17 @@ unsigned TYNetworkType::statusOf(const std::string& radioTechnology) {
 
 std::optional<std::string> TYNetworkType::statusDescripetion(unsigned status) {
     switch (status) {
-    case 1: return "GPRS";
-    case 2: return "E";
-    case 3: return "2G";
-    case 4: return "3G";
-    case 5: return "4G";
-    default: return std::nullopt;
+        case 1:
+            return "GPRS";
+        case 2:
+            return "E";
+        case 3:
+            return "2G";
+        case 4:
+            return "3G";
+        case 5:
+            return "4G";
+        default:
+            return std::nullopt;
     }
 }

@@ -4,9 +4,7 @@
 
 namespace {
 
-bool isUnreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 bool isAddressDelimiter(unsigned char c) {
     static constexpr std::string_view delimiters = ":/?#[]@!$&'()*+,;=";

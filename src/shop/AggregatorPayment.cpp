@@ -1,16 +1,17 @@
 #include "shop/AggregatorPayment.h"
 
 #include "app/AppConfig.h"
-#include "shop/WalletPayment.h"
 #include "kit/foundation/UserDefaults.h"
 #include "net/ServerHosts.h"
+#include "shop/WalletPayment.h"
 
-kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind) {
+kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, const std::string& amount,
+                                              PaymentKind kind) {
     kit::AggregatorOrder order;
     order.appId = AppConfig::paymentKey("IapppayAppID");
     order.merchantPrivateKey = AppConfig::paymentKey("IapppayPrivateKey");
-    order.notifyURL = ServerHosts::apiHost() +
-                      (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_AIBEI_BACK.php" : "/api/ios/sdk/PAY_TOPUP_BACK_AB.php");
+    order.notifyURL = ServerHosts::apiHost() + (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_AIBEI_BACK.php"
+                                                                              : "/api/ios/sdk/PAY_TOPUP_BACK_AB.php");
     order.merchantOrderId = kit::textOf(orderAnswer, "out_trade_no");
     order.waresId = "1";
     order.price = amount;

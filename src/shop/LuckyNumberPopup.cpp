@@ -31,7 +31,8 @@ void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
     blackbgView_->setHidden(true);
     rootView->addSubview(blackbgView_);
 
-    rulebgView_ = kit::View::create({(screen.width - kCardSide) / 2, (screen.height - kCardSide) / 2, kCardSide, kCardSide});
+    rulebgView_ =
+        kit::View::create({(screen.width - kCardSide) / 2, (screen.height - kCardSide) / 2, kCardSide, kCardSide});
     rulebgView_->setBackgroundColor(kit::Color::white());
     rulebgView_->setCornerRadius(5);
     rulebgView_->setHidden(true);

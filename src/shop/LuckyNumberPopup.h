@@ -25,10 +25,10 @@ class LuckyNumberPopup : public std::enable_shared_from_this<LuckyNumberPopup> {
 public:
     struct Card {
         std::string title;
-        std::string shareCount;    // shown in "参与 %@次 幸运号码" and marked there
-        std::string userId;        // `u_id` sent
-        std::string periodId;      // `pn_id` sent
-        std::string winningNumber; // marked among the numbers; "" marks nothing
+        std::string shareCount;     // shown in "参与 %@次 幸运号码" and marked there
+        std::string userId;         // `u_id` sent
+        std::string periodId;       // `pn_id` sent
+        std::string winningNumber;  // marked among the numbers; "" marks nothing
     };
 
     // Builds the backdrop and the card, both hidden, on top of `rootView` (the screen's view).

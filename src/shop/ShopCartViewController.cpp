@@ -114,8 +114,8 @@ void ShopCartViewController::viewWillAppear(bool) {
         updateTotalMoney();
     }
     auto& center = kit::NotificationCenter::defaultCenter();
-    keyboardShowObservation_ = center.observe(kit::Keyboard::willShowNotification,
-                                              [this](const kit::Json& info) { keyboardWillShow(info); });
+    keyboardShowObservation_ =
+        center.observe(kit::Keyboard::willShowNotification, [this](const kit::Json& info) { keyboardWillShow(info); });
     keyboardHideObservation_ =
         center.observe(kit::Keyboard::willHideNotification, [this](const kit::Json&) { keyboardWillHide(); });
 }
@@ -218,7 +218,8 @@ void ShopCartViewController::textFieldEditChanged(kit::TextField& field) {
     const int index = lineOf(field);
     if (index < 0) return;
     kit::Json& line = shopCartMArr_[static_cast<size_t>(index)];
-    if (kit::intValue(field.text()) > kit::intValue(kit::textOf(line, "re_num"))) field.setText(kit::textOf(line, "re_num"));
+    if (kit::intValue(field.text()) > kit::intValue(kit::textOf(line, "re_num")))
+        field.setText(kit::textOf(line, "re_num"));
     const int most = AppConfig::buyMAX();
     const int typed = kit::intValue(field.text());
     field.setText(std::to_string(typed > most ? most : typed));
@@ -251,9 +252,7 @@ void ShopCartViewController::textFieldDidBeginEditing(kit::TextField& field) {
     if (bottom <= limit) return;
     const double lift = bottom - limit;
     auto table = myTableView_;
-    kit::View::animate(0.3, [table, lift] {
-        table->setContentOffset({0, table->contentOffset().y + lift});
-    });
+    kit::View::animate(0.3, [table, lift] { table->setContentOffset({0, table->contentOffset().y + lift}); });
     pushLength_ = lift;
 }
 
@@ -268,9 +267,7 @@ void ShopCartViewController::keyboardWillHide() {
     if (pushLength_ == 0 || !myTableView_) return;
     auto table = myTableView_;
     const double lift = pushLength_;
-    kit::View::animate(0.3, [table, lift] {
-        table->setContentOffset({0, table->contentOffset().y - lift});
-    });
+    kit::View::animate(0.3, [table, lift] { table->setContentOffset({0, table->contentOffset().y - lift}); });
     pushLength_ = 0;
 }
 
@@ -280,7 +277,8 @@ int ShopCartViewController::numberOfRows(kit::TableView&, int) {
     return static_cast<int>(shopCartMArr_.size());
 }
 
-std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::TableView& table,
+                                                                       kit::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell<ShopCartCell>(ShopCartCell::identifier);
     if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, 85 * scale()});
     cell->setShopCartInfo(shopCartMArr_[static_cast<size_t>(indexPath.row)]);

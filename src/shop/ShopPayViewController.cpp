@@ -1,16 +1,16 @@
 #include "shop/ShopPayViewController.h"
 
 #include "app/AppConfig.h"
+#include "net/DeviceQuery.h"
+#include "net/ServerHosts.h"
+#include "net/SignedRequest.h"
+#include "net/WalletResult.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/BalancePayCell.h"
 #include "shop/IndentViewController.h"
 #include "shop/PayWayCell.h"
 #include "shop/ShopPayCell.h"
 #include "shop/WalletPayment.h"
-#include "net/DeviceQuery.h"
-#include "net/ServerHosts.h"
-#include "net/SignedRequest.h"
-#include "net/WalletResult.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
 #include "ui/TextMarker.h"
@@ -39,7 +39,8 @@ void showUntitled(const std::string& message, const std::string& button) {
 void showAlert(const std::string& message) { kit::AlertView::create("温馨提示", message, {"确定"})->show(); }
 
 std::string errorMessageOf(const kit::Json& result) {
-    if (!result.is_object() || !result.contains("ErrorMsg") || kit::textOf(result, "ErrorMsg").empty()) return "交易失败";
+    if (!result.is_object() || !result.contains("ErrorMsg") || kit::textOf(result, "ErrorMsg").empty())
+        return "交易失败";
     return kit::textOf(result, "ErrorMsg");
 }
 
@@ -49,7 +50,9 @@ ShopPayViewController::ShopPayViewController()
     : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
           "PaySucceedNotification", [this](const kit::Json& message) { paySucceed(message); })) {}
 
-std::shared_ptr<ShopPayViewController> ShopPayViewController::create() { return std::make_shared<ShopPayViewController>(); }
+std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
+    return std::make_shared<ShopPayViewController>();
+}
 
 std::shared_ptr<ShopPayViewController> ShopPayViewController::self() {
     return std::static_pointer_cast<ShopPayViewController>(shared_from_this());
@@ -119,9 +122,11 @@ void ShopPayViewController::buildHeaders() {
         });
         return header;
     };
-    tableHeadView_ = makeHeader("商品合计", 100, headTotalLabel_, allJoinArrowImage_, &ShopPayViewController::allJoinViewTap);
+    tableHeadView_ =
+        makeHeader("商品合计", 100, headTotalLabel_, allJoinArrowImage_, &ShopPayViewController::allJoinViewTap);
     headTotalLabel_->setFont(kit::Font::bold(14 * u));
-    payHeadView_ = makeHeader("其他支付方式", 200, payTotalLabel_, payWallArrowImage_, &ShopPayViewController::payWallViewTap);
+    payHeadView_ =
+        makeHeader("其他支付方式", 200, payTotalLabel_, payWallArrowImage_, &ShopPayViewController::payWallViewTap);
     payTotalLabel_->setFont(kit::Font::system(14 * u));
     payTotalLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
     auto line = kit::View::create({0, 0, width, 1});
@@ -129,7 +134,9 @@ void ShopPayViewController::buildHeaders() {
     payHeadView_->addSubview(line);
 }
 
-int ShopPayViewController::storedBalance() const { return kit::intValue(kit::UserDefaults::standard().string("money")); }
+int ShopPayViewController::storedBalance() const {
+    return kit::intValue(kit::UserDefaults::standard().string("money"));
+}
 
 bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMode(); }
 
@@ -153,8 +160,8 @@ void ShopPayViewController::requestPayOptions() {
     };
     SignedRequest::get(
         "PAY_OPTION", query,
-        {uid, device["udid"], device["idfa"], device["yueyu"], device["phonecard"], device["networktype"], device["osversion"],
-         "1_0_0"},
+        {uid, device["udid"], device["idfa"], device["yueyu"], device["phonecard"], device["networktype"],
+         device["osversion"], "1_0_0"},
         [finish](const kit::Json& answer) {
             if (auto screen = finish()) screen->optionsAnswered(answer);
         },
@@ -226,13 +233,15 @@ void ShopPayViewController::setupPayView() {
 
 void ShopPayViewController::updateTotalMoney() {
     const std::string amount = kit::format("￥ %d", split_.totalPay);
-    totalMoneyLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("共参与 %lu 件物品，总计：￥ %d", shopPayMArr_.size(), split_.totalPay), amount, kit::Color::red()));
+    totalMoneyLabel_->setAttributedText(
+        TextMarker::colorFirst(kit::format("共参与 %lu 件物品，总计：￥ %d", shopPayMArr_.size(), split_.totalPay),
+                               amount, kit::Color::red()));
     headTotalLabel_->setText(amount);
 }
 
 void ShopPayViewController::recomputeSplit() {
-    split_ = isBalancePay_ ? PaySplit::coinsFirst(split_.totalPay, storedBalance()) : PaySplit::channelOnly(split_.totalPay);
+    split_ =
+        isBalancePay_ ? PaySplit::coinsFirst(split_.totalPay, storedBalance()) : PaySplit::channelOnly(split_.totalPay);
 }
 
 void ShopPayViewController::balanceButtonClick() {
@@ -258,9 +267,12 @@ void ShopPayViewController::submitButtonClick() {
     if (AppConfig::isReducedMode()) split_ = PaySplit::coinsFirst(split_.totalPay, storedBalance());
     if (selectIndex_ < 0 || static_cast<size_t>(selectIndex_) >= payWallArr_.size()) return;
     const std::string& type = payWallArr_[static_cast<size_t>(selectIndex_)];
-    if (type == "zfbPay") requestOrder(Channel::wallet);
-    else if (type == "wxPay") requestOrder(Channel::aggregator);
-    else if (type == "jdPay") startJdPay();
+    if (type == "zfbPay")
+        requestOrder(Channel::wallet);
+    else if (type == "wxPay")
+        requestOrder(Channel::aggregator);
+    else if (type == "jdPay")
+        startJdPay();
 }
 
 void ShopPayViewController::requestOrder(Channel channel) {
@@ -316,23 +328,29 @@ void ShopPayViewController::orderAnswered(Channel channel, const kit::Json& answ
                 if (auto screen = weak.lock()) screen->walletResult(dictionary);
             });
         else
-            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase, [weak](int status, const kit::Json& result) {
-                if (auto screen = weak.lock()) screen->aggregatorResult(status, result);
-            });
+            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase,
+                                        [weak](int status, const kit::Json& result) {
+                                            if (auto screen = weak.lock()) screen->aggregatorResult(status, result);
+                                        });
         return;
     }
-    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", answer.contains("msg") ? answer["msg"] : kit::Json());
-    if (AppConfig::isReducedMode()) kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
+    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification",
+                                                  answer.contains("msg") ? answer["msg"] : kit::Json());
+    if (AppConfig::isReducedMode())
+        kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
 }
 
 void ShopPayViewController::walletResult(const kit::Json& dictionary) {
     switch (WalletResult::check(dictionary, AppConfig::paymentKey("AlipayPubKey"))) {
-    case WalletResult::Outcome::noRecord: return showUntitled("交易异常", "确定");
-    case WalletResult::Outcome::notPaid: return showUntitled("交易失败", "确定");
-    case WalletResult::Outcome::signatureInvalid: return showUntitled("交易错误", "确定");
-    case WalletResult::Outcome::verified:
-        kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
-        return;
+        case WalletResult::Outcome::noRecord:
+            return showUntitled("交易异常", "确定");
+        case WalletResult::Outcome::notPaid:
+            return showUntitled("交易失败", "确定");
+        case WalletResult::Outcome::signatureInvalid:
+            return showUntitled("交易错误", "确定");
+        case WalletResult::Outcome::verified:
+            kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
+            return;
     }
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 std::string notifyAddress(PaymentKind kind) {
-    return ServerHosts::apiHost() +
-           (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_ZHIFUBAO_BACK.php" : "/api/ios/sdk/PAY_TOPUP_BACK_ZFB.php");
+    return ServerHosts::apiHost() + (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_ZHIFUBAO_BACK.php"
+                                                                   : "/api/ios/sdk/PAY_TOPUP_BACK_ZFB.php");
 }
 
 // An answer value as text; nothing when the answer lacks it.

@@ -9,15 +9,11 @@ const kit::Color AccountForm::background = kit::Color::rgb(245, 245, 245);
 
 namespace {
 
-double scaled(double points)
-{
-    return points * kit::Screen::main().width() / 375;
-}
+double scaled(double points) { return points * kit::Screen::main().width() / 375; }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<kit::ImageView> AccountForm::panel(double y, double height)
-{
+std::shared_ptr<kit::ImageView> AccountForm::panel(double y, double height) {
     const double width = kit::Screen::main().width();
     auto panel = kit::ImageView::create({scaled(50), y, width - scaled(100), height}, "account_bgimage");
     panel->setUserInteractionEnabled(true);
@@ -25,8 +21,7 @@ std::shared_ptr<kit::ImageView> AccountForm::panel(double y, double height)
 }
 
 std::shared_ptr<kit::TextField> AccountForm::field(kit::View& panel, double y, std::string placeholder,
-                                                   kit::ReturnKeyType returnKey)
-{
+                                                   kit::ReturnKeyType returnKey) {
     const double width = kit::Screen::main().width();
     auto field = kit::TextField::create({scaled(40), y, width - scaled(180), 30});
     field->setPlaceholder(std::move(placeholder));
@@ -37,29 +32,25 @@ std::shared_ptr<kit::TextField> AccountForm::field(kit::View& panel, double y, s
     return field;
 }
 
-std::shared_ptr<kit::TextField> AccountForm::mobileField(kit::View& panel)
-{
+std::shared_ptr<kit::TextField> AccountForm::mobileField(kit::View& panel) {
     auto mobile = field(panel, 10, "请输入手机号", kit::ReturnKeyType::Next);
     mobile->setKeyboardType(kit::KeyboardType::NumberPad);
     return mobile;
 }
 
-std::shared_ptr<kit::TextField> AccountForm::passwordField(kit::View& panel, double y, std::string placeholder)
-{
+std::shared_ptr<kit::TextField> AccountForm::passwordField(kit::View& panel, double y, std::string placeholder) {
     auto password = field(panel, y, std::move(placeholder), kit::ReturnKeyType::Done);
     password->setSecureTextEntry(true);
     return password;
 }
 
-std::shared_ptr<kit::Button> AccountForm::wideButton(double y)
-{
+std::shared_ptr<kit::Button> AccountForm::wideButton(double y) {
     auto button = kit::Button::create({(kit::Screen::main().width() - 190) / 2, y, 190, 45});
     button->setCornerRadius(5);
     return button;
 }
 
-std::shared_ptr<kit::Button> AccountForm::titledButton(double y, std::string title)
-{
+std::shared_ptr<kit::Button> AccountForm::titledButton(double y, std::string title) {
     auto button = wideButton(y);
     button->setBackgroundImage("buttonbgImage");
     button->setBackgroundImage("buttonbgImage_s", kit::Button::State::Highlighted);
@@ -68,57 +59,44 @@ std::shared_ptr<kit::Button> AccountForm::titledButton(double y, std::string tit
     return button;
 }
 
-void AccountForm::limitLength(kit::TextField& field, std::size_t limit)
-{
+void AccountForm::limitLength(kit::TextField& field, std::size_t limit) {
     field.setText(AccountInput::limitedAfterEdit(field.text(), limit));
 }
 
-void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields)
-{
+void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields) {
     for (const auto& field : fields) {
         std::weak_ptr<kit::TextField> weakField = field;
         field->shouldReturn = [weakField] {
-            if (auto returning = weakField.lock())
-                returning->resignFirstResponder();
+            if (auto returning = weakField.lock()) returning->resignFirstResponder();
             return true;
         };
     }
 }
 
-void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view)
-{
+void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view) {
     std::weak_ptr<kit::View> weakView = view;
     view->addTapRecognizer([weakView] {
-        if (auto tapped = weakView.lock())
-            tapped->endEditing();
+        if (auto tapped = weakView.lock()) tapped->endEditing();
     });
 }
 
-void AccountForm::hideBars(kit::ViewController& screen)
-{
-    if (auto stack = screen.navigationController())
-        stack->setNavigationBarHidden(true);
-    if (auto tabs = screen.tabBarController(); tabs && !tabs->isTabBarHidden())
-        tabs->setTabBarHidden(true, true);
+void AccountForm::hideBars(kit::ViewController& screen) {
+    if (auto stack = screen.navigationController()) stack->setNavigationBarHidden(true);
+    if (auto tabs = screen.tabBarController(); tabs && !tabs->isTabBarHidden()) tabs->setTabBarHidden(true, true);
 }
 
-void AccountForm::showMessage(const std::string& message, const char* button, CustomDialogView::CompleteHandle done)
-{
+void AccountForm::showMessage(const std::string& message, const char* button, CustomDialogView::CompleteHandle done) {
     CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
 }
 
-bool AccountForm::isSuccess(const kit::Json& answer)
-{
+bool AccountForm::isSuccess(const kit::Json& answer) {
     return answer.is_object() && kit::textOf(answer, "succeed") == "1";
 }
 
-void AccountForm::showAnswer(const kit::Json& answer, const char* unreadable, std::function<void()> afterSuccess)
-{
-    if (!answer.is_object())
-        return showMessage(unreadable);
+void AccountForm::showAnswer(const kit::Json& answer, const char* unreadable, std::function<void()> afterSuccess) {
+    if (!answer.is_object()) return showMessage(unreadable);
     const bool succeeded = isSuccess(answer);
     showMessage(kit::textOf(answer, "msg"), "知道了", [succeeded, afterSuccess = std::move(afterSuccess)](int) {
-        if (succeeded && afterSuccess)
-            afterSuccess();
+        if (succeeded && afterSuccess) afterSuccess();
     });
 }

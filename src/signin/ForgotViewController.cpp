@@ -10,8 +10,8 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/YJAlertView.h"
 #include "ui/WeakAction.h"
+#include "ui/YJAlertView.h"
 
 namespace {
 
@@ -20,21 +20,18 @@ constexpr int passwordPanelTop = 300;
 // Space kept between a shifted panel's top and the keyboard.
 constexpr int keyboardClearance = 70;
 
-void setTitleForNormalAndDisabled(kit::Button& button, const std::string& title)
-{
+void setTitleForNormalAndDisabled(kit::Button& button, const std::string& title) {
     button.setTitle(title);
     button.setTitle(title, kit::Button::State::Disabled);
 }
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<ForgotViewController> ForgotViewController::create()
-{
+std::shared_ptr<ForgotViewController> ForgotViewController::create() {
     return std::make_shared<ForgotViewController>();
 }
 
-void ForgotViewController::viewDidLoad()
-{
+void ForgotViewController::viewDidLoad() {
     view()->setBackgroundColor(AccountForm::background);
     initNav();
     initUI();
@@ -42,21 +39,18 @@ void ForgotViewController::viewDidLoad()
     view()->addSubview(myIndicatorView_);
 }
 
-void ForgotViewController::initNav()
-{
+void ForgotViewController::initNav() {
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto header = ScreenHeader::create("找回密码");
     header->backButton()->onTap = weakAction(weakSelf, &ForgotViewController::leftItemClick);
     view()->addSubview(header);
 }
 
-void ForgotViewController::initUI()
-{
+void ForgotViewController::initUI() {
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto bind = [weakSelf](void (ForgotViewController::*action)()) {
         return [weakSelf, action] {
-            if (auto self = weakSelf.lock())
-                ((*self).*action)();
+            if (auto self = weakSelf.lock()) ((*self).*action)();
         };
     };
     auto numberPanel = AccountForm::panel(94, 50);
@@ -91,65 +85,56 @@ void ForgotViewController::initUI()
     AccountForm::endEditingOnTap(view());
 }
 
-void ForgotViewController::viewWillAppear(bool)
-{
+void ForgotViewController::viewWillAppear(bool) {
     // The screen draws its own red bar in place of the platform's.
-    if (auto stack = navigationController())
-        stack->setNavigationBarHidden(true);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto& center = kit::NotificationCenter::defaultCenter();
-    keyboardShows_ = center.observe(kit::Keyboard::willShowNotification, weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
-    keyboardHides_ = center.observe(kit::Keyboard::willHideNotification, weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
+    keyboardShows_ = center.observe(kit::Keyboard::willShowNotification,
+                                    weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
+    keyboardHides_ = center.observe(kit::Keyboard::willHideNotification,
+                                    weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
 
-void ForgotViewController::viewWillDisappear(bool)
-{
+void ForgotViewController::viewWillDisappear(bool) {
     keyboardShows_.reset();
     keyboardHides_.reset();
 }
 
-void ForgotViewController::updateCodeButton()
-{
-    codeButton_->setEnabled(!isCodeRequest_ && countDowmTime_ == 0
-                            && AccountInput::isValidPhoneNumber(accountText_->text()));
+void ForgotViewController::updateCodeButton() {
+    codeButton_->setEnabled(!isCodeRequest_ && countDowmTime_ == 0 &&
+                            AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
-void ForgotViewController::accountEditChanged()
-{
+void ForgotViewController::accountEditChanged() {
     AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
     updateCodeButton();
 }
 
 // The button follows the code's length, but never while a reset is in flight.
-void ForgotViewController::codeEditChanged()
-{
+void ForgotViewController::codeEditChanged() {
     AccountForm::limitLength(*codeText_, AccountInput::codeLimit);
-    registerButton_->setEnabled(!isResetRequest_
-                                && AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
+    registerButton_->setEnabled(!isResetRequest_ &&
+                                AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
 }
 
-void ForgotViewController::passwordEditChanged()
-{
+void ForgotViewController::passwordEditChanged() {
     AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
-void ForgotViewController::getCodeButtonClick()
-{
-    if (isCodeRequest_)
-        return;
+void ForgotViewController::getCodeButtonClick() {
+    if (isCodeRequest_) return;
     isCodeRequest_ = true;
     myIndicatorView_->startAnimating();
     codeButton_->setEnabled(false);
     const std::string account = accountText_->text();
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    SignedRequest::get(
-        "SMSCODE", {{"account", account}, {"type", "2"}}, {account, "2"},
-        weakAction(weakSelf, &ForgotViewController::codeAnswered),
-        weakAction(weakSelf, &ForgotViewController::codeRequestFailed));
+    SignedRequest::get("SMSCODE", {{"account", account}, {"type", "2"}}, {account, "2"},
+                       weakAction(weakSelf, &ForgotViewController::codeAnswered),
+                       weakAction(weakSelf, &ForgotViewController::codeRequestFailed));
 }
 
-void ForgotViewController::codeAnswered(const kit::Json& answer)
-{
+void ForgotViewController::codeAnswered(const kit::Json& answer) {
     isCodeRequest_ = false;
     codeButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
@@ -165,8 +150,7 @@ void ForgotViewController::codeAnswered(const kit::Json& answer)
         AccountForm::showMessage("验证码发送失败，请稍后重试！");
 }
 
-void ForgotViewController::codeRequestFailed()
-{
+void ForgotViewController::codeRequestFailed() {
     isCodeRequest_ = false;
     codeButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
@@ -174,8 +158,7 @@ void ForgotViewController::codeRequestFailed()
     AccountForm::showMessage("验证码发送失败，请稍后重试");
 }
 
-void ForgotViewController::startCountDown()
-{
+void ForgotViewController::startCountDown() {
     setTitleForNormalAndDisabled(*codeButton_, "发送成功");
     countDowmTime_ = countdownSeconds;
     codeText_->becomeFirstResponder();
@@ -184,8 +167,7 @@ void ForgotViewController::startCountDown()
     changeTimer_ = kit::RunLoop::main().every(1, weakAction(weakSelf, &ForgotViewController::countDownTick));
 }
 
-void ForgotViewController::countDownTick()
-{
+void ForgotViewController::countDownTick() {
     --countDowmTime_;
     if (countDowmTime_ <= 0) {
         countDowmTime_ = 0;
@@ -197,20 +179,16 @@ void ForgotViewController::countDownTick()
     codeButton_->setTitle(kit::format("%d秒重新获取", countDowmTime_), kit::Button::State::Disabled);
 }
 
-void ForgotViewController::resetPasswordClick()
-{
+void ForgotViewController::resetPasswordClick() {
     view()->endEditing();
     const std::string account = accountText_->text();
     const std::string code = codeText_->text();
     const std::string password = passworkText_->text();
-    if (!AccountInput::isValidPhoneNumber(account))
-        return AccountForm::showMessage("请输入正确的手机号码");
-    if (code.empty())
-        return AccountForm::showMessage("请输入正确的验证码");
+    if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
+    if (code.empty()) return AccountForm::showMessage("请输入正确的验证码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
-    if (isResetRequest_)
-        return;
+    if (isResetRequest_) return;
     isResetRequest_ = true;
     registerButton_->setEnabled(false);
     myIndicatorView_->startAnimating();
@@ -228,34 +206,28 @@ void ForgotViewController::resetPasswordClick()
     SignedRequest::get(
         "PASSBACK", {{"account", account}, {"password", password}, {"code", code}}, {account, password, code},
         [ended](const kit::Json& answer) {
-            if (auto self = ended())
-                self->resetAnswered(answer);
+            if (auto self = ended()) self->resetAnswered(answer);
         },
         [ended](const kit::JsonError&) {
-            if (ended())
-                AccountForm::showMessage("修改密码失败，请稍后重试");
+            if (ended()) AccountForm::showMessage("修改密码失败，请稍后重试");
         });
 }
 
-void ForgotViewController::resetAnswered(const kit::Json& answer)
-{
+void ForgotViewController::resetAnswered(const kit::Json& answer) {
     std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！", weakAction(weakSelf, &ForgotViewController::leftItemClick));
+    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！",
+                            weakAction(weakSelf, &ForgotViewController::leftItemClick));
 }
 
-void ForgotViewController::leftItemClick()
-{
+void ForgotViewController::leftItemClick() {
     view()->endEditing();
-    if (auto stack = navigationController())
-        stack->popViewController(true);
+    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
 // Moves the view up so that the panel at `top` sits 70 points above the keyboard.
-void ForgotViewController::shiftToPanelTop(int top)
-{
+void ForgotViewController::shiftToPanelTop(int top) {
     const int line = static_cast<int>(kit::Screen::main().height()) - keyboardHeight_ - keyboardClearance;
-    if (line >= top - pushLength_)
-        return;
+    if (line >= top - pushLength_) return;
     const int by = top - line - pushLength_;
     pushLength_ = top - line;
     auto screen = view();
@@ -265,8 +237,7 @@ void ForgotViewController::shiftToPanelTop(int top)
     });
 }
 
-void ForgotViewController::moveBack()
-{
+void ForgotViewController::moveBack() {
     pushLength_ = 0;
     auto screen = view();
     kit::View::animate(kit::Keyboard::animationDuration, [screen] {
@@ -274,23 +245,19 @@ void ForgotViewController::moveBack()
     });
 }
 
-void ForgotViewController::keyboardWillShow(const kit::Json& info)
-{
+void ForgotViewController::keyboardWillShow(const kit::Json& info) {
     const kit::Json frame = info.is_object() && info.contains("frame") ? info["frame"] : kit::Json();
     keyboardHeight_ = kit::intValue(kit::textOf(frame, "height"));
     kit::log("keyboardWillShow————————{}", keyboardHeight_);
-    if (accountText_->isFirstResponder())
-        return;
+    if (accountText_->isFirstResponder()) return;
     if (codeText_->isFirstResponder())
         shiftToPanelTop(codePanelTop);
     else if (passworkText_->isFirstResponder())
         shiftToPanelTop(passwordPanelTop);
 }
 
-void ForgotViewController::textFieldDidBeginEditing()
-{
-    if (keyboardHeight_ == 0)
-        return;
+void ForgotViewController::textFieldDidBeginEditing() {
+    if (keyboardHeight_ == 0) return;
     if (accountText_->isFirstResponder())
         moveBack();
     else if (codeText_->isFirstResponder())
@@ -299,9 +266,7 @@ void ForgotViewController::textFieldDidBeginEditing()
         shiftToPanelTop(passwordPanelTop);
 }
 
-void ForgotViewController::keyboardWillHide()
-{
+void ForgotViewController::keyboardWillHide() {
     keyboardHeight_ = 0;
-    if (!accountText_->isFirstResponder())
-        moveBack();
+    if (!accountText_->isFirstResponder()) moveBack();
 }

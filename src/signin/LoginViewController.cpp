@@ -15,24 +15,18 @@
 #include "ui/ReducedModeBanner.h"
 #include "ui/WeakAction.h"
 
-std::shared_ptr<LoginViewController> LoginViewController::create()
-{
-    return std::make_shared<LoginViewController>();
-}
+std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 
-void LoginViewController::viewDidLoad()
-{
+void LoginViewController::viewDidLoad() {
     view()->setBackgroundColor(AccountForm::background);
     initNav();
     initUI();
-    if (AppConfig::isReducedMode())
-        ReducedModeBanner::addTo(shared_from_this());
+    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
 }
 
-void LoginViewController::initNav()
-{
+void LoginViewController::initNav() {
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     header_ = ScreenHeader::create("登录");
     header_->backButton()->onTap = weakAction(weakSelf, &LoginViewController::leftItemClick);
@@ -44,8 +38,7 @@ void LoginViewController::initNav()
     view()->addSubview(header_);
 }
 
-void LoginViewController::initUI()
-{
+void LoginViewController::initUI() {
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
     auto panel = AccountForm::panel(94, 100);
     accountText_ = AccountForm::mobileField(*panel);
@@ -74,56 +67,42 @@ void LoginViewController::initUI()
     AccountForm::endEditingOnTap(view());
 }
 
-void LoginViewController::viewWillAppear(bool)
-{
-    AccountForm::hideBars(*this);
-}
+void LoginViewController::viewWillAppear(bool) { AccountForm::hideBars(*this); }
 
-void LoginViewController::accountEditChanged()
-{
-    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
-}
+void LoginViewController::accountEditChanged() { AccountForm::limitLength(*accountText_, AccountInput::mobileLimit); }
 
-void LoginViewController::passwordEditChanged()
-{
+void LoginViewController::passwordEditChanged() {
     AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
-bool LoginViewController::textFieldShouldReturn(kit::TextField& field)
-{
-    if (passworkText_->isFirstResponder())
-        loginButtonClick();
+bool LoginViewController::textFieldShouldReturn(kit::TextField& field) {
+    if (passworkText_->isFirstResponder()) loginButtonClick();
     field.resignFirstResponder();
     return true;
 }
 
-void LoginViewController::beginRequest()
-{
+void LoginViewController::beginRequest() {
     isRequest_ = true;
     myIndicatorView_->startAnimating();
     view()->setUserInteractionEnabled(false);
 }
 
-void LoginViewController::endRequest()
-{
+void LoginViewController::endRequest() {
     isRequest_ = false;
     myIndicatorView_->stopAnimating();
     view()->setUserInteractionEnabled(true);
 }
 
-void LoginViewController::loginButtonClick()
-{
+void LoginViewController::loginButtonClick() {
     view()->endEditing();
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
-    if (!AccountInput::isValidPhoneNumber(account))
-        return AccountForm::showMessage("请输入正确的手机号码");
+    if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("请输入正确的密码");
     if (AccountInput::hasForbiddenPasswordCharacter(password))
         return AccountForm::showMessage("密码不能含有空格或特殊符号");
-    if (isRequest_)
-        return;
+    if (isRequest_) return;
     beginRequest();
 
     auto& defaults = kit::UserDefaults::standard();
@@ -133,39 +112,31 @@ void LoginViewController::loginButtonClick()
     }
     DeviceQuery device;
     Query query{{"account", account}, {"password", password}};
-    for (auto& pair : device.query(DeviceQuery::longRun()))
-        query.push_back(std::move(pair));
+    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    SignedRequest::get(
-        "LOGIN", query,
-        {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-        weakAction(weakSelf, &LoginViewController::passwordSignInAnswered),
-        weakAction(weakSelf, &LoginViewController::requestFailed));
+    SignedRequest::get("LOGIN", query,
+                       {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
+                       weakAction(weakSelf, &LoginViewController::passwordSignInAnswered),
+                       weakAction(weakSelf, &LoginViewController::requestFailed));
 }
 
-void LoginViewController::passwordSignInAnswered(const kit::Json& answer)
-{
+void LoginViewController::passwordSignInAnswered(const kit::Json& answer) {
     endRequest();
     // Stored before the dialog is closed, so the user is signed in even if it never is.
-    if (AccountForm::isSuccess(answer))
-        SignedInUser::store(answer);
+    if (AccountForm::isSuccess(answer)) SignedInUser::store(answer);
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！", weakAction(weakSelf, &LoginViewController::leftItemClick));
+    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！",
+                            weakAction(weakSelf, &LoginViewController::leftItemClick));
 }
 
-void LoginViewController::requestFailed()
-{
+void LoginViewController::requestFailed() {
     endRequest();
     AccountForm::showMessage("登录验证失败,请稍后重试");
 }
 
-void LoginViewController::registerButtonClick()
-{
-    pushRegistration(false);
-}
+void LoginViewController::registerButtonClick() { pushRegistration(false); }
 
-void LoginViewController::pushRegistration(bool withSocialAccount)
-{
+void LoginViewController::pushRegistration(bool withSocialAccount) {
     view()->endEditing();
     auto registration = RegisterViewController::create();
     registration->noShowBar = true;
@@ -175,50 +146,37 @@ void LoginViewController::pushRegistration(bool withSocialAccount)
         registration->nickName = nickName;
         registration->userImage = userImage;
     }
-    if (auto stack = navigationController())
-        stack->pushViewController(registration, true);
+    if (auto stack = navigationController()) stack->pushViewController(registration, true);
 }
 
-void LoginViewController::leftItemClick()
-{
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(false, true);
+void LoginViewController::leftItemClick() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     view()->endEditing();
-    if (auto stack = navigationController())
-        stack->popViewController(true);
+    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
-void LoginViewController::forgetPasswordClick()
-{
-    if (auto stack = navigationController())
-        stack->pushViewController(ForgotViewController::create(), true);
+void LoginViewController::forgetPasswordClick() {
+    if (auto stack = navigationController()) stack->pushViewController(ForgotViewController::create(), true);
 }
 
-void LoginViewController::thirdCertRequest()
-{
-    if (isRequest_)
-        return;
+void LoginViewController::thirdCertRequest() {
+    if (isRequest_) return;
     beginRequest();
     DeviceQuery device;
     Query query{{"wx_token", wxToken}, {"qq_token", qqToken}};
-    for (auto& pair : device.query(DeviceQuery::longRun()))
-        query.push_back(std::move(pair));
+    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
     query.push_back({"nickname", nickName});
     query.push_back({"img", userImage});
     std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    SignedRequest::get(
-        "THIRDCERT", query, {wxToken, qqToken, device["udid"], device["idfa"], device["apn_token"]},
-        weakAction(weakSelf, &LoginViewController::socialSignInAnswered),
-        weakAction(weakSelf, &LoginViewController::requestFailed));
+    SignedRequest::get("THIRDCERT", query, {wxToken, qqToken, device["udid"], device["idfa"], device["apn_token"]},
+                       weakAction(weakSelf, &LoginViewController::socialSignInAnswered),
+                       weakAction(weakSelf, &LoginViewController::requestFailed));
 }
 
-void LoginViewController::socialSignInAnswered(const kit::Json& answer)
-{
+void LoginViewController::socialSignInAnswered(const kit::Json& answer) {
     endRequest();
-    if (!answer.is_object())
-        return AccountForm::showMessage("登录验证失败,请稍后重试！");
-    if (kit::textOf(answer, "succeed") != "1")
-        return pushRegistration(true);
+    if (!answer.is_object()) return AccountForm::showMessage("登录验证失败,请稍后重试！");
+    if (kit::textOf(answer, "succeed") != "1") return pushRegistration(true);
     SignedInUser::store(answer);
     leftItemClick();
 }

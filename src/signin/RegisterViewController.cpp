@@ -12,13 +12,11 @@
 #include "ui/ProtocolViewController.h"
 #include "ui/WeakAction.h"
 
-std::shared_ptr<RegisterViewController> RegisterViewController::create()
-{
+std::shared_ptr<RegisterViewController> RegisterViewController::create() {
     return std::make_shared<RegisterViewController>();
 }
 
-void RegisterViewController::viewDidLoad()
-{
+void RegisterViewController::viewDidLoad() {
     view()->setBackgroundColor(AccountForm::background);
     initNav();
     initUI();
@@ -26,17 +24,17 @@ void RegisterViewController::viewDidLoad()
     view()->addSubview(myIndicatorView_);
 }
 
-void RegisterViewController::initNav()
-{
-    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+void RegisterViewController::initNav() {
+    std::weak_ptr<RegisterViewController> weakSelf =
+        std::static_pointer_cast<RegisterViewController>(shared_from_this());
     header_ = ScreenHeader::create(nickName.empty() ? "注册" : "手机验证");
     header_->backButton()->onTap = weakAction(weakSelf, &RegisterViewController::leftItemClick);
     view()->addSubview(header_);
 }
 
-void RegisterViewController::initUI()
-{
-    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+void RegisterViewController::initUI() {
+    std::weak_ptr<RegisterViewController> weakSelf =
+        std::static_pointer_cast<RegisterViewController>(shared_from_this());
     auto numberPanel = AccountForm::panel(94, 50);
     accountText_ = AccountForm::mobileField(*numberPanel);
     accountText_->onEditingChanged = weakAction(weakSelf, &RegisterViewController::accountEditChanged);
@@ -56,9 +54,9 @@ void RegisterViewController::initUI()
     AccountForm::endEditingOnTap(view());
 }
 
-void RegisterViewController::initConsentRow()
-{
-    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
+void RegisterViewController::initConsentRow() {
+    std::weak_ptr<RegisterViewController> weakSelf =
+        std::static_pointer_cast<RegisterViewController>(shared_from_this());
     auto row = kit::View::create({(kit::Screen::main().width() - 255) / 2, 284, 255, 20});
     protocolButton_ = kit::Button::create({0, 0, 18, 18});
     protocolButton_->setImage("bank_list_icon1");
@@ -77,109 +75,89 @@ void RegisterViewController::initConsentRow()
     view()->addSubview(row);
 }
 
-void RegisterViewController::viewWillAppear(bool)
-{
-    AccountForm::hideBars(*this);
-}
+void RegisterViewController::viewWillAppear(bool) { AccountForm::hideBars(*this); }
 
 // The button follows the number's validity, but never while a registration is in flight.
-void RegisterViewController::accountEditChanged()
-{
+void RegisterViewController::accountEditChanged() {
     AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
     registerButton_->setEnabled(!isRequest_ && AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
-void RegisterViewController::passwordEditChanged()
-{
+void RegisterViewController::passwordEditChanged() {
     AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
-void RegisterViewController::protocolCheckClick()
-{
+void RegisterViewController::protocolCheckClick() {
     isAgreeProtocol_ = !isAgreeProtocol_;
     protocolButton_->setImage(isAgreeProtocol_ ? "bank_list_icon1" : "bank_list_icon2");
 }
 
-void RegisterViewController::protocolButtonClick()
-{
-    if (auto stack = navigationController())
-        stack->pushViewController(ProtocolViewController::create(), true);
+void RegisterViewController::protocolButtonClick() {
+    if (auto stack = navigationController()) stack->pushViewController(ProtocolViewController::create(), true);
 }
 
-void RegisterViewController::registerButtonClick()
-{
+void RegisterViewController::registerButtonClick() {
     view()->endEditing();
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
-    if (!AccountInput::isValidPhoneNumber(account))
-        return AccountForm::showMessage("请输入正确的手机号码");
+    if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
     if (AccountInput::hasForbiddenPasswordCharacter(password))
         return AccountForm::showMessage("密码不能含有空格或特殊符号");
-    if (!isAgreeProtocol_)
-        return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
-    if (isRequest_)
-        return;
+    if (!isAgreeProtocol_) return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
+    if (isRequest_) return;
     isRequest_ = true;
     registerButton_->setEnabled(false);
     myIndicatorView_->startAnimating();
 
     DeviceQuery device;
     Query query{{"account", account}, {"password", password}};
-    for (auto& pair : device.query(DeviceQuery::longRun()))
-        query.push_back(std::move(pair));
+    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
     // The code field is not part of this screen: the server has always been sent "(null)".
     query.push_back({"code", "(null)"});
     query.push_back({"nickname", nickName});
     query.push_back({"wx_token", wxToken});
     query.push_back({"qq_token", qqToken});
     query.push_back({"img", userImage});
-    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    SignedRequest::get(
-        "REGISTER", query,
-        {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-        weakAction(weakSelf, &RegisterViewController::registrationAnswered),
-        [weakSelf](const kit::JsonError&) {
-            if (auto self = weakSelf.lock()) {
-                self->requestEnded();
-                AccountForm::showMessage("注册验证失败，请稍后重试");
-            }
-        });
+    std::weak_ptr<RegisterViewController> weakSelf =
+        std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    SignedRequest::get("REGISTER", query,
+                       {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
+                       weakAction(weakSelf, &RegisterViewController::registrationAnswered),
+                       [weakSelf](const kit::JsonError&) {
+                           if (auto self = weakSelf.lock()) {
+                               self->requestEnded();
+                               AccountForm::showMessage("注册验证失败，请稍后重试");
+                           }
+                       });
 }
 
-void RegisterViewController::requestEnded()
-{
+void RegisterViewController::requestEnded() {
     isRequest_ = false;
     registerButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
 }
 
-void RegisterViewController::registrationAnswered(const kit::Json& answer)
-{
+void RegisterViewController::registrationAnswered(const kit::Json& answer) {
     requestEnded();
-    if (AccountForm::isSuccess(answer))
-        SignedInUser::store(answer);
-    std::weak_ptr<RegisterViewController> weakSelf = std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！", weakAction(weakSelf, &RegisterViewController::returnToRoot));
+    if (AccountForm::isSuccess(answer)) SignedInUser::store(answer);
+    std::weak_ptr<RegisterViewController> weakSelf =
+        std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！",
+                            weakAction(weakSelf, &RegisterViewController::returnToRoot));
 }
 
-void RegisterViewController::returnToRoot()
-{
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(false, true);
+void RegisterViewController::returnToRoot() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     view()->endEditing();
-    if (auto stack = navigationController())
-        stack->popToRootViewController(true);
+    if (auto stack = navigationController()) stack->popToRootViewController(true);
 }
 
-void RegisterViewController::leftItemClick()
-{
+void RegisterViewController::leftItemClick() {
     if (!noShowBar) {
-        if (auto tabs = tabBarController())
-            tabs->setTabBarHidden(false, true);
+        if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     }
     view()->endEditing();
-    if (auto stack = navigationController())
-        stack->popViewController(true);
+    if (auto stack = navigationController()) stack->popViewController(true);
 }

@@ -7,18 +7,14 @@
 #include "kit/ui/Window.h"
 
 AddressChoicePickerView::AddressChoicePickerView(kit::Json regions)
-    : kit::View(kit::Screen::main().bounds()), columns_(std::move(regions))
-{
-}
+    : kit::View(kit::Screen::main().bounds()), columns_(std::move(regions)) {}
 
-kit::Json AddressChoicePickerView::regionList()
-{
+kit::Json AddressChoicePickerView::regionList() {
     auto list = kit::Plist::read(kit::Paths::resourcesDirectory() / "AreaPlist.plist");
     return list ? *list : kit::Json();
 }
 
-std::shared_ptr<AddressChoicePickerView> AddressChoicePickerView::create(const std::vector<std::string>& selection)
-{
+std::shared_ptr<AddressChoicePickerView> AddressChoicePickerView::create(const std::vector<std::string>& selection) {
     auto picker = std::make_shared<AddressChoicePickerView>(regionList());
     picker->build();
     picker->columns_.preset(selection);
@@ -26,8 +22,7 @@ std::shared_ptr<AddressChoicePickerView> AddressChoicePickerView::create(const s
     return picker;
 }
 
-void AddressChoicePickerView::build()
-{
+void AddressChoicePickerView::build() {
     setBackgroundColor(kit::Color::black(0.4));
     const kit::Rect screen = kit::Screen::main().bounds();
     contentView_ = kit::View::create({0, screen.height, screen.width, 0});
@@ -35,19 +30,18 @@ void AddressChoicePickerView::build()
     contentView_->setClipsToBounds(true);
     addSubview(contentView_);
 
-    std::weak_ptr<AddressChoicePickerView> weakSelf = std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
+    std::weak_ptr<AddressChoicePickerView> weakSelf =
+        std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
     auto cancel = kit::Button::create({10, 5, 60, 34}, "取消");
     cancel->setTitleColor(kit::Color::gray());
     cancel->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->dissmissBtnPress();
+        if (auto self = weakSelf.lock()) self->dissmissBtnPress();
     };
     contentView_->addSubview(cancel);
     auto confirm = kit::Button::create({screen.width - 70, 5, 60, 34}, "确定");
     confirm->setTitleColor(kit::Color::rgb(252, 38, 68));
     confirm->onTap = [weakSelf](kit::Button& button) {
-        if (auto self = weakSelf.lock())
-            self->finishBtnPress(button);
+        if (auto self = weakSelf.lock()) self->finishBtnPress(button);
     };
     contentView_->addSubview(confirm);
 
@@ -62,8 +56,7 @@ void AddressChoicePickerView::build()
 }
 
 // The picker shows the columns' lists with the rows they chose.
-void AddressChoicePickerView::reloadColumns()
-{
+void AddressChoicePickerView::reloadColumns() {
     std::vector<std::vector<std::string>> lists(AreaColumns::columnCount);
     for (int column = 0; column < AreaColumns::columnCount; ++column) {
         for (int row = 0; row < columns_.rowCount(column); ++row)
@@ -74,29 +67,24 @@ void AddressChoicePickerView::reloadColumns()
         pickView_->selectRow(columns_.selectedRow(column), column);
 }
 
-void AddressChoicePickerView::setPanelHeight(double height)
-{
+void AddressChoicePickerView::setPanelHeight(double height) {
     const kit::Rect screen = kit::Screen::main().bounds();
     contentView_->setFrame({0, screen.height - height, screen.width, height});
 }
 
-void AddressChoicePickerView::show()
-{
+void AddressChoicePickerView::show() {
     auto window = kit::Application::shared().keyWindow();
-    if (!window)
-        return;
+    if (!window) return;
     auto host = window->subviews().empty() ? std::static_pointer_cast<kit::View>(window) : window->subviews().front();
     host->addSubview(shared_from_this());
     auto self = std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
     std::weak_ptr<AddressChoicePickerView> weakSelf = self;
     kit::View::animate(animationDuration, [weakSelf] {
-        if (auto picker = weakSelf.lock())
-            picker->setPanelHeight(panelHeight);
+        if (auto picker = weakSelf.lock()) picker->setPanelHeight(panelHeight);
     });
 }
 
-void AddressChoicePickerView::hide()
-{
+void AddressChoicePickerView::hide() {
     std::weak_ptr<AddressChoicePickerView> weakSelf =
         std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
     kit::View::animate(
@@ -108,13 +96,11 @@ void AddressChoicePickerView::hide()
             }
         },
         [weakSelf] {
-            if (auto picker = weakSelf.lock())
-                picker->removeFromSuperview();
+            if (auto picker = weakSelf.lock()) picker->removeFromSuperview();
         });
 }
 
-void AddressChoicePickerView::finishBtnPress(kit::Button& button)
-{
+void AddressChoicePickerView::finishBtnPress(kit::Button& button) {
     if (block_) {
         auto block = std::move(block_);
         block_ = nullptr;
@@ -123,8 +109,7 @@ void AddressChoicePickerView::finishBtnPress(kit::Button& button)
     hide();
 }
 
-void AddressChoicePickerView::dissmissBtnPress()
-{
+void AddressChoicePickerView::dissmissBtnPress() {
     block_ = nullptr;
     hide();
 }

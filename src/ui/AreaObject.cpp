@@ -1,9 +1,7 @@
 #include "ui/AreaObject.h"
 
-std::string AreaObject::description() const
-{
+std::string AreaObject::description() const {
     std::string text = region + " " + province + " " + city;
-    if (!area.empty())
-        text += " " + area;
+    if (!area.empty()) text += " " + area;
     return text;
 }

@@ -14,31 +14,26 @@ constexpr double messageInset = 17;
 constexpr double titleWidth = 150;
 constexpr double hiddenScale = 0.01;
 
-double fittingHeight(const kit::Label& label, double width)
-{
+double fittingHeight(const kit::Label& label, double width) {
     return label.sizeThatFits({width, std::numeric_limits<double>::infinity()}).height;
 }
 
-} // namespace
+}  // namespace
 
 CustomDialogView::CustomDialogView(std::string title, std::string message, std::vector<std::string> buttonTitles)
-    : title_(std::move(title)), message_(std::move(message)), buttonTitleList_(std::move(buttonTitles))
-{
+    : title_(std::move(title)), message_(std::move(message)), buttonTitleList_(std::move(buttonTitles)) {
     // A dialog without buttons could never be closed; it gets the usual confirmation.
-    if (buttonTitleList_.empty())
-        buttonTitleList_.push_back("确定");
+    if (buttonTitleList_.empty()) buttonTitleList_.push_back("确定");
 }
 
 std::shared_ptr<CustomDialogView> CustomDialogView::create(std::string title, std::string message,
-                                                           std::vector<std::string> buttonTitles)
-{
+                                                           std::vector<std::string> buttonTitles) {
     auto dialog = std::make_shared<CustomDialogView>(std::move(title), std::move(message), std::move(buttonTitles));
     dialog->buildCard();
     return dialog;
 }
 
-void CustomDialogView::buildCard()
-{
+void CustomDialogView::buildCard() {
     setBackgroundColor(kit::Color::black(0.5));
     contentView_ = kit::View::create();
     contentView_->setBackgroundColor(kit::Color::rgb(232, 232, 232));
@@ -66,21 +61,16 @@ void CustomDialogView::buildCard()
         button->setTitleColor(i == 0 ? kit::Color::rgb(181, 29, 35) : kit::Color::rgb(100, 100, 100));
         button->setTag(buttonTagBase + static_cast<int>(i));
         button->onTap = [weakSelf](kit::Button& pressed) {
-            if (auto self = weakSelf.lock())
-                self->buttonAction(pressed.tag() - buttonTagBase);
+            if (auto self = weakSelf.lock()) self->buttonAction(pressed.tag() - buttonTagBase);
         };
         contentView_->addSubview(button);
     }
 }
 
-void CustomDialogView::setMessageFont(kit::Font font)
-{
-    msgLabel_->setFont(std::move(font));
-}
+void CustomDialogView::setMessageFont(kit::Font font) { msgLabel_->setFont(std::move(font)); }
 
 // The card's height is the smallest that fits its content, computed when it is shown.
-void CustomDialogView::layoutCard(kit::Rect hostBounds)
-{
+void CustomDialogView::layoutCard(kit::Rect hostBounds) {
     setFrame({0, 0, hostBounds.width, hostBounds.height});
     const double titleHeight = fittingHeight(*titleLabel_, titleWidth);
     titleLabel_->setFrame({(cardWidth - titleWidth) / 2, margin, titleWidth, titleHeight});
@@ -108,31 +98,25 @@ void CustomDialogView::layoutCard(kit::Rect hostBounds)
         }
     }
     const double cardHeight = buttonTop + buttonHeight;
-    contentView_->setFrame({(hostBounds.width - cardWidth) / 2, (hostBounds.height - cardHeight) / 2, cardWidth,
-                            cardHeight});
+    contentView_->setFrame(
+        {(hostBounds.width - cardWidth) / 2, (hostBounds.height - cardHeight) / 2, cardWidth, cardHeight});
 }
 
-bool CustomDialogView::isShownIn(const kit::View& host)
-{
+bool CustomDialogView::isShownIn(const kit::View& host) {
     // A dialog that was answered is only fading out: the next one may already be shown.
     for (const auto& view : host.subviews()) {
         auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view);
-        if (dialog && !dialog->isAnswered())
-            return true;
+        if (dialog && !dialog->isAnswered()) return true;
     }
     return false;
 }
 
-void CustomDialogView::showWithCompletion(CompleteHandle completion)
-{
-    if (auto window = kit::Application::shared().keyWindow())
-        showInView(window, std::move(completion));
+void CustomDialogView::showWithCompletion(CompleteHandle completion) {
+    if (auto window = kit::Application::shared().keyWindow()) showInView(window, std::move(completion));
 }
 
-void CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion)
-{
-    if (!host || superview() || (!seriesAlert && isShownIn(*host)))
-        return;
+void CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion) {
+    if (!host || superview() || (!seriesAlert && isShownIn(*host))) return;
     dialogViewCompleteHandle_ = std::move(completion);
     layoutCard(host->bounds());
     host->addSubview(shared_from_this());
@@ -145,21 +129,17 @@ void CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, Comple
     });
 }
 
-void CustomDialogView::buttonAction(int index)
-{
-    if (answered_)
-        return;
+void CustomDialogView::buttonAction(int index) {
+    if (answered_) return;
     answered_ = true;
     auto keepAlive = shared_from_this();
     auto completion = std::move(dialogViewCompleteHandle_);
     dialogViewCompleteHandle_ = nullptr;
-    if (completion)
-        completion(index);
+    if (completion) completion(index);
     closeView();
 }
 
-void CustomDialogView::closeView()
-{
+void CustomDialogView::closeView() {
     auto card = contentView_;
     std::weak_ptr<kit::View> weakSelf = shared_from_this();
     kit::View::animate(
@@ -169,7 +149,6 @@ void CustomDialogView::closeView()
             card->setTransform(kit::Transform::scale(hiddenScale));
         },
         [weakSelf] {
-            if (auto self = weakSelf.lock())
-                self->removeFromSuperview();
+            if (auto self = weakSelf.lock()) self->removeFromSuperview();
         });
 }

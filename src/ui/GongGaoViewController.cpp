@@ -4,25 +4,18 @@
 #include "net/ServerHosts.h"
 
 GongGaoViewController::GongGaoViewController()
-    : WebPageViewController("公告", ServerHosts::webHost() + "/api/web/rule.html")
-{
-}
+    : WebPageViewController("公告", ServerHosts::webHost() + "/api/web/rule.html") {}
 
-std::shared_ptr<GongGaoViewController> GongGaoViewController::create()
-{
+std::shared_ptr<GongGaoViewController> GongGaoViewController::create() {
     return std::make_shared<GongGaoViewController>();
 }
 
-void GongGaoViewController::viewWillAppear(bool animated)
-{
+void GongGaoViewController::viewWillAppear(bool animated) {
     WebPageViewController::viewWillAppear(animated);
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(true, true);
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
-void GongGaoViewController::leftItemClick()
-{
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(false, true);
+void GongGaoViewController::leftItemClick() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     WebPageViewController::leftItemClick();
 }

@@ -13,13 +13,12 @@ const kit::Color red = kit::Color::rgb(229, 0, 46);
 constexpr int scrollingTabCount = 5;
 constexpr double indicatorInset = 5;
 
-} // namespace
+}  // namespace
 
 HYSegmentedControl::HYSegmentedControl(kit::Rect frame) : kit::View(frame) {}
 
 std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, const std::vector<std::string>& titles,
-                                                               std::weak_ptr<HYSegmentedControlDelegate> delegate)
-{
+                                                               std::weak_ptr<HYSegmentedControlDelegate> delegate) {
     const double screenWidth = kit::Screen::main().width();
     auto strip = std::make_shared<HYSegmentedControl>(kit::Rect{0, originY, screenWidth, height});
     strip->setBackgroundColor(kit::Color::white());
@@ -44,8 +43,7 @@ std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, c
         button->setTag(tagBase + static_cast<int>(i));
         button->setSelected(i == 0);
         button->onTap = [weakStrip](kit::Button& tapped) {
-            if (auto self = weakStrip.lock())
-                self->segmentedControlChange(tapped);
+            if (auto self = weakStrip.lock()) self->segmentedControlChange(tapped);
         };
         strip->scrollView_->addSubview(button);
         strip->array4Btn_.push_back(button);
@@ -67,8 +65,7 @@ std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, c
 }
 
 // The offset that keeps the tapped tab near the middle, never past either end of the strip.
-double HYSegmentedControl::scrollTargetFor(int index) const
-{
+double HYSegmentedControl::scrollTargetFor(int index) const {
     const int count = static_cast<int>(array4Btn_.size());
     double target = 0;
     if (index >= 2 && index + 2 < count)
@@ -79,11 +76,9 @@ double HYSegmentedControl::scrollTargetFor(int index) const
     return std::clamp(target, 0.0, end);
 }
 
-void HYSegmentedControl::segmentedControlChange(kit::Button& button)
-{
+void HYSegmentedControl::segmentedControlChange(kit::Button& button) {
     const int index = button.tag() - tagBase;
-    for (const auto& tab : array4Btn_)
-        tab->setSelected(tab.get() == &button);
+    for (const auto& tab : array4Btn_) tab->setSelected(tab.get() == &button);
     kit::Rect target = bottomLineView_->frame();
     target.x = button.frame().x + indicatorInset;
     auto line = bottomLineView_;
@@ -93,14 +88,13 @@ void HYSegmentedControl::segmentedControlChange(kit::Button& button)
     } else {
         auto scroll = scrollView_;
         const kit::Point offset{scrollTargetFor(index), 0};
-        kit::View::animate(0.3, [scroll, offset] { scroll->setContentOffset(offset); }, moveLine);
+        kit::View::animate(
+            0.3, [scroll, offset] { scroll->setContentOffset(offset); }, moveLine);
     }
-    if (auto listener = delegate.lock())
-        listener->segmentedControlSelectAtIndex(index);
+    if (auto listener = delegate.lock()) listener->segmentedControlSelectAtIndex(index);
 }
 
-void HYSegmentedControl::changeSegmentedControlWithIndex(int index)
-{
+void HYSegmentedControl::changeSegmentedControlWithIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= array4Btn_.size()) {
         kit::log("index 超出范围");
         return;

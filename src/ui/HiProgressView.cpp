@@ -5,8 +5,7 @@
 
 HiProgressView::HiProgressView(kit::Rect frame) : kit::View(frame) {}
 
-std::shared_ptr<HiProgressView> HiProgressView::create(kit::Rect frame, float progress)
-{
+std::shared_ptr<HiProgressView> HiProgressView::create(kit::Rect frame, float progress) {
     auto bar = std::make_shared<HiProgressView>(frame);
     const kit::Rect whole{0, 0, frame.width, frame.height};
     bar->trackView_ = kit::ImageView::create(whole, "jindu2");
@@ -22,8 +21,7 @@ std::shared_ptr<HiProgressView> HiProgressView::create(kit::Rect frame, float pr
 }
 
 // Server values can make the ratio NaN or leave 0...1; the fill never leaves the track.
-void HiProgressView::setProgress(float progress)
-{
+void HiProgressView::setProgress(float progress) {
     const double p = std::isfinite(progress) ? std::clamp(static_cast<double>(progress), 0.0, 1.0) : 0.0;
     const double width = frame().width;
     progressView_->setFrame({p * width - width, 0, width, frame().height});

@@ -6,8 +6,7 @@ namespace {
 constexpr double boxSide = 50;
 }
 
-LoadingView::LoadingView()
-{
+LoadingView::LoadingView() {
     const kit::Rect screen = kit::Screen::main().bounds();
     setFrame({screen.midX() - boxSide / 2, screen.midY() - boxSide / 2, boxSide, boxSide});
     setBackgroundColor(kit::Color::black(0.8));
@@ -15,8 +14,7 @@ LoadingView::LoadingView()
     setHidden(true);
 }
 
-std::shared_ptr<LoadingView> LoadingView::create()
-{
+std::shared_ptr<LoadingView> LoadingView::create() {
     auto loader = std::make_shared<LoadingView>();
     auto indicator = kit::ActivityIndicator::create(kit::ActivityIndicator::Style::WhiteLarge);
     indicator->setColor(kit::Color::white());
@@ -27,14 +25,12 @@ std::shared_ptr<LoadingView> LoadingView::create()
     return loader;
 }
 
-void LoadingView::startAnimating()
-{
+void LoadingView::startAnimating() {
     setHidden(false);
     myIndicatorView_->startAnimating();
 }
 
-void LoadingView::stopAnimating()
-{
+void LoadingView::stopAnimating() {
     myIndicatorView_->stopAnimating();
     setHidden(true);
 }

@@ -6,62 +6,60 @@
 
 #include <utility>
 
-std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list)
-{
+std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list) {
     const double side = 130 * kit::Screen::main().width() / 375;
     const kit::Rect bounds = list.frame();
-    auto view = kit::ImageView::create(
-        {(bounds.width - side) / 2, bounds.height / 2 - 100 - side / 2, side, side}, loadingImage);
+    auto view = kit::ImageView::create({(bounds.width - side) / 2, bounds.height / 2 - 100 - side / 2, side, side},
+                                       loadingImage);
     view->setIdentifier("placeholder");
     return view;
 }
 
-void PagedList::attachPlaceholder(const std::shared_ptr<kit::View>& list)
-{
+void PagedList::attachPlaceholder(const std::shared_ptr<kit::View>& list) {
     placeholderView_ = makePlaceholder(*list);
     list->addSubview(placeholderView_);
     setPlaceholder(placeholder_);
 }
 
 void PagedList::attachRefreshControls(const std::shared_ptr<kit::ScrollView>& list, std::function<void()> pullDown,
-                                      std::function<void()> pullUp)
-{
+                                      std::function<void()> pullUp) {
     list->setRefreshHeader(kit::RefreshHeader::create(std::move(pullDown)));
     list->setLoadMoreFooter(kit::LoadMoreFooter::create(std::move(pullUp)));
     // The list is held weakly: the screen that owns this bookkeeping owns the list too.
     const std::weak_ptr<kit::ScrollView> weakList = list;
     endHeaderRefreshing = [weakList] {
-        if (auto shown = weakList.lock())
-            shown->refreshHeader()->endRefreshing();
+        if (auto shown = weakList.lock()) shown->refreshHeader()->endRefreshing();
     };
     endFooterRefreshing = [weakList] {
-        if (auto shown = weakList.lock())
-            shown->loadMoreFooter()->endRefreshing();
+        if (auto shown = weakList.lock()) shown->loadMoreFooter()->endRefreshing();
     };
 }
 
-void PagedList::merge(Outcome outcome, kit::Json& shown, const kit::Json& records)
-{
+void PagedList::merge(Outcome outcome, kit::Json& shown, const kit::Json& records) {
     switch (outcome) {
-    case Outcome::Replace: shown = records; break;
-    case Outcome::Append: shown.insert(shown.end(), records.begin(), records.end()); break;
-    case Outcome::EmptyFirstPage: shown = kit::Json::array(); break;
-    case Outcome::EmptyLaterPage:
-    case Outcome::Outdated: break;
+        case Outcome::Replace:
+            shown = records;
+            break;
+        case Outcome::Append:
+            shown.insert(shown.end(), records.begin(), records.end());
+            break;
+        case Outcome::EmptyFirstPage:
+            shown = kit::Json::array();
+            break;
+        case Outcome::EmptyLaterPage:
+        case Outcome::Outdated:
+            break;
     }
 }
 
-void PagedList::setPlaceholder(Placeholder placeholder)
-{
+void PagedList::setPlaceholder(Placeholder placeholder) {
     placeholder_ = placeholder;
-    if (!placeholderView_)
-        return;
+    if (!placeholderView_) return;
     placeholderView_->setHidden(placeholder == Placeholder::Hidden);
     placeholderView_->setImageNamed(placeholder == Placeholder::Loading ? loadingImage : emptyImage);
 }
 
-PagedList::Ticket PagedList::refresh(Source source)
-{
+PagedList::Ticket PagedList::refresh(Source source) {
     ++generation_;
     refreshPending_ = true;
     nextPagePending_ = false;
@@ -69,8 +67,7 @@ PagedList::Ticket PagedList::refresh(Source source)
     return Ticket{1, generation_, source};
 }
 
-std::optional<PagedList::Ticket> PagedList::nextPage()
-{
+std::optional<PagedList::Ticket> PagedList::nextPage() {
     if (refreshPending_ || nextPagePending_) {
         endControlIfIdle(Source::Footer);
         return std::nullopt;
@@ -80,11 +77,9 @@ std::optional<PagedList::Ticket> PagedList::nextPage()
     return Ticket{page_ + 1, generation_, Source::Footer};
 }
 
-PagedList::Outcome PagedList::finish(const Ticket& ticket, bool hasRecords)
-{
+PagedList::Outcome PagedList::finish(const Ticket& ticket, bool hasRecords) {
     int& pending = pendingOf(ticket.source);
-    if (pending > 0)
-        --pending;
+    if (pending > 0) --pending;
     Outcome outcome = Outcome::Outdated;
     if (ticket.generation == generation_) {
         if (ticket.page <= 1) {
@@ -107,20 +102,19 @@ PagedList::Outcome PagedList::finish(const Ticket& ticket, bool hasRecords)
     return outcome;
 }
 
-int& PagedList::pendingOf(Source source)
-{
+int& PagedList::pendingOf(Source source) {
     switch (source) {
-    case Source::Header: return pendingHeader_;
-    case Source::Footer: return pendingFooter_;
-    case Source::Silent: break;
+        case Source::Header:
+            return pendingHeader_;
+        case Source::Footer:
+            return pendingFooter_;
+        case Source::Silent:
+            break;
     }
     return pendingSilent_;
 }
 
-void PagedList::endControlIfIdle(Source source)
-{
-    if (source == Source::Header && pendingHeader_ == 0 && endHeaderRefreshing)
-        endHeaderRefreshing();
-    if (source == Source::Footer && pendingFooter_ == 0 && endFooterRefreshing)
-        endFooterRefreshing();
+void PagedList::endControlIfIdle(Source source) {
+    if (source == Source::Header && pendingHeader_ == 0 && endHeaderRefreshing) endHeaderRefreshing();
+    if (source == Source::Footer && pendingFooter_ == 0 && endFooterRefreshing) endFooterRefreshing();
 }

@@ -89,8 +89,8 @@ private:
 
     int page_ = 1;
     std::uint64_t generation_ = 0;
-    bool refreshPending_ = false;    // page 1 of the current generation is in flight
-    bool nextPagePending_ = false;   // a later page of the current generation is in flight
+    bool refreshPending_ = false;   // page 1 of the current generation is in flight
+    bool nextPagePending_ = false;  // a later page of the current generation is in flight
     int pendingHeader_ = 0;
     int pendingFooter_ = 0;
     int pendingSilent_ = 0;

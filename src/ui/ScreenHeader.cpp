@@ -6,13 +6,9 @@
 
 const kit::Color ScreenHeader::barColor = kit::Color::rgb(252, 38, 68);
 
-ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height})
-{
-    setBackgroundColor(barColor);
-}
+ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height}) { setBackgroundColor(barColor); }
 
-std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title)
-{
+std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title) {
     auto header = std::make_shared<ScreenHeader>();
     const double width = kit::Screen::main().width();
     header->backButton_ = kit::Button::create({10, 25, 33, 33});
@@ -26,25 +22,19 @@ std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title)
     return header;
 }
 
-void ScreenHeader::addCartButton(std::weak_ptr<kit::ViewController> owner)
-{
-    if (cartButton_)
-        return;
+void ScreenHeader::addCartButton(std::weak_ptr<kit::ViewController> owner) {
+    if (cartButton_) return;
     cartButton_ = kit::Button::create({frame().width - 43, 25, 33, 33});
     cartButton_->setImage("gouwuche_logo");
     cartButton_->onTap = [owner = std::move(owner)](kit::Button&) {
-        if (auto screen = owner.lock())
-            returnToCart(*screen);
+        if (auto screen = owner.lock()) returnToCart(*screen);
     };
     addSubview(cartButton_);
 }
 
-void ScreenHeader::returnToCart(kit::ViewController& owner)
-{
+void ScreenHeader::returnToCart(kit::ViewController& owner) {
     // Both containers are looked up before the pop, which may release the owner.
     auto tabs = owner.tabBarController();
-    if (auto stack = owner.navigationController())
-        stack->popToRootViewController(true);
-    if (tabs)
-        tabs->setSelectedIndex(cartTabIndex);
+    if (auto stack = owner.navigationController()) stack->popToRootViewController(true);
+    if (tabs) tabs->setSelectedIndex(cartTabIndex);
 }

@@ -6,19 +6,14 @@
 #include "kit/ui/Screen.h"
 
 WebPageViewController::WebPageViewController(std::string title, std::string address)
-    : title_(std::move(title)), address_(std::move(address))
-{
-}
+    : title_(std::move(title)), address_(std::move(address)) {}
 
-void WebPageViewController::viewDidLoad()
-{
+void WebPageViewController::viewDidLoad() {
     view()->setBackgroundColor(pageBackground_);
-    std::weak_ptr<WebPageViewController> weakSelf =
-        std::static_pointer_cast<WebPageViewController>(shared_from_this());
+    std::weak_ptr<WebPageViewController> weakSelf = std::static_pointer_cast<WebPageViewController>(shared_from_this());
     header_ = ScreenHeader::create(title_);
     header_->backButton()->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock())
-            self->leftItemClick();
+        if (auto self = weakSelf.lock()) self->leftItemClick();
     };
     view()->addSubview(header_);
 
@@ -26,18 +21,15 @@ void WebPageViewController::viewDidLoad()
     myWebView_ = kit::WebView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
     myWebView_->setBackgroundColor(kit::Color::clear());
     myWebView_->onStartLoad = [weakSelf](kit::WebView&) {
-        if (auto self = weakSelf.lock())
-            self->myIndicatorView_->startAnimating();
+        if (auto self = weakSelf.lock()) self->myIndicatorView_->startAnimating();
     };
     myWebView_->onFinishLoad = [weakSelf](kit::WebView&) {
-        if (auto self = weakSelf.lock())
-            self->myIndicatorView_->stopAnimating();
+        if (auto self = weakSelf.lock()) self->myIndicatorView_->stopAnimating();
         kit::CookieStore::shared().deleteAll();
     };
     myWebView_->onFailLoad = [weakSelf](kit::WebView&, const std::string& error) {
         kit::log("发生错误！{}", error);
-        if (auto self = weakSelf.lock())
-            self->myIndicatorView_->stopAnimating();
+        if (auto self = weakSelf.lock()) self->myIndicatorView_->stopAnimating();
     };
     view()->addSubview(myWebView_);
     myIndicatorView_ = LoadingView::create();
@@ -45,28 +37,21 @@ void WebPageViewController::viewDidLoad()
     loadPage(address_);
 }
 
-void WebPageViewController::viewWillAppear(bool)
-{
+void WebPageViewController::viewWillAppear(bool) {
     // The page draws its own red bar in place of the platform's.
-    if (auto stack = navigationController())
-        stack->setNavigationBarHidden(true);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
 }
 
-void WebPageViewController::loadPage(std::string address)
-{
+void WebPageViewController::loadPage(std::string address) {
     address_ = std::move(address);
     myWebView_->loadURL(address_);
 }
 
-void WebPageViewController::setTitleText(std::string title)
-{
+void WebPageViewController::setTitleText(std::string title) {
     title_ = std::move(title);
-    if (header_)
-        header_->titleLabel()->setText(title_);
+    if (header_) header_->titleLabel()->setText(title_);
 }
 
-void WebPageViewController::leftItemClick()
-{
-    if (auto stack = navigationController())
-        stack->popViewController(true);
+void WebPageViewController::leftItemClick() {
+    if (auto stack = navigationController()) stack->popViewController(true);
 }

@@ -4,30 +4,25 @@
 
 namespace {
 
-std::string textField(const kit::Json& record, const char* key)
-{
+std::string textField(const kit::Json& record, const char* key) {
     return record.is_object() && record.contains(key) && record[key].is_string() ? record[key].get<std::string>() : "";
 }
 
-} // namespace
+}  // namespace
 
 WebViewController::WebViewController(kit::Json bannerDict)
     : WebPageViewController(textField(bannerDict, "title"), textField(bannerDict, "url")),
-      bannerDict_(std::move(bannerDict))
-{
+      bannerDict_(std::move(bannerDict)) {
     setPageBackground(kit::Color::rgb(237, 241, 244));
 }
 
-std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDict)
-{
+std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDict) {
     return std::make_shared<WebViewController>(std::move(bannerDict));
 }
 
-void WebViewController::viewWillAppear(bool animated)
-{
+void WebViewController::viewWillAppear(bool animated) {
     WebPageViewController::viewWillAppear(animated);
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(true, true);
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     setTitleText(textField(bannerDict_, "title"));
     const std::string address = textField(bannerDict_, "url");
     if (urlStr_.empty()) {
@@ -37,8 +32,6 @@ void WebViewController::viewWillAppear(bool animated)
     }
 }
 
-void WebViewController::viewWillDisappear(bool)
-{
-    if (auto tabs = tabBarController())
-        tabs->setTabBarHidden(false, true);
+void WebViewController::viewWillDisappear(bool) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
 }

@@ -6,14 +6,12 @@
 
 #include <limits>
 
-YJAlertView::YJAlertView() : kit::View(kit::Screen::main().bounds())
-{
+YJAlertView::YJAlertView() : kit::View(kit::Screen::main().bounds()) {
     // The toast covers the screen only to centre its box; touches pass through it.
     setUserInteractionEnabled(false);
 }
 
-std::shared_ptr<YJAlertView> YJAlertView::create(std::string title)
-{
+std::shared_ptr<YJAlertView> YJAlertView::create(std::string title) {
     auto toast = std::make_shared<YJAlertView>();
     auto box = kit::View::create({0, 0, 200, 20});
     box->setBackgroundColor(kit::Color::black(0.8));
@@ -38,8 +36,7 @@ std::shared_ptr<YJAlertView> YJAlertView::create(std::string title)
 
     std::weak_ptr<YJAlertView> weakToast = toast;
     toast->hideTimer_ = kit::RunLoop::main().after(hideStart, [weakToast] {
-        if (auto self = weakToast.lock())
-            self->alertView_->animateKeyframeScale(0.5, {1, 1.2, 1, 0.8, 0.6, 0.4, 0.1});
+        if (auto self = weakToast.lock()) self->alertView_->animateKeyframeScale(0.5, {1, 1.2, 1, 0.8, 0.6, 0.4, 0.1});
     });
     toast->removeTimer_ = kit::RunLoop::main().after(lifetime, [weakToast] {
         if (auto self = weakToast.lock()) {

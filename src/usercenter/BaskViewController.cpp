@@ -13,8 +13,8 @@ void BaskViewController::viewWillAppear(bool) {
 void BaskViewController::viewDidLoad() {
     view()->setBackgroundColor(kit::Color::rgb(235, 235, 236));
     auto header = ScreenHeader::create("晒单");
-    header->backButton()->onTap =
-        weakAction(std::static_pointer_cast<BaskViewController>(shared_from_this()), &BaskViewController::leftItemClick);
+    header->backButton()->onTap = weakAction(std::static_pointer_cast<BaskViewController>(shared_from_this()),
+                                             &BaskViewController::leftItemClick);
     view()->addSubview(header);
 }
 

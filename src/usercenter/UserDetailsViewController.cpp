@@ -15,8 +15,8 @@ void UserDetailsViewController::viewWillAppear(bool) {
 void UserDetailsViewController::viewDidLoad() {
     view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
     auto header = ScreenHeader::create("TA的个人中心");
-    header->backButton()->onTap = weakAction(
-        std::static_pointer_cast<UserDetailsViewController>(shared_from_this()), &UserDetailsViewController::leftItemClick);
+    header->backButton()->onTap = weakAction(std::static_pointer_cast<UserDetailsViewController>(shared_from_this()),
+                                             &UserDetailsViewController::leftItemClick);
     view()->addSubview(header);
 }
 

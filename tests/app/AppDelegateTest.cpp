@@ -117,7 +117,9 @@ TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {
     auto tabs = delegate->mainTabBarController;
     ASSERT_EQ(tabs->viewControllers().size(), 5u);
     auto root = [&](int index) {
-        return std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[index])->viewControllers().front();
+        return std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[index])
+            ->viewControllers()
+            .front();
     };
     EXPECT_TRUE(std::dynamic_pointer_cast<MainViewController>(root(0)));
     EXPECT_TRUE(std::dynamic_pointer_cast<AllCommodityViewController>(root(1)));

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 using kit::Json;
 
@@ -16,33 +16,29 @@ protected:
     std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("cart-keeper-" + std::to_string(getpid()));
     int badgePosts = 0;
-    kit::Observation badge = kit::NotificationCenter::defaultCenter().observe(
-        "changeItemBadge", [this](const Json&) { ++badgePosts; });
+    kit::Observation badge =
+        kit::NotificationCenter::defaultCenter().observe("changeItemBadge", [this](const Json&) { ++badgePosts; });
 
-    void SetUp() override
-    {
+    void SetUp() override {
         std::filesystem::remove_all(directory);
         ASSERT_TRUE(kit::UserDefaults::standard().open(directory));
     }
     void TearDown() override { std::filesystem::remove_all(directory); }
 
-    static Json product(const char* id, const char* remaining, const char* title = "商品")
-    {
+    static Json product(const char* id, const char* remaining, const char* title = "商品") {
         return {{"p_id", id}, {"pn_id", "7"}, {"title", title}, {"re_num", remaining}};
     }
     static Json cart() { return kit::UserDefaults::standard().object("shopCartMArr"); }
     static std::string shares(size_t line) { return kit::textOf(cart()[line], "shopNum"); }
-    static void configure(Json buyDefault, Json buyMax)
-    {
+    static void configure(Json buyDefault, Json buyMax) {
         kit::UserDefaults::standard().set("buyDefault", std::move(buyDefault));
         kit::UserDefaults::standard().set("buyMAX", std::move(buyMax));
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(CartKeeperTest, SharesPerAddTable)
-{
+TEST_F(CartKeeperTest, SharesPerAddTable) {
     struct Case {
         const char* name;
         Json buyDefault;
@@ -71,16 +67,13 @@ TEST_F(CartKeeperTest, SharesPerAddTable)
     }
 }
 
-TEST_F(CartKeeperTest, ReachesTheMaximumAndStaysThere)
-{
+TEST_F(CartKeeperTest, ReachesTheMaximumAndStaysThere) {
     configure("10", "500");
-    for (int add = 0; add < 60; ++add)
-        CartKeeper::handleAddShopCart(product("1", "1000"));
+    for (int add = 0; add < 60; ++add) CartKeeper::handleAddShopCart(product("1", "1000"));
     EXPECT_EQ(shares(0), "500");
 }
 
-TEST_F(CartKeeperTest, AddedAgainMovesToTheFrontWithTheNewRecordsFields)
-{
+TEST_F(CartKeeperTest, AddedAgainMovesToTheFrontWithTheNewRecordsFields) {
     configure("10", "500");
     CartKeeper::handleAddShopCart(product("1", "100", "旧标题"));
     CartKeeper::handleAddShopCart(product("2", "100"));
@@ -93,8 +86,7 @@ TEST_F(CartKeeperTest, AddedAgainMovesToTheFrontWithTheNewRecordsFields)
     EXPECT_EQ(badgePosts, 3);
 }
 
-TEST_F(CartKeeperTest, NumericIdsMatchTheirTextAndNullFieldsAreNotStored)
-{
+TEST_F(CartKeeperTest, NumericIdsMatchTheirTextAndNullFieldsAreNotStored) {
     configure("10", "500");
     CartKeeper::handleAddShopCart({{"p_id", 5}, {"re_num", 100}, {"img", nullptr}});
     CartKeeper::handleAddShopCart({{"p_id", "5"}, {"re_num", "100"}, {"img", nullptr}});
@@ -103,16 +95,14 @@ TEST_F(CartKeeperTest, NumericIdsMatchTheirTextAndNullFieldsAreNotStored)
     EXPECT_FALSE(cart()[0].contains("img"));
 }
 
-TEST_F(CartKeeperTest, SurvivesAReopenOfTheStore)
-{
+TEST_F(CartKeeperTest, SurvivesAReopenOfTheStore) {
     configure("10", "500");
     CartKeeper::handleAddShopCart(product("1", "100"));
     ASSERT_TRUE(kit::UserDefaults::standard().open(directory));
     EXPECT_EQ(shares(0), "10");
 }
 
-TEST_F(CartKeeperTest, IgnoresAnEventWithoutARecord)
-{
+TEST_F(CartKeeperTest, IgnoresAnEventWithoutARecord) {
     CartKeeper::handleAddShopCart(nullptr);
     EXPECT_TRUE(cart().is_null());
     EXPECT_EQ(badgePosts, 0);

@@ -24,10 +24,22 @@ TEST(CommandLine, ReadsEveryFlagInBothSpellings) {
 
 TEST(CommandLine, RefusesBadArgumentsWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},          {"api-host"},           {"--api-host"},        {"--api-host="},
-        {"--data-dir"},       {"--headless=1"},       {"--screen", "375"},   {"--screen", "0x667"},
-        {"--screen", "x667"}, {"--screen", "375x"},   {"--screen", "-1x5"},  {"--screen", "375x667x2"},
-        {"--screen", "99999x5"}, {"--screen", "3.5x6"}, {"--screen", "+3x6"}, {"--headless", "extra"},
+        {"--bogus"},
+        {"api-host"},
+        {"--api-host"},
+        {"--api-host="},
+        {"--data-dir"},
+        {"--headless=1"},
+        {"--screen", "375"},
+        {"--screen", "0x667"},
+        {"--screen", "x667"},
+        {"--screen", "375x"},
+        {"--screen", "-1x5"},
+        {"--screen", "375x667x2"},
+        {"--screen", "99999x5"},
+        {"--screen", "3.5x6"},
+        {"--screen", "+3x6"},
+        {"--headless", "extra"},
     };
     for (const auto& arguments : cases) {
         std::string error;

@@ -14,38 +14,34 @@ class GuideTest : public ScreenTestFixture {
 protected:
     std::shared_ptr<MainTabBarController> shell = MainTabBarController::create();
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenTestFixture::SetUp();
         shell->setViewControllers({std::make_shared<kit::ViewController>()});
         window->setRootViewController(shell);
         FirstLaunchGuide::attach(*shell);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         kit::Screen::main().setSize(375, 667);
         ScreenTestFixture::TearDown();
     }
 
-    std::vector<std::shared_ptr<CNScrollView>> guides() const
-    {
+    std::vector<std::shared_ptr<CNScrollView>> guides() const {
         return kit::test::findAllOf<CNScrollView>(shell->view());
     }
-    static std::vector<std::string> pictures(const CNScrollView& guide)
-    {
+    static std::vector<std::string> pictures(const CNScrollView& guide) {
         std::vector<std::string> names;
         for (int i = 0; i < guide.itemsCount(); ++i) {
-            auto page = std::static_pointer_cast<ItemsView>(guide.scrollView()->viewWithTag(CNScrollView::pageTagBase + i));
+            auto page =
+                std::static_pointer_cast<ItemsView>(guide.scrollView()->viewWithTag(CNScrollView::pageTagBase + i));
             names.push_back(page->bgImageView()->imageName());
         }
         return names;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(GuideTest, PicturesByScreenHeight)
-{
+TEST_F(GuideTest, PicturesByScreenHeight) {
     struct Case {
         double height;
         std::vector<std::string> names;
@@ -62,8 +58,7 @@ TEST_F(GuideTest, PicturesByScreenHeight)
     }
 }
 
-TEST_F(GuideTest, ShownOnceAndEndedByTheLastPageOnly)
-{
+TEST_F(GuideTest, ShownOnceAndEndedByTheLastPageOnly) {
     kit::NotificationCenter::defaultCenter().post("showGuidePageNotification");
     kit::NotificationCenter::defaultCenter().post("showGuidePageNotification");
     ASSERT_EQ(guides().size(), 1u);
@@ -80,11 +75,11 @@ TEST_F(GuideTest, ShownOnceAndEndedByTheLastPageOnly)
     EXPECT_EQ(guides().size(), 1u) << "other pages take no tap";
 }
 
-TEST_F(GuideTest, TurningEffectIsFlatAtRest)
-{
+TEST_F(GuideTest, TurningEffectIsFlatAtRest) {
     EXPECT_TRUE(CNScrollView::transformFor(375, 1, true).isIdentity());
     const kit::Transform turning = CNScrollView::transformFor(375 + 100, 1, true);
     EXPECT_LT(turning.a, 1);
     EXPECT_GT(turning.b, 0);
-    EXPECT_DOUBLE_EQ(CNScrollView::transformFor(375 + 100, 2, false).b, CNScrollView::transformFor(375 + 100, 2, true).b * -1);
+    EXPECT_DOUBLE_EQ(CNScrollView::transformFor(375 + 100, 2, false).b,
+                     CNScrollView::transformFor(375 + 100, 2, true).b * -1);
 }

@@ -10,16 +10,15 @@
 #include "kit/services/WalletClient.h"
 #include "kit/ui/Application.h"
 #include "net/MD5Sign.h"
-#include "sandbox/CipherEncoder.h"
 #include "net/TYSignUtil.h"
+#include "sandbox/CipherEncoder.h"
 #include "ui/CustomDialogView.h"
 
 using kit::Json;
 
 namespace {
 
-const TestRSAKeys& walletKeys()
-{
+const TestRSAKeys& walletKeys() {
     static const TestRSAKeys keys = TestRSAKeys::generate();
     return keys;
 }
@@ -32,8 +31,7 @@ protected:
     kit::Observation toppedUp = kit::NotificationCenter::defaultCenter().observe(
         "topUpSucceedShow", [this](const Json& object) { posts.emplace_back("topUpSucceedShow", object); });
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenTestFixture::SetUp();
         kit::ShareService::shared().reset();
         // The configuration delivers the wallet key in cipher form.
@@ -42,8 +40,7 @@ protected:
         kit::UserDefaults::standard().set("AlipayPubKey", cipher);
     }
 
-    static std::string resultAddress(const TestRSAKeys& signer, const std::string& status = "9000")
-    {
+    static std::string resultAddress(const TestRSAKeys& signer, const std::string& status = "9000") {
         const std::string fields = "partner=\"2088\"&out_trade_no=\"T1\"&total_fee=\"18\"&success=\"true\"";
         const std::string signature = kit::RSASignature::sign(fields, signer.privateKey).value();
         return kit::WalletClient::resultAddress(
@@ -52,10 +49,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType)
-{
+TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType) {
     struct Case {
         Json payType;
         const char* notification;
@@ -72,8 +68,7 @@ TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType)
     }
 }
 
-TEST_F(ReturnAddressTest, FailedOrForgedResultsShowTheirDialog)
-{
+TEST_F(ReturnAddressTest, FailedOrForgedResultsShowTheirDialog) {
     kit::UserDefaults::standard().set("zfbPayType", "1");
     static const TestRSAKeys forger = TestRSAKeys::generate();
     struct Case {
@@ -94,8 +89,7 @@ TEST_F(ReturnAddressTest, FailedOrForgedResultsShowTheirDialog)
     EXPECT_TRUE(posts.empty());
 }
 
-TEST_F(ReturnAddressTest, ShareReturnsGoToTheShareClientOnly)
-{
+TEST_F(ReturnAddressTest, ShareReturnsGoToTheShareClientOnly) {
     const std::string address = "share1234://platformapi/back?code=ok";
     EXPECT_TRUE(ReturnAddressRouter::openURL(address));
     EXPECT_EQ(kit::ShareService::shared().handledURLs().back(), address);
@@ -103,8 +97,7 @@ TEST_F(ReturnAddressTest, ShareReturnsGoToTheShareClientOnly)
     EXPECT_TRUE(openDialogs().empty());
 }
 
-TEST_F(ReturnAddressTest, PushTokenIsStoredAsPlainHex)
-{
+TEST_F(ReturnAddressTest, PushTokenIsStoredAsPlainHex) {
     kit::Application::shared().setIconBadgeNumber(3);
     PushRegistration::didRegister(kit::Application::shared(), "<5F2B0E1C 9A7D4E3F>");
     EXPECT_EQ(kit::UserDefaults::standard().object("apnsToken"), Json("5f2b0e1c9a7d4e3f"));

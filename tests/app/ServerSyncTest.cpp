@@ -22,7 +22,9 @@ protected:
         RequestTestFixture::SetUp();
         sync = ServerSync::create({
             [this](const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                   std::function<void(int)> closed) { dialogs.push_back({title, message, buttons, std::move(closed)}); },
+                   std::function<void(int)> closed) {
+                dialogs.push_back({title, message, buttons, std::move(closed)});
+            },
             [this](const std::string& address) { opened.push_back(address); },
             [this] { ++terminations; },
         });
@@ -124,7 +126,7 @@ TEST_F(ServerSyncTest, ConfigurationStoresValuesOrBuiltInsAndNullCountsAsMissing
     defaults().set("AlipayPartnerID", "old");
     int guides = 0;
     auto observation = kit::NotificationCenter::defaultCenter().observe("showGuidePageNotification",
-                                                                         [&](const kit::Json&) { ++guides; });
+                                                                        [&](const kit::Json&) { ++guides; });
     struct Case {
         kit::Json answer;
         const char* mainEnable;
@@ -150,8 +152,12 @@ TEST_F(ServerSyncTest, ConfigurationStoresValuesOrBuiltInsAndNullCountsAsMissing
     EXPECT_EQ(defaults().string("freeTitle"), "不中不收");
     EXPECT_EQ(defaults().string("getConfInfoTime"), "2023-11-15");
 
-    transport->routeJson("CONF.php", {{"succeed", "1"}, {"buy_default", 20}, {"buy_max", nullptr}, {"shareText", ""},
-                                      {"PartnerID", "P^:^Q^:^R"}, {"freeTitle", nullptr}});
+    transport->routeJson("CONF.php", {{"succeed", "1"},
+                                      {"buy_default", 20},
+                                      {"buy_max", nullptr},
+                                      {"shareText", ""},
+                                      {"PartnerID", "P^:^Q^:^R"},
+                                      {"freeTitle", nullptr}});
     sync->requestConfig();
     drain();
     EXPECT_EQ(defaults().string("buyDefault"), "20");

@@ -14,8 +14,7 @@ using kit::Json;
 
 class AllCommodityScreenTest : public CatalogueScreenTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CatalogueScreenTest::SetUp();
         storeCipher();
         // Page N of a category carries pageSizes[N-1] products (none beyond the list).
@@ -23,29 +22,27 @@ protected:
             const int page = std::stoi(queryValue(request, "PIN"));
             const std::string category = queryValue(request, "pt_id");
             const int count = page <= static_cast<int>(pageSizes.size()) ? pageSizes[page - 1] : 0;
-            Json body = {{"pro", products(count, category + "p" + std::to_string(page) + "-")},
-                         {"type", Json::array({{{"name", "全部"}, {"pt_id", ""}}, {{"name", "手机"}, {"pt_id", "7"}}})}};
+            Json body = {
+                {"pro", products(count, category + "p" + std::to_string(page) + "-")},
+                {"type", Json::array({{{"name", "全部"}, {"pt_id", ""}}, {{"name", "手机"}, {"pt_id", "7"}}})}};
             return kit::HttpResponse{200, "application/json", body.dump(), "", {}};
         });
     }
 
-    void open()
-    {
+    void open() {
         screen = AllCommodityViewController::create();
         push(screen, 1);
         advance(1);
     }
 
-    std::vector<std::string> pagesAsked()
-    {
+    std::vector<std::string> pagesAsked() {
         std::vector<std::string> pages;
         for (const auto& request : transport->requestsTo("PRODUCT_ALL.php"))
             pages.push_back(queryValue(request, "pt_id") + "/" + queryValue(request, "PIN"));
         return pages;
     }
 
-    bool controlsIdle() const
-    {
+    bool controlsIdle() const {
         const auto& grid = screen->myCollectionView();
         return !grid->refreshHeader()->isRefreshing() && !grid->loadMoreFooter()->isRefreshing();
     }
@@ -54,14 +51,13 @@ protected:
     std::shared_ptr<AllCommodityViewController> screen;
 };
 
-TEST_F(AllCommodityScreenTest, FirstRequestAsksForAllProductsWithItsQueryAndSign)
-{
+TEST_F(AllCommodityScreenTest, FirstRequestAsksForAllProductsWithItsQueryAndSign) {
     open();
     const auto requests = transport->requestsTo("PRODUCT_ALL.php");
     ASSERT_EQ(requests.size(), 1u);
-    const std::vector<std::string> expected{"pt_id", "udid", "idfa", "device_type", "yueyu", "phonecard",
-                                            "carriername", "vpn", "routername", "routermac", "networktype",
-                                            "osversion", "u_id", "PIN"};
+    const std::vector<std::string> expected{"pt_id",       "udid",        "idfa", "device_type", "yueyu",
+                                            "phonecard",   "carriername", "vpn",  "routername",  "routermac",
+                                            "networktype", "osversion",   "u_id", "PIN"};
     EXPECT_EQ(queryKeys(requests[0]), expected);
     EXPECT_EQ(queryValue(requests[0], "u_id"), "");
     DeviceQuery device;
@@ -72,8 +68,7 @@ TEST_F(AllCommodityScreenTest, FirstRequestAsksForAllProductsWithItsQueryAndSign
     EXPECT_TRUE(screen->nullImageView()->isHidden());
 }
 
-TEST_F(AllCommodityScreenTest, PagesForwardAndAnEmptyLaterPageAsksForItAgain)
-{
+TEST_F(AllCommodityScreenTest, PagesForwardAndAnEmptyLaterPageAsksForItAgain) {
     open();
     kit::test::pullUp(screen->myCollectionView());
     advance(1);
@@ -91,8 +86,7 @@ TEST_F(AllCommodityScreenTest, PagesForwardAndAnEmptyLaterPageAsksForItAgain)
     EXPECT_TRUE(controlsIdle());
 }
 
-TEST_F(AllCommodityScreenTest, LatePageAnswerAfterAReloadChangesNothing)
-{
+TEST_F(AllCommodityScreenTest, LatePageAnswerAfterAReloadChangesNothing) {
     open();
     transport->holdResponses(true);
     kit::test::pullUp(screen->myCollectionView());
@@ -111,8 +105,7 @@ TEST_F(AllCommodityScreenTest, LatePageAnswerAfterAReloadChangesNothing)
     EXPECT_TRUE(controlsIdle());
 }
 
-TEST_F(AllCommodityScreenTest, CategoryTapLoadsItsFirstPageAndTheCurrentRowSendsNothing)
-{
+TEST_F(AllCommodityScreenTest, CategoryTapLoadsItsFirstPageAndTheCurrentRowSendsNothing) {
     open();
     auto table = screen->myTableView();
     table->selectRow({0, 0});
@@ -130,8 +123,7 @@ TEST_F(AllCommodityScreenTest, CategoryTapLoadsItsFirstPageAndTheCurrentRowSends
     EXPECT_EQ(first->titleLabel()->textColor(), kit::Color::black());
 }
 
-TEST_F(AllCommodityScreenTest, FailedFirstPageShowsTheEmptyPicture)
-{
+TEST_F(AllCommodityScreenTest, FailedFirstPageShowsTheEmptyPicture) {
     transport->routeFailure("PRODUCT_ALL.php", "refused");
     open();
     EXPECT_FALSE(screen->nullImageView()->isHidden());

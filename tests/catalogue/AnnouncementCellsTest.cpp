@@ -17,16 +17,14 @@ using kit::Json;
 // old countdown can neither post its end nor overwrite the newer text.
 class AnnouncementCellsTest : public RequestTestFixture {
 protected:
-    static Json record(double secondsAhead, const std::string& winner)
-    {
+    static Json record(double secondsAhead, const std::string& winner) {
         return {{"title", "商品"},
                 {"announce_countdown", std::to_string(static_cast<long long>(kit::Clock::now() + secondsAhead))},
                 {"announce_name", winner},
                 {"announce_no", "10000001"}};
     }
 
-    std::vector<std::string> endsPosted(const char* name)
-    {
+    std::vector<std::string> endsPosted(const char* name) {
         std::vector<std::string> posted;
         auto observation = kit::NotificationCenter::defaultCenter().observe(
             name, [&](const Json& object) { posted.push_back(kit::textOf(object)); });
@@ -36,8 +34,7 @@ protected:
     }
 };
 
-TEST_F(AnnouncementCellsTest, HomeTileRefilledWithAnAnnouncedRecordStopsItsCountdown)
-{
+TEST_F(AnnouncementCellsTest, HomeTileRefilledWithAnAnnouncedRecordStopsItsCountdown) {
     auto cell = MainPublishCell::create({0, 0, 375, 161});
     cell->setPublishInfo(Json::array({record(10, ""), record(10, "")}), false);
     cell->setPublishInfo(Json::array({record(-1, "小王"), record(15, "")}), false);
@@ -45,8 +42,7 @@ TEST_F(AnnouncementCellsTest, HomeTileRefilledWithAnAnnouncedRecordStopsItsCount
     EXPECT_EQ(cell->winnerLabel(0)->text(), "恭喜 小王 获得");
 }
 
-TEST_F(AnnouncementCellsTest, LatestTileStopsOnARefillAndOnReuse)
-{
+TEST_F(AnnouncementCellsTest, LatestTileStopsOnARefillAndOnReuse) {
     struct Case {
         const char* name;
         std::optional<Json> refill;

@@ -10,8 +10,7 @@ namespace {
 
 using CatalogueTabsTest = CatalogueScreenTest;
 
-TEST_F(CatalogueTabsTest, EachTabDrawsItsOwnBarInPlaceOfThePlatformOne)
-{
+TEST_F(CatalogueTabsTest, EachTabDrawsItsOwnBarInPlaceOfThePlatformOne) {
     const std::function<std::shared_ptr<kit::ViewController>()> screens[] = {
         [] { return MainViewController::create(); },
         [] { return AllCommodityViewController::create(); },

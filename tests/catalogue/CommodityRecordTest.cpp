@@ -6,22 +6,19 @@ namespace {
 
 using kit::Json;
 
-TEST(CommodityRecord, DisplayTextNeverShowsThePlatformNullTexts)
-{
+TEST(CommodityRecord, DisplayTextNeverShowsThePlatformNullTexts) {
     const Json record = {{"null", nullptr}, {"nullText", "(null)"}, {"nilText", "<null>"},
                          {"number", 12},    {"text", "abc"},        {"empty", ""}};
     const std::pair<const char*, const char*> cases[] = {
-        {"missing", ""}, {"null", ""}, {"nullText", ""}, {"nilText", ""},
+        {"missing", ""},  {"null", ""},    {"nullText", ""}, {"nilText", ""},
         {"number", "12"}, {"text", "abc"}, {"empty", ""},
     };
-    for (auto [key, expected] : cases)
-        EXPECT_EQ(CommodityRecord::displayText(record, key), expected) << key;
+    for (auto [key, expected] : cases) EXPECT_EQ(CommodityRecord::displayText(record, key), expected) << key;
     EXPECT_EQ(CommodityRecord::displayText(Json("text"), "title"), "");
     EXPECT_EQ(CommodityRecord::displayText(Json(), "title"), "");
 }
 
-TEST(CommodityRecord, TitleCarriesTheSuffixInReducedModeOnly)
-{
+TEST(CommodityRecord, TitleCarriesTheSuffixInReducedModeOnly) {
     const Json record = {{"title", "小米手环"}};
     EXPECT_EQ(CommodityRecord::displayTitle(record, false), "小米手环");
     EXPECT_EQ(CommodityRecord::displayTitle(record, true), "小米手环(本活动与苹果公司无关)");
@@ -29,8 +26,7 @@ TEST(CommodityRecord, TitleCarriesTheSuffixInReducedModeOnly)
     EXPECT_EQ(CommodityRecord::displayTitle(Json::object(), false), "");
 }
 
-TEST(CommodityRecord, AnnouncedValuesFallBackToQuestionMarks)
-{
+TEST(CommodityRecord, AnnouncedValuesFallBackToQuestionMarks) {
     struct Case {
         Json value;
         const char* text;
@@ -56,23 +52,16 @@ TEST(CommodityRecord, AnnouncedValuesFallBackToQuestionMarks)
     }
 }
 
-TEST(CommodityRecord, ProgressIsClampedAndZeroWithoutATotal)
-{
+TEST(CommodityRecord, ProgressIsClampedAndZeroWithoutATotal) {
     struct Case {
         Json buy;
         Json num;
         double expected;
     };
     const Case cases[] = {
-        {"50", "200", 0.25},
-        {50, 200, 0.25},
-        {"10", "0", 0.0},
-        {"10", "abc", 0.0},
-        {"10", nullptr, 0.0},
-        {"10", "-5", 0.0},
-        {"-3", "10", 0.0},
-        {"300", "200", 1.0},
-        {"9223372036854775807", "2", 1.0},
+        {"50", "200", 0.25}, {50, 200, 0.25},      {"10", "0", 0.0},
+        {"10", "abc", 0.0},  {"10", nullptr, 0.0}, {"10", "-5", 0.0},
+        {"-3", "10", 0.0},   {"300", "200", 1.0},  {"9223372036854775807", "2", 1.0},
         {"200", "200", 1.0},
     };
     for (const Case& c : cases) {
@@ -82,8 +71,7 @@ TEST(CommodityRecord, ProgressIsClampedAndZeroWithoutATotal)
     EXPECT_DOUBLE_EQ(CommodityRecord::progress(Json::object()), 0.0);
 }
 
-TEST(CommodityRecord, WinnerIsKnownOnlyFromANonEmptyName)
-{
+TEST(CommodityRecord, WinnerIsKnownOnlyFromANonEmptyName) {
     EXPECT_TRUE(CommodityRecord::hasWinner({{"announce_name", "小王"}}));
     EXPECT_FALSE(CommodityRecord::hasWinner({{"announce_name", ""}}));
     EXPECT_FALSE(CommodityRecord::hasWinner({{"announce_name", nullptr}}));
@@ -93,10 +81,8 @@ TEST(CommodityRecord, WinnerIsKnownOnlyFromANonEmptyName)
     EXPECT_EQ(CommodityRecord::announceTime(Json::object()), 0);
 }
 
-TEST(CommodityRecord, RecordsOfKeepsOnlyDictionariesInOrder)
-{
-    const Json answer = {{"list", Json::array({{{"p_id", "1"}}, 7, "x", nullptr, {{"p_id", "2"}}})},
-                         {"text", "abc"}};
+TEST(CommodityRecord, RecordsOfKeepsOnlyDictionariesInOrder) {
+    const Json answer = {{"list", Json::array({{{"p_id", "1"}}, 7, "x", nullptr, {{"p_id", "2"}}})}, {"text", "abc"}};
     const Json records = CommodityRecord::recordsOf(answer, "list");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]["p_id"], "1");

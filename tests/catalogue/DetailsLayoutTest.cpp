@@ -39,18 +39,25 @@ TEST_P(DetailsLayoutTest, placesEveryBlockOfTheState) {
 }
 
 using S = DetailsState;
-INSTANTIATE_TEST_SUITE_P(States, DetailsLayoutTest, testing::Values(
-    LayoutCase{"firstPeriodSelling", "0", "1", 0, S::sellingFirstPeriod, true, false, false, 290, 0, 0, 295, 385},
-    // A first period shows no result block even when a stale countdown value comes with it.
-    LayoutCase{"firstPeriodIgnoresCountdown", "0", "1", 500, S::sellingFirstPeriod, true, false, false, 290, 0, 0, 295, 385},
-    LayoutCase{"previousCounting", "0", "7", 1, S::sellingPreviousCounting, true, true, true, 290, 295, 160, 455, 545},
-    LayoutCase{"previousAnnounced", "0", "7", 0, S::sellingPreviousAnnounced, true, true, false, 290, 295, 135, 430, 520},
-    LayoutCase{"closedCounting", "1", "1", 3600, S::closedCounting, false, true, true, 245, 250, 160, 410, 500},
-    LayoutCase{"closedAnnounced", "1", "3", 0, S::closedAnnounced, false, true, false, 245, 250, 135, 385, 475},
-    // Any status but "0" means closed, also a missing one read as "(null)".
-    LayoutCase{"unknownStatusIsClosed", "(null)", "3", 0, S::closedAnnounced, false, true, false, 245, 250, 135, 385, 475},
-    // A period number that only looks like 1 is not the first period.
-    LayoutCase{"paddedPeriodNumber", "0", "01", 0, S::sellingPreviousAnnounced, true, true, false, 290, 295, 135, 430, 520}),
+INSTANTIATE_TEST_SUITE_P(
+    States, DetailsLayoutTest,
+    testing::Values(
+        LayoutCase{"firstPeriodSelling", "0", "1", 0, S::sellingFirstPeriod, true, false, false, 290, 0, 0, 295, 385},
+        // A first period shows no result block even when a stale countdown value comes with it.
+        LayoutCase{"firstPeriodIgnoresCountdown", "0", "1", 500, S::sellingFirstPeriod, true, false, false, 290, 0, 0,
+                   295, 385},
+        LayoutCase{"previousCounting", "0", "7", 1, S::sellingPreviousCounting, true, true, true, 290, 295, 160, 455,
+                   545},
+        LayoutCase{"previousAnnounced", "0", "7", 0, S::sellingPreviousAnnounced, true, true, false, 290, 295, 135, 430,
+                   520},
+        LayoutCase{"closedCounting", "1", "1", 3600, S::closedCounting, false, true, true, 245, 250, 160, 410, 500},
+        LayoutCase{"closedAnnounced", "1", "3", 0, S::closedAnnounced, false, true, false, 245, 250, 135, 385, 475},
+        // Any status but "0" means closed, also a missing one read as "(null)".
+        LayoutCase{"unknownStatusIsClosed", "(null)", "3", 0, S::closedAnnounced, false, true, false, 245, 250, 135,
+                   385, 475},
+        // A period number that only looks like 1 is not the first period.
+        LayoutCase{"paddedPeriodNumber", "0", "01", 0, S::sellingPreviousAnnounced, true, true, false, 290, 295, 135,
+                   430, 520}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,8 +21,13 @@ const char* const kDetailPath = "PRODUCT_DETAIL.php";
 const char* const kParticipantsPath = "PRODUCT_PARTICIPANTS.php";
 
 kit::Json openerRecord(const char* proNo = "2") {
-    return {{"p_id", "3"}, {"pn_id", "11"}, {"pro_no", proNo}, {"title", "list title"}, {"img", "http://img/p.png"},
-            {"num", "999"}, {"re_num", "999"},
+    return {{"p_id", "3"},
+            {"pn_id", "11"},
+            {"pro_no", proNo},
+            {"title", "list title"},
+            {"img", "http://img/p.png"},
+            {"num", "999"},
+            {"re_num", "999"},
             {"detail", "http://shop.test/api/ios/sdk/PRODUCT_DETAIL.php?pn_id=11&p_id=3&pro_no=2"}};
 }
 
@@ -54,8 +59,11 @@ kit::Json detailAnswer(const char* status, double secondsLeft) {
 kit::Json participants(int first, int count) {
     kit::Json list = kit::Json::array();
     for (int i = first; i < first + count; ++i)
-        list.push_back({{"nickname", "buyer" + std::to_string(i)}, {"ip", "(10.0.0." + std::to_string(i) + ")"},
-                        {"num", "2"}, {"rec_time", "2026-12-12 09:00:00.100"}, {"u_id", std::to_string(i)},
+        list.push_back({{"nickname", "buyer" + std::to_string(i)},
+                        {"ip", "(10.0.0." + std::to_string(i) + ")"},
+                        {"num", "2"},
+                        {"rec_time", "2026-12-12 09:00:00.100"},
+                        {"u_id", std::to_string(i)},
                         {"img", "http://img/b.png"}});
     return list;
 }
@@ -120,12 +128,13 @@ TEST_P(DetailsStateTest, showsTheBlocksAndHeaderHeightOfItsState) {
     EXPECT_EQ(page->nextBarView()->isUserInteractionEnabled(), c.nextBarShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, DetailsStateTest, testing::Values(
-    StateCase{"sellingFirstPeriod", "1", "0", -5, 385, true, false, 0, false, true, false},
-    StateCase{"sellingPreviousCounting", "2", "0", 100, 545, true, true, 160, true, true, false},
-    StateCase{"sellingPreviousAnnounced", "2", "0", -5, 520, true, true, 135, false, true, false},
-    StateCase{"closedCounting", "2", "1", 100, 500, false, true, 160, true, false, true},
-    StateCase{"closedAnnounced", "2", "1", -5, 475, false, true, 135, false, false, true}),
+INSTANTIATE_TEST_SUITE_P(
+    States, DetailsStateTest,
+    testing::Values(StateCase{"sellingFirstPeriod", "1", "0", -5, 385, true, false, 0, false, true, false},
+                    StateCase{"sellingPreviousCounting", "2", "0", 100, 545, true, true, 160, true, true, false},
+                    StateCase{"sellingPreviousAnnounced", "2", "0", -5, 520, true, true, 135, false, true, false},
+                    StateCase{"closedCounting", "2", "1", 100, 500, false, true, 160, true, false, true},
+                    StateCase{"closedAnnounced", "2", "1", -5, 475, false, true, 135, false, false, true}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DetailsViewControllerTest, signsTheDetailRequestOverPeriodProductAndNumber) {
@@ -151,7 +160,8 @@ TEST_F(DetailsViewControllerTest, announcedResultShowsTheWinnerAndSaleOfTheAnswe
     EXPECT_EQ(page->isJoinLabel()->text(), "60 参与");
     EXPECT_EQ(page->surplusLabel()->text(), "剩余 40");
     EXPECT_EQ(page->headTitleLabel()->text(), "华为手机");
-    EXPECT_EQ(page->myImagePlayerView()->imageURLs(), (std::vector<std::string>{"http://img/1.png", "http://img/2.png"}));
+    EXPECT_EQ(page->myImagePlayerView()->imageURLs(),
+              (std::vector<std::string>{"http://img/1.png", "http://img/2.png"}));
     // The record that goes to the cart now carries the answer's sale values.
     EXPECT_EQ(page->commodityDict()["num"], "100");
     EXPECT_EQ(page->commodityDict()["re_num"], "40");
@@ -186,10 +196,19 @@ TEST_P(DetailsFallbackTest, missingAnnouncedValuesReadAsQuestionMarks) {
     EXPECT_EQ(page->calculateButton()->isHidden(), !c.calculateButtonShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fallbacks, DetailsFallbackTest, testing::Values(
-    FallbackCase{"allPresent", {}, "获奖账户：小明", "本期参与：12 次", "幸运号码:10000042", true, true},
-    FallbackCase{"noWinnerName", {"announce_name"}, "获奖账户：???", "本期参与：12 次", "幸运号码:10000042", false, true},
-    FallbackCase{"noLuckyNumber", {"announce_no", "announce_num"}, "获奖账户：小明", "本期参与：??? 次", "幸运号码:???", true, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Fallbacks, DetailsFallbackTest,
+    testing::Values(
+        FallbackCase{"allPresent", {}, "获奖账户：小明", "本期参与：12 次", "幸运号码:10000042", true, true},
+        FallbackCase{
+            "noWinnerName", {"announce_name"}, "获奖账户：???", "本期参与：12 次", "幸运号码:10000042", false, true},
+        FallbackCase{"noLuckyNumber",
+                     {"announce_no", "announce_num"},
+                     "获奖账户：小明",
+                     "本期参与：??? 次",
+                     "幸运号码:???",
+                     true,
+                     false}),
     [](const testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownEndsThenRefreshes) {
@@ -277,15 +296,23 @@ TEST_P(DetailsFailureTest, showsItsDialogAndKeepsTheStateButtons) {
     EXPECT_TRUE(page->view()->isUserInteractionEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, DetailsFailureTest, testing::Values(
-    FailureCase{"transport", [](kit::FakeTransport& t) { t.routeFailure(kDetailPath, "down"); },
-                "商品详情获取失败，请稍后重试", "确定"},
-    FailureCase{"notADictionary", [](kit::FakeTransport& t) { t.routeJson(kDetailPath, kit::Json::array()); },
-                "商品详情获取失败，请稍后重试！", "确定"},
-    FailureCase{"refusedWithMessage", [](kit::FakeTransport& t) { t.routeJson(kDetailPath, {{"succeed", 0}, {"msg", "期数不存在"}}); },
-                "期数不存在", "知道了"},
-    FailureCase{"refusedWithoutMessage", [](kit::FakeTransport& t) { t.routeJson(kDetailPath, {{"succeed", "0"}}); },
-                "商品详情获取失败，请稍后重试！！", "知道了"}),
+INSTANTIATE_TEST_SUITE_P(
+    Failures, DetailsFailureTest,
+    testing::Values(FailureCase{"transport", [](kit::FakeTransport& t) { t.routeFailure(kDetailPath, "down"); },
+                                "商品详情获取失败，请稍后重试", "确定"},
+                    FailureCase{"notADictionary",
+                                [](kit::FakeTransport& t) { t.routeJson(kDetailPath, kit::Json::array()); },
+                                "商品详情获取失败，请稍后重试！", "确定"},
+                    FailureCase{"refusedWithMessage",
+                                [](kit::FakeTransport& t) {
+                                    t.routeJson(kDetailPath, {{"succeed", 0}, {"msg", "期数不存在"}});
+                                },
+                                "期数不存在", "知道了"},
+                    FailureCase{"refusedWithoutMessage",
+                                [](kit::FakeTransport& t) {
+                                    t.routeJson(kDetailPath, {{"succeed", "0"}});
+                                },
+                                "商品详情获取失败，请稍后重试！！", "知道了"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DetailsViewControllerTest, recordWithoutDetailAddressFailsAndKeepsTheCreationState) {
@@ -363,7 +390,7 @@ TEST_F(DetailsViewControllerTest, pageOvertakenByAPullDownChangesNothing) {
     page->footerRereshing();  // page 2 leaves...
     page->headerRereshing();  // ...and a pull-down overtakes it
     ASSERT_EQ(transport->heldCount(), 3u);
-    transport->release(0);    // page 2 arrives after the pull-down began: outdated
+    transport->release(0);  // page 2 arrives after the pull-down began: outdated
     transport->releaseAll();
     drain();
     EXPECT_EQ(page->commentList().size(), 10u);

@@ -6,22 +6,21 @@ namespace {
 
 using kit::Json;
 
-Json records(int count, const char* title = "商品")
-{
+Json records(int count, const char* title = "商品") {
     Json list = Json::array();
-    for (int i = 0; i < count; ++i)
-        list.push_back({{"p_id", std::to_string(i)}, {"title", title}});
+    for (int i = 0; i < count; ++i) list.push_back({{"p_id", std::to_string(i)}, {"title", title}});
     return list;
 }
 
-Json answer(int banners, int news, int free, int hot)
-{
-    return {{"succeed", "1"}, {"banner", records(banners)}, {"news", records(news)},
-            {"bizhong", records(free)}, {"recommend", records(hot)}};
+Json answer(int banners, int news, int free, int hot) {
+    return {{"succeed", "1"},
+            {"banner", records(banners)},
+            {"news", records(news)},
+            {"bizhong", records(free)},
+            {"recommend", records(hot)}};
 }
 
-TEST(HomeSections, SectionSizesFollowWhatTheAnswerHolds)
-{
+TEST(HomeSections, SectionSizesFollowWhatTheAnswerHolds) {
     struct Case {
         const char* name;
         Json answer;
@@ -51,8 +50,7 @@ TEST(HomeSections, SectionSizesFollowWhatTheAnswerHolds)
     }
 }
 
-TEST(HomeSections, ItemSizes)
-{
+TEST(HomeSections, ItemSizes) {
     HomeSections sections;
     EXPECT_DOUBLE_EQ(sections.itemSize(0, 375).height, 161);
     EXPECT_DOUBLE_EQ(sections.itemSize(1, 320).width, 320);
@@ -61,8 +59,7 @@ TEST(HomeSections, ItemSizes)
     EXPECT_DOUBLE_EQ(sections.itemSize(2, 750).height, 518);
 }
 
-TEST(HomeSections, ReducedModeFiltersAndEmptiesTheNoWinNoChargeList)
-{
+TEST(HomeSections, ReducedModeFiltersAndEmptiesTheNoWinNoChargeList) {
     const Json reply = {
         {"succeed", 1},
         {"banner", Json::array({{{"title", "Apple 官方"}}, {{"title", "iPhone 专场"}}, {{"title", "周末"}}})},
@@ -85,16 +82,11 @@ TEST(HomeSections, ReducedModeFiltersAndEmptiesTheNoWinNoChargeList)
     EXPECT_EQ(sections.commodityArr().size(), 3u);
 }
 
-TEST(HomeSections, UnusableAnswersKeepTheListsShown)
-{
+TEST(HomeSections, UnusableAnswersKeepTheListsShown) {
     HomeSections sections;
     ASSERT_TRUE(sections.apply(answer(1, 1, 1, 1), false));
     const Json unusable[] = {
-        {{"succeed", "0"}, {"banner", Json::array()}},
-        {{"succeed", 0}},
-        Json::array(),
-        Json("校验失败"),
-        Json(),
+        {{"succeed", "0"}, {"banner", Json::array()}}, {{"succeed", 0}}, Json::array(), Json("校验失败"), Json(),
     };
     for (const Json& reply : unusable) {
         EXPECT_FALSE(sections.apply(reply, false)) << reply.dump();
@@ -109,8 +101,7 @@ TEST(HomeSections, UnusableAnswersKeepTheListsShown)
     EXPECT_TRUE(sections.isEmpty());
 }
 
-TEST(HomeSections, ProductAtGuardsItsIndex)
-{
+TEST(HomeSections, ProductAtGuardsItsIndex) {
     HomeSections sections;
     sections.apply(answer(0, 1, 2, 3), false);
     EXPECT_EQ(sections.productAt(HomeSections::Hot, 2)["p_id"], "2");

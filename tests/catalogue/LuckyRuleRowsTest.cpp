@@ -29,9 +29,7 @@ bool operator==(const Expected& a, const Expected& b) {
            a.hidesDividers == b.hidesDividers;
 }
 
-TEST(LuckyRuleRowsTest, noRecordsShowNoRowsAtAll) {
-    EXPECT_EQ(LuckyRuleRows(0, 0, 0).rowCount(), 0u);
-}
+TEST(LuckyRuleRowsTest, noRecordsShowNoRowsAtAll) { EXPECT_EQ(LuckyRuleRows(0, 0, 0).rowCount(), 0u); }
 
 TEST(LuckyRuleRowsTest, oneRecordInEachPositionStillGetsRuleAndTimeRows) {
     const Expected rule{Kind::rule, 0, 140, true};
@@ -57,9 +55,9 @@ TEST(LuckyRuleRowsTest, indexesEachListFromItsOwnStart) {
     const LuckyRuleRows rows(2, 3, 2);
     ASSERT_EQ(rows.rowCount(), 9u);
     const std::vector<Expected> expected{
-        {Kind::beforeRecord, 0, 40, true}, {Kind::beforeRecord, 1, 40, true}, {Kind::rule, 0, 140, true},
+        {Kind::beforeRecord, 0, 40, true},  {Kind::beforeRecord, 1, 40, true},  {Kind::rule, 0, 140, true},
         {Kind::summedRecord, 0, 40, false}, {Kind::summedRecord, 1, 40, false}, {Kind::summedRecord, 2, 40, false},
-        {Kind::closingTime, 0, 50, true}, {Kind::afterRecord, 0, 40, true}, {Kind::afterRecord, 1, 40, true}};
+        {Kind::closingTime, 0, 50, true},   {Kind::afterRecord, 0, 40, true},   {Kind::afterRecord, 1, 40, true}};
     EXPECT_EQ(plan(rows), expected);
 }
 

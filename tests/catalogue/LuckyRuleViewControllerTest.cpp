@@ -16,7 +16,10 @@ namespace {
 const char* const kResultPath = "PRODUCT_RESULT.php";
 
 kit::Json timeRecord(int i) {
-    return {{"date", "2026-12-12"}, {"time", "10:00:00.123"}, {"yiju", std::to_string(100000123 + i)}, {"user", "u" + std::to_string(i)}};
+    return {{"date", "2026-12-12"},
+            {"time", "10:00:00.123"},
+            {"yiju", std::to_string(100000123 + i)},
+            {"user", "u" + std::to_string(i)}};
 }
 
 kit::Json records(int count) {
@@ -58,8 +61,13 @@ TEST_F(LuckyRuleViewControllerTest, signsThePeriodAndShowsNoRowsForAnEmptyAnswer
 }
 
 TEST_F(LuckyRuleViewControllerTest, oneRecordComesWithTheRuleAndTimeRows) {
-    transport->routeJson(kResultPath, {{"succeed", "1"}, {"footer", records(1)}, {"num", "7"}, {"announce_sum", "100000123"},
-                         {"yu", "2"}, {"announce_num", "10000003"}, {"announce_time", "2026-12-12 10:05:00"}});
+    transport->routeJson(kResultPath, {{"succeed", "1"},
+                                       {"footer", records(1)},
+                                       {"num", "7"},
+                                       {"announce_sum", "100000123"},
+                                       {"yu", "2"},
+                                       {"announce_num", "10000003"},
+                                       {"announce_time", "2026-12-12 10:05:00"}});
     auto page = open();
     auto all = cells(page);
     ASSERT_EQ(all.size(), 3u);
@@ -76,8 +84,13 @@ TEST_F(LuckyRuleViewControllerTest, oneRecordComesWithTheRuleAndTimeRows) {
 TEST_F(LuckyRuleViewControllerTest, fiftySummedRecordsPrintTheirSumExactly) {
     // 50 times of about 2.4e8 sum past 32 bits; as a JSON number the sum must print digit for digit.
     const long long sum = 11'799'999'950LL;
-    transport->routeJson(kResultPath, {{"succeed", 1}, {"jackpot", records(50)}, {"num", 399}, {"announce_sum", sum},
-                         {"yu", sum % 399}, {"announce_num", sum % 399 + 10000001}, {"announce_time", "t"}});
+    transport->routeJson(kResultPath, {{"succeed", 1},
+                                       {"jackpot", records(50)},
+                                       {"num", 399},
+                                       {"announce_sum", sum},
+                                       {"yu", sum % 399},
+                                       {"announce_num", sum % 399 + 10000001},
+                                       {"announce_time", "t"}});
     auto page = open();
     auto all = cells(page);
     ASSERT_EQ(all.size(), 52u);
@@ -98,8 +111,12 @@ TEST_F(LuckyRuleViewControllerTest, fiftySummedRecordsPrintTheirSumExactly) {
 }
 
 TEST_F(LuckyRuleViewControllerTest, serverTextsArePrintedAsTheyAreNeverAsFormats) {
-    transport->routeJson(kResultPath, {{"succeed", "1"}, {"jackpot", records(1)}, {"num", "%d"}, {"announce_sum", "%@%s"},
-                         {"yu", "%%"}, {"announce_num", "%n"}});
+    transport->routeJson(kResultPath, {{"succeed", "1"},
+                                       {"jackpot", records(1)},
+                                       {"num", "%d"},
+                                       {"announce_sum", "%@%s"},
+                                       {"yu", "%%"},
+                                       {"announce_num", "%n"}});
     auto page = open();
     auto rule = std::dynamic_pointer_cast<PublishRuleCell>(cells(page).at(0));
     ASSERT_TRUE(rule);
@@ -151,10 +168,10 @@ TEST_P(LuckyRuleLeavingTest, failureDialogNeverPopsAnotherScreen) {
     EXPECT_EQ(stack()->viewControllers().size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, LuckyRuleLeavingTest, testing::Values(
-    LeavingCase{"transport", true, "获取计算详情失败，请稍后重试"},
-    LeavingCase{"notADictionary", false, "获取计算详情失败，请稍后重试！"}),
-    [](const testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, LuckyRuleLeavingTest,
+                         testing::Values(LeavingCase{"transport", true, "获取计算详情失败，请稍后重试"},
+                                         LeavingCase{"notADictionary", false, "获取计算详情失败，请稍后重试！"}),
+                         [](const testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LuckyRuleViewControllerTest, formulaPopupShowsTheConfiguredOrBuiltInRule) {
     transport->routeJson(kResultPath, {{"succeed", "1"}});

@@ -18,10 +18,8 @@ protected:
     // Answers every home request with `answer` until the test routes another one.
     void answerWith(const Json& answer) { transport->routeJson("PRODUCT_INDEX.php", answer); }
 
-    void open(bool withCipher = true)
-    {
-        if (withCipher)
-            storeCipher();
+    void open(bool withCipher = true) {
+        if (withCipher) storeCipher();
         screen = MainViewController::create();
         push(screen, 0);
         drain();
@@ -29,31 +27,29 @@ protected:
 
     std::size_t homeRequests() const { return transport->requestsTo("PRODUCT_INDEX.php").size(); }
 
-    static Json answer(Json banner, Json news, Json free, Json hot)
-    {
+    static Json answer(Json banner, Json news, Json free, Json hot) {
         return {{"succeed", "1"}, {"banner", banner}, {"news", news}, {"bizhong", free}, {"recommend", hot}};
     }
 
     std::shared_ptr<MainViewController> screen;
 };
 
-TEST_F(MainScreenTest, HomeRequestCarriesItsQueryInOrderAndItsSign)
-{
+TEST_F(MainScreenTest, HomeRequestCarriesItsQueryInOrderAndItsSign) {
     answerWith(answer(Json::array(), Json::array(), Json::array(), products(1, "h")));
     open();
     const auto requests = transport->requestsTo("PRODUCT_INDEX.php");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path(), "/api/ios/sdk/PRODUCT_INDEX.php");
-    const std::vector<std::string> expected{"udid", "idfa", "device_type", "yueyu", "phonecard", "carriername",
-                                            "vpn", "routername", "routermac", "networktype", "osversion"};
+    const std::vector<std::string> expected{"udid",      "idfa",        "device_type", "yueyu",
+                                            "phonecard", "carriername", "vpn",         "routername",
+                                            "routermac", "networktype", "osversion"};
     EXPECT_EQ(queryKeys(requests[0]), expected);
     DeviceQuery device;
     EXPECT_EQ(requests[0].header("sign"),
               signOf(device["udid"] + device["device_type"] + device["idfa"] + device["routermac"]));
 }
 
-TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame)
-{
+TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame) {
     struct Case {
         const char* name;
         Json reply;
@@ -88,8 +84,7 @@ TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame)
     }
 }
 
-TEST_F(MainScreenTest, GridHeadersFollowWhatTheAnswerHolds)
-{
+TEST_F(MainScreenTest, GridHeadersFollowWhatTheAnswerHolds) {
     struct Case {
         const char* name;
         Json reply;
@@ -118,8 +113,7 @@ TEST_F(MainScreenTest, GridHeadersFollowWhatTheAnswerHolds)
     }
 }
 
-TEST_F(MainScreenTest, ReducedModeDropsWordsSuffixesTitlesAndEmptiesTheFreeList)
-{
+TEST_F(MainScreenTest, ReducedModeDropsWordsSuffixesTitlesAndEmptiesTheFreeList) {
     kit::UserDefaults::standard().set("mainEnable", "0");
     const Json hot = Json::array({product("1", "iPad Air"), product("2", "Ipad mini"), product("3", "iPhone 7"),
                                   product("4", "苹果耳机"), product("5", "小米手环")});
@@ -134,8 +128,7 @@ TEST_F(MainScreenTest, ReducedModeDropsWordsSuffixesTitlesAndEmptiesTheFreeList)
     EXPECT_FALSE(kit::test::findTextContaining(screen->view(), "(null)"));
 }
 
-TEST_F(MainScreenTest, CountdownEndReloadsTheListsOnlyWithoutAWinnerName)
-{
+TEST_F(MainScreenTest, CountdownEndReloadsTheListsOnlyWithoutAWinnerName) {
     struct Case {
         const char* winner;
         std::size_t requestsAfterEnd;
@@ -165,8 +158,7 @@ TEST_F(MainScreenTest, CountdownEndReloadsTheListsOnlyWithoutAWinnerName)
     }
 }
 
-TEST_F(MainScreenTest, TileShowsTheWinnerGreyAroundTheNameAndPicturesWaitOnPlaceholders)
-{
+TEST_F(MainScreenTest, TileShowsTheWinnerGreyAroundTheNameAndPicturesWaitOnPlaceholders) {
     answerWith(answer(Json::array(), Json::array({draw("a", -10, "小王"), draw("b", -10, "")}), Json::array(),
                       products(1, "h")));
     open();
@@ -189,8 +181,7 @@ TEST_F(MainScreenTest, TileShowsTheWinnerGreyAroundTheNameAndPicturesWaitOnPlace
     EXPECT_EQ(hot->commodityImage()->imageURL(), "http://img.test/h0");
 }
 
-TEST_F(MainScreenTest, CartGetsTheProductTappedEvenWhenAReloadChangesTheListDuringTheFlight)
-{
+TEST_F(MainScreenTest, CartGetsTheProductTappedEvenWhenAReloadChangesTheListDuringTheFlight) {
     answerWith(answer(Json::array(), Json::array(), Json::array(), products(2, "h")));
     open();
     std::vector<Json> posted;
@@ -220,8 +211,7 @@ TEST_F(MainScreenTest, CartGetsTheProductTappedEvenWhenAReloadChangesTheListDuri
 
 namespace {
 
-TEST_F(MainScreenTest, HeaderControlsJumpToTheirTabsAndExplainTheFreeList)
-{
+TEST_F(MainScreenTest, HeaderControlsJumpToTheirTabsAndExplainTheFreeList) {
     answerWith(answer(Json::array(), Json::array({draw("a", -10, "小王")}), products(1, "f"), products(1, "h")));
     open();
     ASSERT_TRUE(kit::test::tapText(screen->view(), "更多"));

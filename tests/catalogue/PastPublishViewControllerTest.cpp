@@ -17,10 +17,16 @@ const char* const kHistoryPath = "PRODUCT_HISTORY.php";
 kit::Json periods(int first, int count) {
     kit::Json list = kit::Json::array();
     for (int i = first; i < first + count; ++i)
-        list.push_back({{"title", "(第" + std::to_string(i) + "期)华为手机"}, {"announce_img", "http://img/u.png"},
-                        {"announce_name", "winner" + std::to_string(i)}, {"announce_id", std::to_string(100 + i)},
-                        {"ip", "(10.0.0.1)"}, {"announce_no", "10000042"}, {"announce_num", "12"},
-                        {"pn_id", std::to_string(i)}, {"p_id", "3"}, {"pro_no", std::to_string(i)},
+        list.push_back({{"title", "(第" + std::to_string(i) + "期)华为手机"},
+                        {"announce_img", "http://img/u.png"},
+                        {"announce_name", "winner" + std::to_string(i)},
+                        {"announce_id", std::to_string(100 + i)},
+                        {"ip", "(10.0.0.1)"},
+                        {"announce_no", "10000042"},
+                        {"announce_num", "12"},
+                        {"pn_id", std::to_string(i)},
+                        {"p_id", "3"},
+                        {"pro_no", std::to_string(i)},
                         {"detail", "http://shop.test/api/ios/sdk/PRODUCT_DETAIL.php?pn_id=" + std::to_string(i)}});
     return list;
 }

@@ -13,8 +13,7 @@ using kit::Json;
 
 class PublishScreenTest : public CatalogueScreenTest {
 protected:
-    void open(const Json& firstPage)
-    {
+    void open(const Json& firstPage) {
         storeCipher();
         transport->routeJson("PRODUCT_NEWANNOUNCE.php", firstPage);
         screen = PublishViewController::create();
@@ -26,8 +25,7 @@ protected:
     std::shared_ptr<PublishViewController> screen;
 };
 
-TEST_F(PublishScreenTest, SignStartsWithTheEmptyUserAndThePage)
-{
+TEST_F(PublishScreenTest, SignStartsWithTheEmptyUserAndThePage) {
     open(Json::array({draw("a", -5, "小王")}));
     const auto sent = transport->requestsTo("PRODUCT_NEWANNOUNCE.php");
     ASSERT_EQ(sent.size(), 1u);
@@ -36,8 +34,7 @@ TEST_F(PublishScreenTest, SignStartsWithTheEmptyUserAndThePage)
     EXPECT_EQ(queryKeys(sent[0]).back(), "PIN");
 }
 
-TEST_F(PublishScreenTest, AnnouncedTileShowsQuestionMarksForWhatIsMissing)
-{
+TEST_F(PublishScreenTest, AnnouncedTileShowsQuestionMarksForWhatIsMissing) {
     Json record = draw("a", -5, "");
     record["announce_num"] = "0";
     record["announce_no"] = "10000023";
@@ -51,8 +48,7 @@ TEST_F(PublishScreenTest, AnnouncedTileShowsQuestionMarksForWhatIsMissing)
     EXPECT_EQ(cell->publishTimeLabel()->text(), "???");
 }
 
-TEST_F(PublishScreenTest, CountdownEndReloadsTheFirstPageSilently)
-{
+TEST_F(PublishScreenTest, CountdownEndReloadsTheFirstPageSilently) {
     open(Json::array({draw("a", 3, ""), draw("b", -5, "小李")}));
     auto cell = std::dynamic_pointer_cast<PublishCell>(screen->myCollectionView()->cellForItem({0, 0}));
     ASSERT_TRUE(cell);
@@ -66,8 +62,7 @@ TEST_F(PublishScreenTest, CountdownEndReloadsTheFirstPageSilently)
     EXPECT_TRUE(kit::test::findText(screen->view(), "小王"));
 }
 
-TEST_F(PublishScreenTest, SilentReloadThatComesBackEmptyShowsTheEmptyPicture)
-{
+TEST_F(PublishScreenTest, SilentReloadThatComesBackEmptyShowsTheEmptyPicture) {
     open(Json::array({draw("a", 4, "")}));
     transport->routeJson("PRODUCT_NEWANNOUNCE.php", Json::array());
     advance(2.1);
@@ -80,8 +75,7 @@ TEST_F(PublishScreenTest, SilentReloadThatComesBackEmptyShowsTheEmptyPicture)
 
 namespace {
 
-TEST_F(PublishScreenTest, PageWhoseRecordsReducedModeDropsStillCountsAsAPage)
-{
+TEST_F(PublishScreenTest, PageWhoseRecordsReducedModeDropsStillCountsAsAPage) {
     kit::UserDefaults::standard().set("mainEnable", "0");
     Json record = draw("a", -5, "小王");
     record["title"] = "iPhone 15";

@@ -35,8 +35,7 @@ protected:
         std::filesystem::temp_directory_path() / ("account-road-" + std::to_string(std::random_device()()));
     std::shared_ptr<AppDelegate> delegate = std::make_shared<AppDelegate>();
 
-    void SetUp() override
-    {
+    void SetUp() override {
         std::filesystem::create_directories(dataDirectory);
         kit::Paths::setDataDirectory(dataDirectory);
         ASSERT_TRUE(kit::UserDefaults::standard().open(dataDirectory));
@@ -52,8 +51,7 @@ protected:
         kit::RunLoop::main().runFor(0.5);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         kit::Application::shared().reset();
         delegate.reset();
         kit::RunLoop::main().drain();
@@ -63,25 +61,22 @@ protected:
 
     static bool runUntil(const std::function<bool()>& done) { return kit::RunLoop::main().runUntil(done, 15); }
 
-    std::shared_ptr<kit::NavigationController> userCentreStack() const
-    {
+    std::shared_ptr<kit::NavigationController> userCentreStack() const {
         delegate->mainTabBarController->setSelectedIndex(4);
-        return std::static_pointer_cast<kit::NavigationController>(delegate->mainTabBarController->viewControllers()[4]);
+        return std::static_pointer_cast<kit::NavigationController>(
+            delegate->mainTabBarController->viewControllers()[4]);
     }
 
-    std::shared_ptr<CustomDialogView> openDialog() const
-    {
+    std::shared_ptr<CustomDialogView> openDialog() const {
         for (const auto& view : delegate->window->subviews()) {
             auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view);
-            if (dialog && !dialog->isAnswered())
-                return dialog;
+            if (dialog && !dialog->isAnswered()) return dialog;
         }
         return nullptr;
     }
 
     // Waits for the answer's dialog, checks its message and closes it.
-    void expectDialog(const std::string& message, const std::string& button)
-    {
+    void expectDialog(const std::string& message, const std::string& button) {
         ASSERT_TRUE(runUntil([this] { return openDialog() != nullptr; }));
         auto dialog = openDialog();
         EXPECT_EQ(dialog->message(), message);
@@ -90,17 +85,15 @@ protected:
         kit::RunLoop::main().runFor(CustomDialogView::animationDuration + 0.05);
     }
 
-    static void fill(const std::shared_ptr<kit::TextField>& field, const std::string& text)
-    {
+    static void fill(const std::shared_ptr<kit::TextField>& field, const std::string& text) {
         field->setText("");
         ASSERT_TRUE(test::type(field, text));
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(AccountRoadTest, RegisterThenSignInAndTheUserSurvivesARestart)
-{
+TEST_F(AccountRoadTest, RegisterThenSignInAndTheUserSurvivesARestart) {
     const std::string mobile = "13912345678";
     auto stack = userCentreStack();
     auto signIn = LoginViewController::create();
@@ -119,8 +112,7 @@ TEST_F(AccountRoadTest, RegisterThenSignInAndTheUserSurvivesARestart)
     EXPECT_FALSE(registeredId.empty());
 
     // Signed out as the More page does, then signed in with the new account.
-    for (const char* key : {"userid", "userToken", "money"})
-        kit::UserDefaults::standard().set(key, "");
+    for (const char* key : {"userid", "userToken", "money"}) kit::UserDefaults::standard().set(key, "");
     signIn = LoginViewController::create();
     stack->pushViewController(signIn, false);
     kit::RunLoop::main().runFor(0.5);

@@ -67,10 +67,12 @@ protected:
     // The running period of a product as the all-products list gives it.
     kit::Json runningRecord(const std::string& productId) {
         for (int page = 1; page < 5; ++page) {
-            const auto list = sandbox.signedGet("PRODUCT_ALL", {{"pt_id", "0"}, {"PIN", std::to_string(page)},
-                                                                {"idfa", "e2e"}, {"routermac", "m"}},
-                                                {"pt_id", "PIN", "idfa", "routermac"})
-                                  .json();
+            const auto list =
+                sandbox
+                    .signedGet("PRODUCT_ALL",
+                               {{"pt_id", "0"}, {"PIN", std::to_string(page)}, {"idfa", "e2e"}, {"routermac", "m"}},
+                               {"pt_id", "PIN", "idfa", "routermac"})
+                    .json();
             for (const auto& record : list["pro"])
                 if (kit::textOf(record, "p_id") == productId) return kit::Json::parse(record.dump());
         }

@@ -20,10 +20,12 @@ constexpr const char* kProduct = "104";
 // The title of a product's running period as the all-products list shows it.
 std::string runningTitle(const SandboxProcess& sandbox, const std::string& productId) {
     for (int page = 1; page < 5; ++page) {
-        const Json list = sandbox
-                              .signedGet("PRODUCT_ALL", {{"pt_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", std::to_string(page)}},
-                                         {"pt_id", "PIN", "idfa", "routermac"})
-                              .json();
+        const Json list =
+            sandbox
+                .signedGet("PRODUCT_ALL",
+                           {{"pt_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", std::to_string(page)}},
+                           {"pt_id", "PIN", "idfa", "routermac"})
+                .json();
         for (const Json& record : list.value("pro", Json::array()))
             if (record.value("p_id", "") == productId) return record.value("title", "");
     }
@@ -61,7 +63,8 @@ TEST(DrawPageRoadTest, aSoldOutPeriodCountsDownToItsWinnerAndItsCalculationAgree
     EXPECT_TRUE(client.shows("获奖账户：???"));
 
     // Once the countdown reaches zero the page asks again by itself and names the winner.
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("幸运号码:" + lucky); }, kCountdownSeconds + 15)) << client.log();
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows("幸运号码:" + lucky); }, kCountdownSeconds + 15))
+        << client.log();
     EXPECT_FALSE(client.shows("获奖账户：???"));
 
     // The calculation page: the rule row's sum, remainder and result follow the formula.
@@ -70,7 +73,8 @@ TEST(DrawPageRoadTest, aSoldOutPeriodCountsDownToItsWinnerAndItsCalculationAgree
     std::smatch sum, remainder, result;
     std::string sumText, remainderText, resultText;
     ASSERT_TRUE(findShown(client, std::regex("1、求和：(\\d+)"), sum, sumText));
-    ASSERT_TRUE(findShown(client, std::regex("%(\\d+)（本商品总需参与人次）= (\\d+)\\(余数\\)"), remainder, remainderText));
+    ASSERT_TRUE(
+        findShown(client, std::regex("%(\\d+)（本商品总需参与人次）= (\\d+)\\(余数\\)"), remainder, remainderText));
     ASSERT_TRUE(findShown(client, std::regex("3、计算结果：(\\d+)\\(余数\\)\\+10000001=(\\d+)"), result, resultText));
     const long long total = std::stoll(sum[1]);
     const long long shares = std::stoll(remainder[1]);

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,8 +111,8 @@ TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
     auto requests = received(sandbox);
     EXPECT_FALSE(requests[before].signOk);  // the first request after the change is refused
     for (const std::string endpoint : {"CIPHER", "CONF", "NOTICE", "UPDATE"}) {
-        auto last = std::find_if(requests.rbegin(), requests.rend(),
-                                 [&](const Received& r) { return r.endpoint == endpoint; });
+        auto last =
+            std::find_if(requests.rbegin(), requests.rend(), [&](const Received& r) { return r.endpoint == endpoint; });
         ASSERT_NE(last, requests.rend());
         EXPECT_TRUE(last->signOk) << endpoint;
     }
@@ -129,7 +129,8 @@ TEST(StartupTest, WithTheShopGoneTheClientKeepsRunningAndBacksOff) {
     EXPECT_TRUE(client.isRunning());
     auto log = client.log();
     std::size_t attempts = 0;
-    for (std::size_t at = log.find("发生错误！"); at != std::string::npos; at = log.find("发生错误！", at + 1)) ++attempts;
+    for (std::size_t at = log.find("发生错误！"); at != std::string::npos; at = log.find("发生错误！", at + 1))
+        ++attempts;
     EXPECT_GE(attempts, 2u);
     EXPECT_LE(attempts, 4u);
     EXPECT_EQ(client.stop(), 0);
@@ -141,9 +142,13 @@ TEST(StartupTest, TerminationSignalEndsTheClientCleanlyWithItsStoreWritten) {
     std::filesystem::remove_all(dataDirectory);
     std::string program = ClientProcess::program().string();
     std::string directory = dataDirectory.string();
-    std::vector<char*> arguments = {program.data(), const_cast<char*>("--headless"), const_cast<char*>("--api-host"),
-                                    const_cast<char*>(sandbox.baseUrl().c_str()), const_cast<char*>("--data-dir"),
-                                    directory.data(), nullptr};
+    std::vector<char*> arguments = {program.data(),
+                                    const_cast<char*>("--headless"),
+                                    const_cast<char*>("--api-host"),
+                                    const_cast<char*>(sandbox.baseUrl().c_str()),
+                                    const_cast<char*>("--data-dir"),
+                                    directory.data(),
+                                    nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

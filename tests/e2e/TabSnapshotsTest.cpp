@@ -20,7 +20,8 @@ struct Rgb {
 };
 
 Rgb pixelAt(cairo_surface_t* surface, int x, int y) {
-    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
+    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                            y * cairo_image_surface_get_stride(surface));
     uint32_t argb = row[x];
     return {static_cast<int>((argb >> 16) & 0xff), static_cast<int>((argb >> 8) & 0xff), static_cast<int>(argb & 0xff)};
 }
@@ -67,7 +68,8 @@ class TabSnapshots : public ::testing::Test {
 protected:
     SandboxProcess sandbox;
     SeenGuideDirectory dataDirectory;  // the tabs, not the first-launch guide, are on screen
-    std::filesystem::path pictures = std::filesystem::temp_directory_path() / ("tab-snapshots-" + std::to_string(getpid()));
+    std::filesystem::path pictures =
+        std::filesystem::temp_directory_path() / ("tab-snapshots-" + std::to_string(getpid()));
 
     void SetUp() override {
         ASSERT_FALSE(sandbox.baseUrl().empty()) << "the sandbox shop did not start";
@@ -104,7 +106,8 @@ TEST_F(TabSnapshots, EveryTabShowsTheRedHeaderOnTopAndTheTabBarBelow) {
         EXPECT_TRUE(isWhite(pixelAt(picture, 3, 2 * height - 3))) << "tab bar background";
         int itemWidth = static_cast<int>(2 * width / 5);
         for (int item = 0; item < 5; ++item) {
-            int red = redPixelsIn(picture, item * itemWidth, barTop, (item + 1) * itemWidth, static_cast<int>(2 * height));
+            int red =
+                redPixelsIn(picture, item * itemWidth, barTop, (item + 1) * itemWidth, static_cast<int>(2 * height));
             if (item == tab)
                 EXPECT_GT(red, 100) << "selected item " << item << " is red";
             else

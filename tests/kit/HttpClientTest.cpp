@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -41,7 +41,8 @@ protected:
     HttpClientTest()
         : server([this](httplib::Server& s) {
               s.Get("/json", [](const httplib::Request& request, httplib::Response& response) {
-                  answerJson(response, {{"succeed", 1}, {"sign", request.get_header_value("sign")},
+                  answerJson(response, {{"succeed", 1},
+                                        {"sign", request.get_header_value("sign")},
                                         {"query", request.get_param_value("udid")}});
               });
               s.Get("/fragment", [](const httplib::Request&, httplib::Response& response) {
@@ -64,8 +65,10 @@ protected:
               s.Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
                   Json parts = Json::array();
                   for (const auto& [name, file] : request.files)
-                      parts.push_back({{"name", name}, {"filename", file.filename},
-                                       {"type", file.content_type}, {"content", hex(file.content)}});
+                      parts.push_back({{"name", name},
+                                       {"filename", file.filename},
+                                       {"type", file.content_type},
+                                       {"content", hex(file.content)}});
                   answerJson(response, parts);
               });
               s.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {

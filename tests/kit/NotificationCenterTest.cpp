@@ -22,9 +22,8 @@ struct Screen {
 TEST(NotificationCenter, ObservationEndsWithItsOwner) {
     NotificationCenter center;
     auto screen = std::make_shared<Screen>();
-    screen->observation = center.observe("changeItemBadge", [raw = screen.get()](const Json& object) {
-        raw->received.push_back(object);
-    });
+    screen->observation = center.observe("changeItemBadge",
+                                         [raw = screen.get()](const Json& object) { raw->received.push_back(object); });
     center.post("changeItemBadge");
     center.post("otherName", "ignored");
     ASSERT_EQ(screen->received, (std::vector<Json>{nullptr}));
@@ -37,8 +36,10 @@ TEST(NotificationCenter, ObservationEndsWithItsOwner) {
 TEST(NotificationCenter, DeliversTheObjectToEveryObserverInOrder) {
     NotificationCenter center;
     std::vector<std::string> calls;
-    auto first = center.observe("refreshMainPulishCell", [&](const Json& o) { calls.push_back("1:" + o.get<std::string>()); });
-    auto second = center.observe("refreshMainPulishCell", [&](const Json& o) { calls.push_back("2:" + o.get<std::string>()); });
+    auto first =
+        center.observe("refreshMainPulishCell", [&](const Json& o) { calls.push_back("1:" + o.get<std::string>()); });
+    auto second =
+        center.observe("refreshMainPulishCell", [&](const Json& o) { calls.push_back("2:" + o.get<std::string>()); });
     center.post("refreshMainPulishCell", "again");
     EXPECT_EQ(calls, (std::vector<std::string>{"1:again", "2:again"}));
 }

@@ -5,8 +5,7 @@
 using kit::Json;
 using kit::Plist;
 
-TEST(Plist, ReadsEveryValueKind)
-{
+TEST(Plist, ReadsEveryValueKind) {
     const auto list = Plist::parse(R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- a comment before the list -->
 <plist version="1.0">
@@ -27,8 +26,7 @@ TEST(Plist, ReadsEveryValueKind)
     EXPECT_EQ(list->begin().key(), "name") << "keys keep the file's order";
 }
 
-TEST(Plist, RefusesBrokenDocuments)
-{
+TEST(Plist, RefusesBrokenDocuments) {
     const char* broken[] = {
         "",
         "<dict></dict>",
@@ -40,19 +38,13 @@ TEST(Plist, RefusesBrokenDocuments)
         "<plist><string>&bogus;</string></plist>",
         "<plist><unknown/></plist>",
     };
-    for (const char* xml : broken)
-        EXPECT_FALSE(Plist::parse(xml)) << xml;
+    for (const char* xml : broken) EXPECT_FALSE(Plist::parse(xml)) << xml;
 }
 
-TEST(Plist, RefusesNestingTooDeepForTheStack)
-{
+TEST(Plist, RefusesNestingTooDeepForTheStack) {
     std::string xml = "<plist>";
-    for (int i = 0; i < 10000; ++i)
-        xml += "<array>";
+    for (int i = 0; i < 10000; ++i) xml += "<array>";
     EXPECT_FALSE(Plist::parse(xml));
 }
 
-TEST(Plist, MissingFileGivesNothing)
-{
-    EXPECT_FALSE(Plist::read("/nonexistent/AreaPlist.plist"));
-}
+TEST(Plist, MissingFileGivesNothing) { EXPECT_FALSE(Plist::read("/nonexistent/AreaPlist.plist")); }

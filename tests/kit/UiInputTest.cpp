@@ -66,7 +66,9 @@ TEST_F(Form, EveryEditIsOneQuestionAndOneChangeEvenAPaste) {
 }
 
 TEST_F(Form, ARefusedEditLeavesTheTextAndRaisesNoChange) {
-    field->shouldChangeCharacters = [](TextRange, const std::string& text) { return text.find('&') == std::string::npos; };
+    field->shouldChangeCharacters = [](TextRange, const std::string& text) {
+        return text.find('&') == std::string::npos;
+    };
     EXPECT_FALSE(test::type(field, "a&b"));
     EXPECT_EQ(field->text(), "");
     EXPECT_TRUE(std::find(events.begin(), events.end(), "changed:") == events.end());

@@ -72,8 +72,8 @@ TEST_F(Shell, LaunchShowsOnlyTheSelectedTabsRoot) {
 
 TEST_F(Shell, PushLoadsTheNewScreenFirstThenSwapsAppearance) {
     home->pushViewController(std::make_shared<Screen>("detail", log), true);
-    EXPECT_EQ(log, (Log{"detail:load", "home:willDisappear", "detail:willAppear", "home:didDisappear",
-                        "detail:didAppear"}));
+    EXPECT_EQ(log,
+              (Log{"detail:load", "home:willDisappear", "detail:willAppear", "home:didDisappear", "detail:didAppear"}));
     EXPECT_EQ(home->topViewController()->navigationController(), home);
     EXPECT_EQ(home->topViewController()->tabBarController(), tabs);
 }
@@ -82,8 +82,8 @@ TEST_F(Shell, PopSwapsAppearanceAndReleasesThePoppedScreen) {
     home->pushViewController(std::make_shared<Screen>("detail", log), true);
     log.clear();
     home->popViewController(true);
-    EXPECT_EQ(log, (Log{"detail:willDisappear", "home:willAppear", "detail:didDisappear", "home:didAppear",
-                        "detail:gone"}));
+    EXPECT_EQ(log,
+              (Log{"detail:willDisappear", "home:willAppear", "detail:didDisappear", "home:didAppear", "detail:gone"}));
 }
 
 TEST_F(Shell, PopToRootReleasesEveryScreenAboveTheRoot) {
@@ -101,8 +101,8 @@ TEST_F(Shell, TabSwitchTellsTheTopScreensOfBothStacks) {
     home->pushViewController(std::make_shared<Screen>("detail", log), false);
     log.clear();
     tabs->setSelectedIndex(1);
-    EXPECT_EQ(log, (Log{"cart:load", "detail:willDisappear", "cart:willAppear", "detail:didDisappear",
-                        "cart:didAppear"}));
+    EXPECT_EQ(log,
+              (Log{"cart:load", "detail:willDisappear", "cart:willAppear", "detail:didDisappear", "cart:didAppear"}));
     log.clear();
     tabs->setSelectedIndex(0);
     EXPECT_EQ(log, (Log{"cart:willDisappear", "detail:willAppear", "cart:didDisappear", "detail:didAppear"}));
@@ -123,8 +123,7 @@ TEST_F(Shell, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
     EXPECT_TRUE(log.empty());
     tabs->setSelectedIndex(1);
     // The stack's root is never shown, so its view is never made.
-    EXPECT_EQ(log, (Log{"pay:load", "home:willDisappear", "pay:willAppear", "home:didDisappear",
-                        "pay:didAppear"}));
+    EXPECT_EQ(log, (Log{"pay:load", "home:willDisappear", "pay:willAppear", "home:didDisappear", "pay:didAppear"}));
 }
 
 TEST_F(Shell, HidingTheTabBarRunsTheHookBeforeTheBarChanges) {
@@ -154,8 +153,8 @@ TEST_F(Shell, PresentingCoversTheWindowAndDismissingGivesItBack) {
     auto picker = std::make_shared<Screen>("picker", log);
     auto top = home->topViewController();
     top->presentViewController(picker, true);
-    EXPECT_EQ(log, (Log{"picker:load", "home:willDisappear", "picker:willAppear", "home:didDisappear",
-                        "picker:didAppear"}));
+    EXPECT_EQ(log,
+              (Log{"picker:load", "home:willDisappear", "picker:willAppear", "home:didDisappear", "picker:didAppear"}));
     EXPECT_EQ(window->overlays().back(), picker->view());
     log.clear();
     picker->dismissViewController(true);

@@ -15,10 +15,13 @@ using AnimationTest = ManualClockTest;
 TEST_F(AnimationTest, FinalValueAtOnceProgressOnScreenCompletionOnceAtTheEnd) {
     auto view = View::create({0, 0, 100, 100});
     int completions = 0;
-    View::animate(1.0, [&] {
-        view->setFrame({100, 0, 50, 50});
-        view->setAlpha(0);
-    }, [&] { ++completions; });
+    View::animate(
+        1.0,
+        [&] {
+            view->setFrame({100, 0, 50, 50});
+            view->setAlpha(0);
+        },
+        [&] { ++completions; });
     EXPECT_EQ(view->frame(), (Rect{100, 0, 50, 50}));
     EXPECT_TRUE(Animator::isAnimating());
     Clock::advance(0.5);
@@ -37,7 +40,12 @@ TEST_F(AnimationTest, CompletionNeverRunsOnceItsViewIsGone) {
     int completions = 0;
     {
         auto flying = View::create({0, 0, 60, 60});
-        View::animate(1.0, [&] { flying->setFrame({200, 600, 50, 50}); }, [&] { ++completions; });
+        View::animate(
+            1.0,
+            [&] {
+                flying->setFrame({200, 600, 50, 50});
+            },
+            [&] { ++completions; });
     }
     Clock::advance(2);
     EXPECT_EQ(completions, 0);
@@ -45,7 +53,8 @@ TEST_F(AnimationTest, CompletionNeverRunsOnceItsViewIsGone) {
 
 TEST_F(AnimationTest, AnimationThatChangesNothingStillCompletesAtItsEnd) {
     int completions = 0;
-    View::animate(0.3, [] {}, [&] { ++completions; });
+    View::animate(
+        0.3, [] {}, [&] { ++completions; });
     Clock::advance(0.29);
     EXPECT_EQ(completions, 0);
     Clock::advance(0.02);
@@ -74,8 +83,8 @@ TEST(CountdownFormat, MinutesSecondsAndHundredths) {
     };
     const Case cases[] = {
         {3725.5, "62:05 50"},  // minutes keep counting past an hour
-        {59.99, "00:59 99"},   {60, "01:00 00"}, {0.014, "00:00 01"},
-        {0, "00:00 00"},       {-3, "00:00 00"},  {6000, "100:00 00"},
+        {59.99, "00:59 99"},  {60, "01:00 00"}, {0.014, "00:00 01"},
+        {0, "00:00 00"},      {-3, "00:00 00"}, {6000, "100:00 00"},
     };
     for (auto& c : cases) EXPECT_EQ(CountdownLabel::format(c.seconds), c.text) << c.seconds;
 }

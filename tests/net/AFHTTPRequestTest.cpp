@@ -46,7 +46,8 @@ protected:
 
 TEST_F(AFHTTPRequestTest, SignatureFailurePostsAgainGetCipherAndStillReachesSuccess) {
     int posts = 0;
-    auto observation = kit::NotificationCenter::defaultCenter().observe("AgainGetCipher", [&](const kit::Json&) { ++posts; });
+    auto observation =
+        kit::NotificationCenter::defaultCenter().observe("AgainGetCipher", [&](const kit::Json&) { ++posts; });
     transport->routeJson("X.php", {{"succeed", "0"}, {"msg", "校验失败"}});
     auto outcome = getX();
     EXPECT_EQ(posts, 1);
@@ -131,7 +132,8 @@ TEST_F(AFHTTPRequestTest, QueryValuesAreEscapedOneByOneAndSignedRaw) {
 
 TEST_F(AFHTTPRequestTest, ServerGivenAddressIsSentAsGivenWithOnlyIllegalCharactersEscaped) {
     transport->routeJson("detail.php", {{"succeed", "1"}});
-    SignedRequest::getAddress("http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a b", {"7"}, nullptr, nullptr);
+    SignedRequest::getAddress("http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a b", {"7"}, nullptr,
+                              nullptr);
     drain();
     auto requests = transport->requestsTo("detail.php");
     ASSERT_EQ(requests.size(), 1u);

@@ -44,17 +44,16 @@ TEST_P(MD5SignGroupTest, DigitGroupsDecodeToPaddedOctalValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MD5SignGroupTest,
-    testing::Values(
-        GroupCase{"12", 3, "010"},                   // 1*8+2, padded to key count + 1, first dropped
-        GroupCase{"9", 1, "9"},                      // 9 counts nine although it is no octal digit
-        GroupCase{"8x", 2, "64"},                    // other characters count 0
-        GroupCase{"", 2, "00"},                      // an empty group is 0
-        GroupCase{"12.5", 9, "000000105"},           // a group before the last fills nine places
-        GroupCase{"777", 1, "1"},                    // value characters beyond the keys are dropped
-        GroupCase{"10000000000", 10, "1073741824"},  // 8^10 is still exact
-        GroupCase{"20000000000", 10, "2147483647"},  // a term of 2^31 saturates
-        GroupCase{"99999999999", 10, "-766958448"},  // saturated term plus the rest wraps around
-        GroupCase{"99999999999.1", 10, "7669584481"}));
+    testing::Values(GroupCase{"12", 3, "010"},                   // 1*8+2, padded to key count + 1, first dropped
+                    GroupCase{"9", 1, "9"},                      // 9 counts nine although it is no octal digit
+                    GroupCase{"8x", 2, "64"},                    // other characters count 0
+                    GroupCase{"", 2, "00"},                      // an empty group is 0
+                    GroupCase{"12.5", 9, "000000105"},           // a group before the last fills nine places
+                    GroupCase{"777", 1, "1"},                    // value characters beyond the keys are dropped
+                    GroupCase{"10000000000", 10, "1073741824"},  // 8^10 is still exact
+                    GroupCase{"20000000000", 10, "2147483647"},  // a term of 2^31 saturates
+                    GroupCase{"99999999999", 10, "-766958448"},  // saturated term plus the rest wraps around
+                    GroupCase{"99999999999.1", 10, "7669584481"}));
 
 TEST(MD5SignTest, KeysAreReadBackwardsAndReversed) {
     // Pieces "01" and "5" give the key list 5, "10"; sorting by value puts 5 before 10.
@@ -64,10 +63,10 @@ TEST(MD5SignTest, KeysAreReadBackwardsAndReversed) {
 }
 
 TEST(MD5SignTest, SecondHalfPairsDigitRunsWithTheCharacterAfterThem) {
-    EXPECT_EQ(decode("m86j10x^:^1^:^21a3b45"), "ba");  // keys 12 -> a, 3 -> b; trailing 45 ignored
-    EXPECT_EQ(decode("m86j10x^:^1^:^01x9y2z"), "zyx"); // keys 10, 9, 2 sort as 2, 9, 10
-    EXPECT_EQ(decode("m86j10x^:^1^:^a"), "a");         // a character with no digits before has key ""
-    EXPECT_EQ(decode("m86j10x^:^1^:^5p5q"), "q");      // a later equal key replaces the value
+    EXPECT_EQ(decode("m86j10x^:^1^:^21a3b45"), "ba");   // keys 12 -> a, 3 -> b; trailing 45 ignored
+    EXPECT_EQ(decode("m86j10x^:^1^:^01x9y2z"), "zyx");  // keys 10, 9, 2 sort as 2, 9, 10
+    EXPECT_EQ(decode("m86j10x^:^1^:^a"), "a");          // a character with no digits before has key ""
+    EXPECT_EQ(decode("m86j10x^:^1^:^5p5q"), "q");       // a later equal key replaces the value
 }
 
 TEST(MD5SignTest, SecondHalfWinsOnEqualKeys) {

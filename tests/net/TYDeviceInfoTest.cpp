@@ -44,12 +44,9 @@ TEST_F(TYDeviceInfoTest, VpnIsSeenInAnyInterfaceNameHoldingTunTapOrPpp) {
         const char* vpn;
     };
     const Case cases[] = {
-        {std::vector<std::string>{"lo", "eth0"}, "0"},
-        {std::vector<std::string>{"lo", "tun0"}, "1"},
-        {std::vector<std::string>{"utun3"}, "1"},
-        {std::vector<std::string>{"tap1"}, "1"},
-        {std::vector<std::string>{"ppp0"}, "1"},
-        {std::nullopt, "0"},  // an unreadable list
+        {std::vector<std::string>{"lo", "eth0"}, "0"}, {std::vector<std::string>{"lo", "tun0"}, "1"},
+        {std::vector<std::string>{"utun3"}, "1"},      {std::vector<std::string>{"tap1"}, "1"},
+        {std::vector<std::string>{"ppp0"}, "1"},       {std::nullopt, "0"},  // an unreadable list
     };
     for (const auto& c : cases) {
         facts->interfaces = c.names;
@@ -74,8 +71,8 @@ TEST_F(TYDeviceInfoTest, DeviceQueryCarriesTheShortRunInOrderAndThePushToken) {
     Query query = device.query(DeviceQuery::shortRun());
     std::vector<std::string> keys;
     for (const auto& [key, value] : query) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"udid", "idfa", "device_type", "yueyu", "phonecard", "carriername",
-                                              "vpn", "routername", "routermac", "networktype", "osversion"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"udid", "idfa", "device_type", "yueyu", "phonecard", "carriername", "vpn",
+                                              "routername", "routermac", "networktype", "osversion"}));
     EXPECT_EQ(query[5].second, "中国移动");
     EXPECT_EQ(device["apn_token"], "tok");
     EXPECT_EQ(device.query(DeviceQuery::longRun())[2], (std::pair<std::string, std::string>{"apn_token", "tok"}));

@@ -27,10 +27,10 @@ TEST_F(SecondsUntilTimeTest, CountsWholeSecondsAheadAndZeroOtherwise) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {1700000091, 90},                  // 90.7 s ahead
-        {1700000001, 0},                   // 0.7 s ahead
-        {1700000000, 0},                   // the current second
-        {1600000000, 0},                   // past
+        {1700000091, 90},                     // 90.7 s ahead
+        {1700000001, 0},                      // 0.7 s ahead
+        {1700000000, 0},                      // the current second
+        {1600000000, 0},                      // past
         {INT64_C(9000000000000), INT32_MAX},  // beyond 32 bits saturates instead of wrapping
     };
     for (const auto& c : cases) EXPECT_EQ(TYSignUtil::secondsUntilTime(c.time), c.expected) << c.time;

@@ -11,8 +11,8 @@ TEST(UrlEscapingTest, QueryValuesEscapeEverythingButUnreservedCharacters) {
     };
     const Case cases[] = {
         {"abcXYZ019-._~", "abcXYZ019-._~"},
-        {"a&b=c", "a%26b%3Dc"},       // cannot split the query
-        {"1+1#x", "1%2B1%23x"},       // "+" is not read as a space, "#" does not end the address
+        {"a&b=c", "a%26b%3Dc"},  // cannot split the query
+        {"1+1#x", "1%2B1%23x"},  // "+" is not read as a space, "#" does not end the address
         {"50% off", "50%25%20off"},
         {"中", "%E4%B8%AD"},
         {"", ""},

@@ -6,32 +6,29 @@
 
 namespace {
 
-const TestRSAKeys& walletKeys()
-{
+const TestRSAKeys& walletKeys() {
     static const TestRSAKeys keys = TestRSAKeys::generate();
     return keys;
 }
 
-const TestRSAKeys& otherKeys()
-{
+const TestRSAKeys& otherKeys() {
     static const TestRSAKeys keys = TestRSAKeys::generate();
     return keys;
 }
 
 // The `result` text the wallet reports: the signed fields, then the sign type and signature.
-std::string resultText(const std::string& fields, const TestRSAKeys& signer)
-{
+std::string resultText(const std::string& fields, const TestRSAKeys& signer) {
     const auto signature = kit::RSASignature::sign(fields, signer.privateKey);
     return fields + "&sign_type=\"RSA\"&sign=\"" + signature.value() + "\"";
 }
 
-const std::string paidFields = "partner=\"2088\"&seller_id=\"shop@example.test\"&out_trade_no=\"T1001\""
-                               "&subject=\"夺宝\"&total_fee=\"18\"&success=\"true\"";
+const std::string paidFields =
+    "partner=\"2088\"&seller_id=\"shop@example.test\"&out_trade_no=\"T1001\""
+    "&subject=\"夺宝\"&total_fee=\"18\"&success=\"true\"";
 
-} // namespace
+}  // namespace
 
-TEST(RSASignature, SignsAndVerifiesWithThePairsKeysOnly)
-{
+TEST(RSASignature, SignsAndVerifiesWithThePairsKeysOnly) {
     const auto signature = kit::RSASignature::sign("text", walletKeys().privateKey);
     ASSERT_TRUE(signature);
     EXPECT_EQ(signature->find('\n'), std::string::npos);
@@ -42,28 +39,25 @@ TEST(RSASignature, SignsAndVerifiesWithThePairsKeysOnly)
     EXPECT_FALSE(kit::RSASignature::verify("text", *signature, otherKeys().publicKey));
 }
 
-TEST(RSASignature, KeysWithLineBreaksAreRead)
-{
+TEST(RSASignature, KeysWithLineBreaksAreRead) {
     std::string folded;
     for (size_t i = 0; i < walletKeys().privateKey.size(); i += 64)
         folded += walletKeys().privateKey.substr(i, 64) + "\r\n";
     EXPECT_EQ(kit::RSASignature::sign("text", folded), kit::RSASignature::sign("text", walletKeys().privateKey));
 }
 
-TEST(RSASignature, UnusableKeysAndSignaturesFailQuietly)
-{
+TEST(RSASignature, UnusableKeysAndSignaturesFailQuietly) {
     EXPECT_FALSE(kit::RSASignature::sign("text", ""));
     EXPECT_FALSE(kit::RSASignature::sign("text", "bm90IGEga2V5"));
     EXPECT_FALSE(kit::RSASignature::sign("text", walletKeys().publicKey)) << "a public key cannot sign";
     const auto signature = kit::RSASignature::sign("text", walletKeys().privateKey).value();
-    for (const std::string& broken : {std::string(), std::string("@@@@"), signature.substr(1),
-                                      signature + "====", std::string("%2B") + signature})
+    for (const std::string& broken :
+         {std::string(), std::string("@@@@"), signature.substr(1), signature + "====", std::string("%2B") + signature})
         EXPECT_FALSE(kit::RSASignature::verify("text", broken, walletKeys().publicKey)) << broken;
     EXPECT_FALSE(kit::RSASignature::verify("text", signature, "bm90IGEga2V5"));
 }
 
-TEST(WalletResult, StatusComesFromEitherSpellingAndSignedPartsOnlyWhenPaid)
-{
+TEST(WalletResult, StatusComesFromEitherSpellingAndSignedPartsOnlyWhenPaid) {
     struct Case {
         kit::Json dictionary;
         int status;
@@ -88,8 +82,7 @@ TEST(WalletResult, StatusComesFromEitherSpellingAndSignedPartsOnlyWhenPaid)
     EXPECT_FALSE(WalletResult::from("9000"));
 }
 
-TEST(WalletResult, SplitsTheResultTextAtItsMarkers)
-{
+TEST(WalletResult, SplitsTheResultTextAtItsMarkers) {
     const auto record = WalletResult::from(
         {{"ResultStatus", "9000"}, {"memo", "ok"}, {"result", "a=\"1\"&b=\"2\"&sign_type=\"RSA\"&sign=\"c2ln\""}});
     ASSERT_TRUE(record);
@@ -107,8 +100,7 @@ TEST(WalletResult, SplitsTheResultTextAtItsMarkers)
     EXPECT_FALSE(unterminated->signature);
 }
 
-TEST(WalletResult, CheckGivesEachOutcome)
-{
+TEST(WalletResult, CheckGivesEachOutcome) {
     using Outcome = WalletResult::Outcome;
     struct Case {
         const char* name;

@@ -137,7 +137,8 @@ TEST_F(DriverFixture, SnapshotWritesTheWindowOrSaysWhyNot) {
 
 TEST(AutomationDriver, WithoutAWindowWindowCommandsAnswerAnError) {
     kit::Application::shared().reset();
-    for (const char* line : {"dump", "tap x", "scroll 0 1", "pull", "tab 0", "back"}) EXPECT_EQ(run(line)["ok"], false) << line;
+    for (const char* line : {"dump", "tap x", "scroll 0 1", "pull", "tab 0", "back"})
+        EXPECT_EQ(run(line)["ok"], false) << line;
 }
 
 }  // namespace

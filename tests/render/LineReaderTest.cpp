@@ -31,7 +31,9 @@ struct Pipe {
         close(fds[0]);
         if (fds[1] >= 0) close(fds[1]);
     }
-    void write(const std::string& bytes) { ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void write(const std::string& bytes) {
+        ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     void closeWriter() {
         close(fds[1]);
         fds[1] = -1;
@@ -63,7 +65,8 @@ TEST(LineReader, StopsWhileWaitingForInputWithoutReportingAnEnd) {
     Pipe input;
     bool ended = false;
     {
-        kit::LineReader reader(input.fds[0], [](std::string) {}, [&] { ended = true; });
+        kit::LineReader reader(
+            input.fds[0], [](std::string) {}, [&] { ended = true; });
     }  // must return although nothing was written and the writer is still open
     EXPECT_FALSE(ended);
 }

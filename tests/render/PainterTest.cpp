@@ -149,7 +149,9 @@ TEST(Painter, DrawsTheLookOfViews) {
          },
          {{50, 30, kWhite}, {50, 50, kRed}, {50, 89, kRed}, {50, 95, kWhite}}},
         {"the view's own origin is ignored: it is drawn at the picture's corner",
-         [] { return box({40, 40, 100, 100}, Color::rgb(252, 38, 68)); },
+         [] {
+             return box({40, 40, 100, 100}, Color::rgb(252, 38, 68));
+         },
          {{1, 1, kRed}}},
     };
     for (const Case& c : cases) {
@@ -157,10 +159,10 @@ TEST(Painter, DrawsTheLookOfViews) {
             auto surface = kit::Painter(scale).render(*c.build());
             ASSERT_EQ(cairo_image_surface_get_width(surface.get()), static_cast<int>(100 * scale)) << c.what;
             for (const Probe& probe : c.probes) {
-                Pixel got = pixelAt(surface.get(), static_cast<int>(probe.x * scale), static_cast<int>(probe.y * scale));
-                EXPECT_TRUE(near(got, probe.expected))
-                    << c.what << " at scale " << scale << ", (" << probe.x << "," << probe.y << "): got " << got
-                    << " want " << probe.expected;
+                Pixel got =
+                    pixelAt(surface.get(), static_cast<int>(probe.x * scale), static_cast<int>(probe.y * scale));
+                EXPECT_TRUE(near(got, probe.expected)) << c.what << " at scale " << scale << ", (" << probe.x << ","
+                                                       << probe.y << "): got " << got << " want " << probe.expected;
             }
         }
     }
@@ -275,7 +277,11 @@ TEST(Painter, PlatformControlsShowTheirState) {
 
     auto surface = kit::Painter(2).render(*root);
     EXPECT_GT(countIn(surface.get(), {0, 0, 75, 49}, 2, isRed), 100) << "selected tab item";
-    EXPECT_GT(countIn(surface.get(), {75, 0, 75, 20}, 2, [](Pixel p) { return near(p, {255, 59, 48, 255}); }), 20)
+    EXPECT_GT(countIn(surface.get(), {75, 0, 75, 20}, 2,
+                      [](Pixel p) {
+                          return near(p, {255, 59, 48, 255});
+                      }),
+              20)
         << "badge at the top of the cart item";
     EXPECT_LT(countIn(surface.get(), {75, 20, 75, 29}, 2, isRed), 5) << "the cart item itself is grey";
     // Dots are 7 points wide, 9 apart, centred: the third one's middle lies at 187.5 + 16.

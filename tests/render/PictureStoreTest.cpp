@@ -24,8 +24,12 @@ struct LogCapture {
 
 TEST(PictureStore, NamesDropTheExtensionAndScaleMarks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"icon_back", "icon_back"},       {"jindu1@2x.png", "jindu1"}, {"selected@3x", "selected"},
-        {"a.png.png", "a.png"},           {"@2x", "@2x"},              {".png", ".png"},
+        {"icon_back", "icon_back"},
+        {"jindu1@2x.png", "jindu1"},
+        {"selected@3x", "selected"},
+        {"a.png.png", "a.png"},
+        {"@2x", "@2x"},
+        {".png", ".png"},
         {"start2_1", "start2_1"},
     };
     for (auto [name, expected] : cases) EXPECT_EQ(kit::PictureStore::canonicalName(name), expected) << name;
@@ -71,7 +75,8 @@ namespace {
 TEST(PictureStore, DownloadedBytesAreDecodedOnceWhileTheyLive) {
     kit::PictureStore store(resourceImages());
     std::ifstream file(resourceImages() / "head.png", std::ios::binary);
-    auto bytes = std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto picture = store.decoded(bytes);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size().width, 120) << "downloaded pictures are one pixel per point";

@@ -78,12 +78,14 @@ TEST_P(LuckyNumberAnswerTest, fillsOrLeavesTheNumbersArea) {
     EXPECT_FALSE(popup->isRequestLucky());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, LuckyNumberAnswerTest, testing::Values(
-    AnswerCase{"emptyList", kit::Json::array(), "10000042", "", ""},
-    AnswerCase{"notAList", kit::Json{{"succeed", "0"}}, "10000042", "", ""},
-    AnswerCase{"winnerNotHeld", kit::Json::array({"10000001"}), "10000042", "10000001  ", ""},
-    AnswerCase{"noWinnerYet", kit::Json::array({"10000042"}), "", "10000042  ", ""},
-    AnswerCase{"firstOccurrenceOnly", kit::Json::array({"10000042", "10000042"}), "10000042", "10000042  10000042  ", "10000042"}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LuckyNumberAnswerTest,
+    testing::Values(AnswerCase{"emptyList", kit::Json::array(), "10000042", "", ""},
+                    AnswerCase{"notAList", kit::Json{{"succeed", "0"}}, "10000042", "", ""},
+                    AnswerCase{"winnerNotHeld", kit::Json::array({"10000001"}), "10000042", "10000001  ", ""},
+                    AnswerCase{"noWinnerYet", kit::Json::array({"10000042"}), "", "10000042  ", ""},
+                    AnswerCase{"firstOccurrenceOnly", kit::Json::array({"10000042", "10000042"}), "10000042",
+                               "10000042  10000042  ", "10000042"}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LuckyNumberPopupTest, failedRequestLeavesTheCardOpenAndEmpty) {

@@ -14,8 +14,8 @@
 namespace {
 
 kit::Json line(const std::string& pid, const std::string& shopNum, const std::string& reNum = "1000") {
-    return {{"p_id", pid}, {"pn_id", "2" + pid}, {"title", "商品" + pid}, {"img", ""}, {"num", "1000"},
-            {"re_num", reNum}, {"shopNum", shopNum}};
+    return {{"p_id", pid},   {"pn_id", "2" + pid}, {"title", "商品" + pid}, {"img", ""},
+            {"num", "1000"}, {"re_num", reNum},    {"shopNum", shopNum}};
 }
 
 class ShopCartViewControllerTest : public ScreenTestFixture {
@@ -55,13 +55,19 @@ TEST_P(CartControlTest, LeavesTheStoredCartAsExpected) {
     auto row = cell(0);
     ASSERT_TRUE(row);
     switch (c.act) {
-    case Act::minus: kit::test::tap(row->subNumButton()); break;
-    case Act::plus: kit::test::tap(row->addNumButton()); break;
-    case Act::type:
-        row->editNumText()->setText("5");
-        if (c.typed.empty()) row->editNumText()->deleteBackward();
-        else row->editNumText()->replaceCharacters({0, 1}, c.typed);
-        break;
+        case Act::minus:
+            kit::test::tap(row->subNumButton());
+            break;
+        case Act::plus:
+            kit::test::tap(row->addNumButton());
+            break;
+        case Act::type:
+            row->editNumText()->setText("5");
+            if (c.typed.empty())
+                row->editNumText()->deleteBackward();
+            else
+                row->editNumText()->replaceCharacters({0, 1}, c.typed);
+            break;
     }
     EXPECT_EQ(storedCount(0), c.expected);
     EXPECT_EQ(cartScreen->totalMoneyLabel()->text(), "￥ " + std::to_string(kit::intValue(c.expected)));
@@ -114,8 +120,10 @@ TEST_F(ShopCartViewControllerTest, CheckoutNeedsAUserWhoseIdAndTokenAreNotBlank)
         show(kit::Json::array({line("1", "2")}));
         cartScreen->submitButtonClick();
         const auto top = stack(ShopCartViewController::cartTab)->topViewController();
-        if (c.signedIn) EXPECT_TRUE(std::dynamic_pointer_cast<ShopPayViewController>(top)) << c.userid.dump();
-        else EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(top)) << c.userid.dump();
+        if (c.signedIn)
+            EXPECT_TRUE(std::dynamic_pointer_cast<ShopPayViewController>(top)) << c.userid.dump();
+        else
+            EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(top)) << c.userid.dump();
         advance(1);
         for (const auto& dialog : openDialogs()) answerDialog(dialog->buttonTitleList().front());
         stack(ShopCartViewController::cartTab)->popToRootViewController(false);

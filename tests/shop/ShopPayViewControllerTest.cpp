@@ -13,8 +13,8 @@
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/PercentEncoding.h"
 #include "kit/testing/Find.h"
-#include "kit/ui/AlertView.h"
 #include "kit/testing/Interact.h"
+#include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 
 namespace {
@@ -56,7 +56,8 @@ protected:
         storeKey("IapppayAppID", "3000000001");
         storeKey("IapppayPrivateKey", aggregatorAppKeys().privateKey);
         storeKey("IapppayPublicKey", aggregatorPlatformKeys().publicKey);
-        transport->routeJson("PAY_OPTION.php", {{"succeed", "1"}, {"pay_type", {"zfbPay", "wxPay", "jdPay"}}, {"pay_note", "说明"}});
+        transport->routeJson("PAY_OPTION.php",
+                             {{"succeed", "1"}, {"pay_type", {"zfbPay", "wxPay", "jdPay"}}, {"pay_note", "说明"}});
         transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "0"}, {"msg", "下单失败"}});
         transport->routeJson("PAY_AIBEI.php", {{"succeed", "0"}, {"msg", "下单失败"}});
     }
@@ -82,7 +83,8 @@ protected:
         return alerts.empty() ? "" : std::static_pointer_cast<kit::AlertView>(alerts.back())->message();
     }
     void closeAlert() const {
-        for (const auto& alert : kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; }))
+        for (const auto& alert :
+             kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; }))
             std::static_pointer_cast<kit::AlertView>(alert)->pressButton(0);
     }
 
@@ -109,8 +111,12 @@ TEST_F(ShopPayViewControllerTest, OrderBodyAndSignFollowTheSplit) {
         ASSERT_EQ(orders.size(), 1u) << c.money;
         const kit::Json body = kit::Json::parse(orders[0].body);
         const std::string balance = std::to_string(c.balance), other = std::to_string(c.other);
-        EXPECT_EQ(body, kit::Json({{"info", {{{"pn_id", "21"}, {"shop_num", "20"}}, {{"pn_id", "22"}, {"shop_num", "10"}}}},
-                                   {"total_pay", "30"}, {"balance_pay", balance}, {"zfb_pay", other}, {"u_id", "7"}}))
+        EXPECT_EQ(body,
+                  kit::Json({{"info", {{{"pn_id", "21"}, {"shop_num", "20"}}, {{"pn_id", "22"}, {"shop_num", "10"}}}},
+                             {"total_pay", "30"},
+                             {"balance_pay", balance},
+                             {"zfb_pay", other},
+                             {"u_id", "7"}}))
             << c.money;
         EXPECT_EQ(orders[0].header("sign"), signOf("730" + balance + other)) << c.money;
         EXPECT_EQ(screen->payTotalLabel()->text(), "￥ " + other) << c.money;
@@ -172,7 +178,8 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
     kit::UserDefaults::standard().set("money", "50");
     transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"msg", "参与成功"}, {"out_trade_no", "SB1"}});
     int userInfo = 0;
-    auto watch = kit::NotificationCenter::defaultCenter().observe("GetUserInfoNotification", [&](const kit::Json&) { ++userInfo; });
+    auto watch = kit::NotificationCenter::defaultCenter().observe("GetUserInfoNotification",
+                                                                  [&](const kit::Json&) { ++userInfo; });
     // A dialog already open drops the success dialog; the purchase still counts.
     CustomDialogView::create("公告", "通知", {"知道了"})->showWithCompletion({});
     open()->submitButtonClick();
@@ -201,12 +208,14 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
 }
 
 TEST_F(ShopPayViewControllerTest, WalletOrderTextIsExactAndSignedWithTheMerchantKey) {
-    const kit::Json answer = {{"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
+    const kit::Json answer = {
+        {"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
     const std::string text = WalletPayment::orderText(answer, "18", PaymentKind::purchase);
-    EXPECT_EQ(text, "partner=\"2088\"&seller_id=\"seller\"&out_trade_no=\"SB9\"&subject=\"夺宝\"&body=\"参与30人次\""
-                    "&total_fee=\"18\"&notify_url=\"http://shop.test/api/ios/sdk/PAY_ZHIFUBAO_BACK.php\""
-                    "&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_charset=\"utf-8\"&it_b_pay=\"30m\""
-                    "&show_url=\"m.wallet.sandbox\"");
+    EXPECT_EQ(text,
+              "partner=\"2088\"&seller_id=\"seller\"&out_trade_no=\"SB9\"&subject=\"夺宝\"&body=\"参与30人次\""
+              "&total_fee=\"18\"&notify_url=\"http://shop.test/api/ios/sdk/PAY_ZHIFUBAO_BACK.php\""
+              "&service=\"mobile.securitypay.pay\"&payment_type=\"1\"&_input_charset=\"utf-8\"&it_b_pay=\"30m\""
+              "&show_url=\"m.wallet.sandbox\"");
     kit::Json noDescription = answer;
     noDescription.erase("description");
     EXPECT_EQ(WalletPayment::orderText(noDescription, "18", PaymentKind::purchase).find("&body="), std::string::npos);
@@ -223,7 +232,8 @@ TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
     for (const std::string& key : {std::string(), std::string("bm90IGEga2V5")}) {
         storeKey("AlipayPartnerPrivKey", key);
         kit::UserDefaults::standard().set("zfbPayType", kit::Json());
-        EXPECT_FALSE(WalletPayment::handOver({{"out_trade_no", "SB1"}}, "18", PaymentKind::purchase, [](const kit::Json&) {}));
+        EXPECT_FALSE(
+            WalletPayment::handOver({{"out_trade_no", "SB1"}}, "18", PaymentKind::purchase, [](const kit::Json&) {}));
         EXPECT_EQ(dialogMessage(), WalletPayment::missingKeyMessage);
         answerDialog("确定");
     }
@@ -247,7 +257,8 @@ TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
         {"altered signed part", result(paid + " ", paid), "交易错误"},
         {"verified", result(paid, paid), "支付成功"},
     };
-    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
+    transport->routeJson("PAY_ZHIFUBAO.php",
+                         {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
     for (const Case& c : cases) {
         transport->routeJson("/service/wallet/pay", {{"result", c.dictionary}, {"return", "callback"}});
         kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
@@ -268,7 +279,8 @@ TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
 
 TEST_F(ShopPayViewControllerTest, AggregatorOrderCarriesTheOrderFieldsSignedWithTheShopKey) {
     kit::UserDefaults::standard().set("userid", "7");
-    const kit::Json answer = {{"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
+    const kit::Json answer = {
+        {"succeed", "1"}, {"out_trade_no", "SB9"}, {"name", "夺宝"}, {"description", "参与30人次"}};
     struct Case {
         PaymentKind kind;
         const char* notifyPath;
@@ -297,8 +309,9 @@ TEST_F(ShopPayViewControllerTest, AggregatorOrderCarriesTheOrderFieldsSignedWith
 TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
     // A paid result's signature as the aggregator writes it, over `signedPart`, by `signer`.
     const auto signature = [](const std::string& signedPart, const TestRSAKeys& signer) {
-        return "transdata=" + kit::percentEncode(signedPart) + "&sign=" +
-               kit::percentEncode(kit::RSASignature::sign(signedPart, signer.privateKey).value()) + "&signtype=RSA";
+        return "transdata=" + kit::percentEncode(signedPart) +
+               "&sign=" + kit::percentEncode(kit::RSASignature::sign(signedPart, signer.privateKey).value()) +
+               "&signtype=RSA";
     };
     const std::string paid = R"({"cporderid":"SB1","result":0})";
     struct Case {
@@ -308,21 +321,32 @@ TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
         std::string alert;
     };
     const Case cases[] = {
-        {"verified", {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}}, "支付成功", ""},
-        {"signed by another key", {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorAppKeys())}}}}, "", "交易失败"},
+        {"verified",
+         {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}},
+         "支付成功",
+         ""},
+        {"signed by another key",
+         {{"status", 0}, {"result", {{"Signature", signature(paid, aggregatorAppKeys())}}}},
+         "",
+         "交易失败"},
         {"paid without a signature", {{"status", 0}, {"result", kit::Json::object()}}, "", "交易失败"},
         {"failed with a reason", {{"status", -1}, {"result", {{"ErrorMsg", "余额不足"}}}}, "", "余额不足"},
         {"failed without one", {{"status", -1}, {"result", {{"ErrorMsg", ""}}}}, "", "交易失败"},
-        {"cancelled, a verified signature aside", {{"status", 99}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}}, "", "交易失败"},
+        {"cancelled, a verified signature aside",
+         {{"status", 99}, {"result", {{"Signature", signature(paid, aggregatorPlatformKeys())}}}},
+         "",
+         "交易失败"},
         {"no status", {{"result", kit::Json::object()}}, "", "交易失败"},
     };
-    transport->routeJson("PAY_AIBEI.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
+    transport->routeJson("PAY_AIBEI.php",
+                         {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
     for (const Case& c : cases) {
         transport->routeJson("/service/aggregator/pay", c.reply);
         const kit::Json cart = kit::Json::array({line("1", "20"), line("2", "10")});
         kit::UserDefaults::standard().set("shopCartMArr", cart);
         int successes = 0;
-        auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification", [&](const kit::Json&) { ++successes; });
+        auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
+                                                                      [&](const kit::Json&) { ++successes; });
         auto screen = open();
         choose(*screen, 1);
         screen->submitButtonClick();

@@ -12,8 +12,7 @@ class ForgotScreenTest : public ScreenTestFixture {
 protected:
     std::shared_ptr<ForgotViewController> screen = ForgotViewController::create();
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenTestFixture::SetUp();
         storeCipher();
         push(screen);
@@ -22,10 +21,9 @@ protected:
     std::string disabledTitle() const { return screen->codeButton()->title(kit::Button::State::Disabled); }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(ForgotScreenTest, SmsCountdownTicksAndResets)
-{
+TEST_F(ForgotScreenTest, SmsCountdownTicksAndResets) {
     transport->routeJson("/api/ios/sdk/SMSCODE.php", {{"succeed", "1"}, {"msg", "ok"}});
     EXPECT_FALSE(screen->codeButton()->isEnabled());
     test::type(screen->accountText(), "13800000001");
@@ -60,8 +58,7 @@ TEST_F(ForgotScreenTest, SmsCountdownTicksAndResets)
     EXPECT_EQ(screen->codeButton()->currentTitle(), "获取验证码") << "the timer stopped at 0";
 }
 
-TEST_F(ForgotScreenTest, CountdownOfAGoneScreenDoesNothing)
-{
+TEST_F(ForgotScreenTest, CountdownOfAGoneScreenDoesNothing) {
     transport->routeJson("/api/ios/sdk/SMSCODE.php", {{"succeed", "1"}});
     test::type(screen->accountText(), "13800000001");
     screen->getCodeButtonClick();
@@ -73,8 +70,7 @@ TEST_F(ForgotScreenTest, CountdownOfAGoneScreenDoesNothing)
     EXPECT_TRUE(weakScreen.expired());
 }
 
-TEST_F(ForgotScreenTest, CodeRequestFailureTexts)
-{
+TEST_F(ForgotScreenTest, CodeRequestFailureTexts) {
     struct Case {
         kit::HttpResponse response;
         const char* message;
@@ -96,8 +92,7 @@ TEST_F(ForgotScreenTest, CodeRequestFailureTexts)
     }
 }
 
-TEST_F(ForgotScreenTest, ResetChecksInOrderAndSendsThePasswordAsTyped)
-{
+TEST_F(ForgotScreenTest, ResetChecksInOrderAndSendsThePasswordAsTyped) {
     struct Case {
         const char* account;
         const char* code;

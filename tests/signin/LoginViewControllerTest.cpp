@@ -3,9 +3,9 @@
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/Url.h"
 #include "kit/services/AdsBanner.h"
-#include "kit/ui/Screen.h"
 #include "kit/testing/Find.h"
 #include "kit/testing/Interact.h"
+#include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "signin/LoginViewController.h"
 #include "signin/RegisterViewController.h"
@@ -20,16 +20,14 @@ class LoginScreenTest : public ScreenTestFixture {
 protected:
     std::shared_ptr<LoginViewController> screen = LoginViewController::create();
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenTestFixture::SetUp();
         storeCipher();
         push(std::make_shared<kit::ViewController>());
         push(screen);
     }
 
-    void signIn(const std::string& account, const std::string& password)
-    {
+    void signIn(const std::string& account, const std::string& password) {
         screen->accountText()->setText("");
         screen->passworkText()->setText("");
         test::type(screen->accountText(), account);
@@ -38,14 +36,12 @@ protected:
         drain();
     }
 
-    static std::vector<std::string> queryKeys(const std::string& url)
-    {
+    static std::vector<std::string> queryKeys(const std::string& url) {
         std::vector<std::string> keys;
         const std::string query = kit::Url::parse(url).query;
         for (size_t start = 0; start <= query.size();) {
             size_t end = query.find('&', start);
-            if (end == std::string::npos)
-                end = query.size();
+            if (end == std::string::npos) end = query.size();
             const std::string pair = query.substr(start, end - start);
             keys.push_back(pair.substr(0, pair.find('=')));
             start = end + 1;
@@ -54,10 +50,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit)
-{
+TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit) {
     struct Case {
         const char* typed;
         bool intoPassword;
@@ -76,8 +71,7 @@ TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit)
     }
 }
 
-TEST_F(LoginScreenTest, InputErrorsInTheirOrderAndNoRequest)
-{
+TEST_F(LoginScreenTest, InputErrorsInTheirOrderAndNoRequest) {
     struct Case {
         const char* account;
         const char* password;
@@ -101,8 +95,7 @@ TEST_F(LoginScreenTest, InputErrorsInTheirOrderAndNoRequest)
     EXPECT_EQ(transport->requestCount(), 0u);
 }
 
-TEST_F(LoginScreenTest, RequestCarriesTheFifteenKeysInOrderAndItsSign)
-{
+TEST_F(LoginScreenTest, RequestCarriesTheFifteenKeysInOrderAndItsSign) {
     transport->holdResponses(true);
     signIn("13800000001", "secret1");
     const auto requests = transport->requestsTo("/api/ios/sdk/LOGIN.php");
@@ -125,8 +118,7 @@ TEST_F(LoginScreenTest, RequestCarriesTheFifteenKeysInOrderAndItsSign)
     EXPECT_TRUE(openDialogs().empty());
 }
 
-TEST_F(LoginScreenTest, SuccessStoresTheUserBeforeTheDialogAndReturnsToTheOpener)
-{
+TEST_F(LoginScreenTest, SuccessStoresTheUserBeforeTheDialogAndReturnsToTheOpener) {
     transport->routeJson("/api/ios/sdk/LOGIN.php",
                          {{"succeed", 1}, {"msg", "登录成功"}, {"u_id", 42}, {"token", "t0k"}, {"money", "88"}});
     signIn("13800000001", "secret1");
@@ -142,8 +134,7 @@ TEST_F(LoginScreenTest, SuccessStoresTheUserBeforeTheDialogAndReturnsToTheOpener
     EXPECT_FALSE(tabs->isTabBarHidden());
 }
 
-TEST_F(LoginScreenTest, FailureTextsAndNothingStored)
-{
+TEST_F(LoginScreenTest, FailureTextsAndNothingStored) {
     struct Case {
         const char* name;
         kit::HttpResponse response;
@@ -168,8 +159,7 @@ TEST_F(LoginScreenTest, FailureTextsAndNothingStored)
     }
 }
 
-TEST_F(LoginScreenTest, NullUserFieldsAreNotStored)
-{
+TEST_F(LoginScreenTest, NullUserFieldsAreNotStored) {
     transport->routeJson("/api/ios/sdk/LOGIN.php",
                          {{"succeed", "1"}, {"msg", "ok"}, {"u_id", nullptr}, {"token", nullptr}, {"money", nullptr}});
     signIn("13800000001", "secret1");
@@ -177,16 +167,14 @@ TEST_F(LoginScreenTest, NullUserFieldsAreNotStored)
         EXPECT_FALSE(kit::UserDefaults::standard().has(key)) << key;
 }
 
-TEST_F(LoginScreenTest, NoCipherFailsWithoutARequest)
-{
+TEST_F(LoginScreenTest, NoCipherFailsWithoutARequest) {
     kit::UserDefaults::standard().remove("EncryptionAlgorithm");
     signIn("13800000001", "secret1");
     EXPECT_EQ(transport->requestCount(), 0u);
     EXPECT_EQ(dialogMessage(), "登录验证失败,请稍后重试");
 }
 
-TEST_F(LoginScreenTest, AnswerAfterTheScreenIsGoneDoesNothing)
-{
+TEST_F(LoginScreenTest, AnswerAfterTheScreenIsGoneDoesNothing) {
     transport->holdResponses(true);
     transport->routeJson("/api/ios/sdk/LOGIN.php", {{"succeed", "1"}, {"msg", "ok"}, {"u_id", "1"}, {"token", "t"}});
     signIn("13800000001", "secret1");
@@ -200,8 +188,7 @@ TEST_F(LoginScreenTest, AnswerAfterTheScreenIsGoneDoesNothing)
     EXPECT_TRUE(openDialogs().empty());
 }
 
-TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden)
-{
+TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden) {
     ASSERT_TRUE(test::tapText(screen->header(), "注册"));
     advance(1);
     auto registration = std::dynamic_pointer_cast<RegisterViewController>(stack()->topViewController());
@@ -210,8 +197,7 @@ TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden)
     EXPECT_TRUE(tabs->isTabBarHidden());
 }
 
-TEST_F(LoginScreenTest, AdsBannerAcrossTheBottomOnlyInReducedMode)
-{
+TEST_F(LoginScreenTest, AdsBannerAcrossTheBottomOnlyInReducedMode) {
     struct Case {
         const char* mainEnable;  // nullptr: no configuration stored yet
         bool shown;

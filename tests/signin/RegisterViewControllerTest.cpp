@@ -15,14 +15,12 @@ class RegisterScreenTest : public ScreenTestFixture {
 protected:
     std::shared_ptr<RegisterViewController> screen = RegisterViewController::create();
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ScreenTestFixture::SetUp();
         storeCipher();
     }
 
-    void fill(const std::string& account, const std::string& password)
-    {
+    void fill(const std::string& account, const std::string& password) {
         screen->accountText()->setText("");
         screen->passworkText()->setText("");
         test::type(screen->accountText(), account);
@@ -30,10 +28,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(RegisterScreenTest, ButtonFollowsTheNumbersValidityAndLimits)
-{
+TEST_F(RegisterScreenTest, ButtonFollowsTheNumbersValidityAndLimits) {
     push(screen);
     EXPECT_FALSE(screen->registerButton()->isEnabled());
     struct Case {
@@ -57,8 +54,7 @@ TEST_F(RegisterScreenTest, ButtonFollowsTheNumbersValidityAndLimits)
     EXPECT_EQ(screen->passworkText()->text(), "123456789012345");
 }
 
-TEST_F(RegisterScreenTest, InputErrorsInTheirOrder)
-{
+TEST_F(RegisterScreenTest, InputErrorsInTheirOrder) {
     push(screen);
     struct Case {
         const char* account;
@@ -86,8 +82,7 @@ TEST_F(RegisterScreenTest, InputErrorsInTheirOrder)
     EXPECT_EQ(transport->requestCount(), 0u);
 }
 
-TEST_F(RegisterScreenTest, QueryCarriesTheNullCodeAndEmptySocialValues)
-{
+TEST_F(RegisterScreenTest, QueryCarriesTheNullCodeAndEmptySocialValues) {
     push(screen);
     transport->holdResponses(true);
     fill("13800000001", "secret1");
@@ -107,8 +102,7 @@ TEST_F(RegisterScreenTest, QueryCarriesTheNullCodeAndEmptySocialValues)
     EXPECT_EQ(transport->requestsTo("/api/ios/sdk/REGISTER.php").size(), 1u) << "one request at a time";
 }
 
-TEST_F(RegisterScreenTest, SuccessSignsInAndReturnsToTheRootPastTheSignInScreen)
-{
+TEST_F(RegisterScreenTest, SuccessSignsInAndReturnsToTheRootPastTheSignInScreen) {
     auto signIn = LoginViewController::create();
     push(signIn);
     ASSERT_TRUE(test::tapText(signIn->header(), "注册"));
@@ -127,8 +121,7 @@ TEST_F(RegisterScreenTest, SuccessSignsInAndReturnsToTheRootPastTheSignInScreen)
     EXPECT_FALSE(tabs->isTabBarHidden());
 }
 
-TEST_F(RegisterScreenTest, FailureTextsUseTheFullWidthComma)
-{
+TEST_F(RegisterScreenTest, FailureTextsUseTheFullWidthComma) {
     push(screen);
     struct Case {
         kit::HttpResponse response;
@@ -152,8 +145,7 @@ TEST_F(RegisterScreenTest, FailureTextsUseTheFullWidthComma)
     }
 }
 
-TEST_F(RegisterScreenTest, BackShowsTheTabBarOnlyWhenTheOpenerDoes)
-{
+TEST_F(RegisterScreenTest, BackShowsTheTabBarOnlyWhenTheOpenerDoes) {
     for (bool noShowBar : {false, true}) {
         screen = RegisterViewController::create();
         screen->noShowBar = noShowBar;

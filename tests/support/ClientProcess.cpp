@@ -37,9 +37,8 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
         dataDirectory_ = makeTemporaryDirectory();
         ownsDataDirectory_ = true;
     }
-    std::vector<std::string> arguments = {program().string(), "--headless",    "--automation",
-                                          "--api-host",       baseUrl,         "--data-dir",
-                                          dataDirectory_.string()};
+    std::vector<std::string> arguments = {
+        program().string(), "--headless", "--automation", "--api-host", baseUrl, "--data-dir", dataDirectory_.string()};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -7,8 +7,7 @@
 #include "kit/ui/Keyboard.h"
 #include "ui/CustomDialogView.h"
 
-void ScreenTestFixture::SetUp()
-{
+void ScreenTestFixture::SetUp() {
     RequestTestFixture::SetUp();
     window = kit::Window::create();
     tabs = kit::TabBarController::create();
@@ -24,8 +23,7 @@ void ScreenTestFixture::SetUp()
     window->makeKeyAndVisible();
 }
 
-void ScreenTestFixture::TearDown()
-{
+void ScreenTestFixture::TearDown() {
     advance(5);
     window.reset();
     tabs.reset();
@@ -33,38 +31,32 @@ void ScreenTestFixture::TearDown()
     RequestTestFixture::TearDown();
 }
 
-std::shared_ptr<kit::NavigationController> ScreenTestFixture::stack(int tab) const
-{
+std::shared_ptr<kit::NavigationController> ScreenTestFixture::stack(int tab) const {
     return std::static_pointer_cast<kit::NavigationController>(tabs->viewControllers().at(static_cast<size_t>(tab)));
 }
 
-void ScreenTestFixture::push(const std::shared_ptr<kit::ViewController>& screen, int tab)
-{
+void ScreenTestFixture::push(const std::shared_ptr<kit::ViewController>& screen, int tab) {
     tabs->setSelectedIndex(tab);
     stack(tab)->pushViewController(screen, true);
     advance(1);
 }
 
-std::vector<std::shared_ptr<CustomDialogView>> ScreenTestFixture::openDialogs() const
-{
+std::vector<std::shared_ptr<CustomDialogView>> ScreenTestFixture::openDialogs() const {
     std::vector<std::shared_ptr<CustomDialogView>> open;
     for (const auto& view : window->subviews()) {
         auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view);
-        if (dialog && !dialog->isAnswered())
-            open.push_back(dialog);
+        if (dialog && !dialog->isAnswered()) open.push_back(dialog);
     }
     return open;
 }
 
-std::string ScreenTestFixture::dialogMessage() const
-{
+std::string ScreenTestFixture::dialogMessage() const {
     const auto dialogs = openDialogs();
     EXPECT_EQ(dialogs.size(), 1u);
     return dialogs.size() == 1 ? dialogs.front()->message() : "";
 }
 
-void ScreenTestFixture::answerDialog(const std::string& button)
-{
+void ScreenTestFixture::answerDialog(const std::string& button) {
     const auto dialogs = openDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     advance(CustomDialogView::animationDuration);
@@ -72,14 +64,12 @@ void ScreenTestFixture::answerDialog(const std::string& button)
     advance(CustomDialogView::animationDuration);
 }
 
-void ScreenTestFixture::advance(double seconds)
-{
+void ScreenTestFixture::advance(double seconds) {
     kit::Clock::advance(seconds);
     drain();
 }
 
-kit::HttpResponse ScreenTestFixture::answer(int status, std::string contentType, std::string body)
-{
+kit::HttpResponse ScreenTestFixture::answer(int status, std::string contentType, std::string body) {
     kit::HttpResponse response;
     response.status = status;
     response.contentType = std::move(contentType);
@@ -87,8 +77,7 @@ kit::HttpResponse ScreenTestFixture::answer(int status, std::string contentType,
     return response;
 }
 
-kit::HttpResponse ScreenTestFixture::failure(std::string error)
-{
+kit::HttpResponse ScreenTestFixture::failure(std::string error) {
     kit::HttpResponse response;
     response.error = std::move(error);
     return response;

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(AccountInput, PhoneNumberTest)
-{
+TEST(AccountInput, PhoneNumberTest) {
     struct Case {
         const char* text;
         bool valid;
     };
     const Case cases[] = {
-        {"13800000001", true},  {"19912345678", true},   {"12800000001", false},
-        {"1380000000", false},  {"138000000012", false}, {"+8613800000001", false},
-        {"1380000000a", false}, {"23800000001", false},  {"", false},
+        {"13800000001", true},   {"19912345678", true},   {"12800000001", false},
+        {"1380000000", false},   {"138000000012", false}, {"+8613800000001", false},
+        {"1380000000a", false},  {"23800000001", false},  {"", false},
         {"1３800000001", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(AccountInput::isValidPhoneNumber(c.text), c.valid) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(AccountInput::isValidPhoneNumber(c.text), c.valid) << c.text;
 }
 
-TEST(AccountInput, OneCharacterIsRemovedPerEditPastTheLimit)
-{
+TEST(AccountInput, OneCharacterIsRemovedPerEditPastTheLimit) {
     struct Case {
         const char* text;
         size_t limit;
@@ -36,12 +33,10 @@ TEST(AccountInput, OneCharacterIsRemovedPerEditPastTheLimit)
         {"密码密码密码密码密码密码密码密码", AccountInput::passwordLimit, "密码密码密码密码密码密码密码密"},
         {"", AccountInput::codeLimit, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(AccountInput::limitedAfterEdit(c.text, c.limit), c.after) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(AccountInput::limitedAfterEdit(c.text, c.limit), c.after) << c.text;
 }
 
-TEST(AccountInput, PasswordCharactersThatBreakAQuery)
-{
+TEST(AccountInput, PasswordCharactersThatBreakAQuery) {
     for (const char* bad : {"abc&def", "abc def", "abc'def", "abc%def", "abc\"def", "abc+def"})
         EXPECT_TRUE(AccountInput::hasForbiddenPasswordCharacter(bad)) << bad;
     for (const char* good : {"abcdef", "a#b=c!", "密码123456"})

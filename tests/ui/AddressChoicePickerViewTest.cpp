@@ -10,8 +10,7 @@ protected:
     int calls = 0;
     std::string chosen;
 
-    std::shared_ptr<AddressChoicePickerView> shown(const std::vector<std::string>& selection)
-    {
+    std::shared_ptr<AddressChoicePickerView> shown(const std::vector<std::string>& selection) {
         auto picker = AddressChoicePickerView::create(selection);
         picker->setBlock([this](AddressChoicePickerView&, kit::Button&, const AreaObject& locate) {
             ++calls;
@@ -23,10 +22,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(RegionPickerTest, PresetSpinAndConfirmOnce)
-{
+TEST_F(RegionPickerTest, PresetSpinAndConfirmOnce) {
     auto picker = shown({"华南", "广东省", "广州市", "天河区"});
     EXPECT_EQ(picker->locate().description(), "华南 广东省 广州市 天河区");
     const auto& rows = picker->pickView()->rows(3);
@@ -46,8 +44,7 @@ TEST_F(RegionPickerTest, PresetSpinAndConfirmOnce)
     EXPECT_FALSE(picker->superview());
 }
 
-TEST_F(RegionPickerTest, CancelNeverCallsTheBlock)
-{
+TEST_F(RegionPickerTest, CancelNeverCallsTheBlock) {
     auto picker = shown({"请选择"});
     EXPECT_EQ(picker->locate().region, "华北");
     ASSERT_TRUE(kit::test::tapText(picker->contentView(), "取消"));
@@ -56,8 +53,7 @@ TEST_F(RegionPickerTest, CancelNeverCallsTheBlock)
     EXPECT_FALSE(picker->superview());
 }
 
-TEST_F(RegionPickerTest, CityWithoutAreasConfirmsThreeNames)
-{
+TEST_F(RegionPickerTest, CityWithoutAreasConfirmsThreeNames) {
     auto picker = shown({"华南", "广东省", "东莞市"});
     EXPECT_TRUE(picker->pickView()->rows(3).empty());
     ASSERT_TRUE(kit::test::tapText(picker->contentView(), "确定"));

@@ -16,18 +16,16 @@ const Json regions = Json::parse(R"([
      {"province":"广东省","cities":[{"city":"广州市","areas":["荔湾区"]},{"city":"东莞市","areas":[]}]}]}
 ])");
 
-std::vector<std::string> shown(const AreaColumns& columns)
-{
+std::vector<std::string> shown(const AreaColumns& columns) {
     std::vector<std::string> titles;
     for (int column = 0; column < AreaColumns::columnCount; ++column)
         titles.push_back(columns.title(column, columns.selectedRow(column)));
     return titles;
 }
 
-} // namespace
+}  // namespace
 
-TEST(AreaColumns, StartsAtTheFirstEntries)
-{
+TEST(AreaColumns, StartsAtTheFirstEntries) {
     AreaColumns columns(regions);
     EXPECT_EQ(shown(columns), (std::vector<std::string>{"华北", "北京市", "市辖区", "东城区"}));
     EXPECT_EQ(columns.locate().description(), "华北 北京市 市辖区 东城区");
@@ -35,8 +33,7 @@ TEST(AreaColumns, StartsAtTheFirstEntries)
     EXPECT_EQ(columns.rowCount(3), 2);
 }
 
-TEST(AreaColumns, TurningAColumnRestartsTheColumnsBelow)
-{
+TEST(AreaColumns, TurningAColumnRestartsTheColumnsBelow) {
     AreaColumns columns(regions);
     columns.select(1, 1);
     columns.select(2, 1);
@@ -53,8 +50,7 @@ TEST(AreaColumns, TurningAColumnRestartsTheColumnsBelow)
     EXPECT_EQ(columns.locate().region, "华南") << "a row past the end is ignored";
 }
 
-TEST(AreaColumns, PresetTable)
-{
+TEST(AreaColumns, PresetTable) {
     struct Case {
         std::vector<std::string> names;
         const char* description;
@@ -81,8 +77,7 @@ TEST(AreaColumns, PresetTable)
     }
 }
 
-TEST(AreaColumns, PresetWithAnEarlierDescriptionSelectsTheSameRows)
-{
+TEST(AreaColumns, PresetWithAnEarlierDescriptionSelectsTheSameRows) {
     AreaColumns chosen(regions);
     chosen.select(0, 0);
     chosen.select(1, 1);
@@ -94,8 +89,7 @@ TEST(AreaColumns, PresetWithAnEarlierDescriptionSelectsTheSameRows)
         EXPECT_EQ(again.selectedRow(column), chosen.selectedRow(column));
 }
 
-TEST(AreaColumns, UnreadableListsShowEmptyColumnsAndNames)
-{
+TEST(AreaColumns, UnreadableListsShowEmptyColumnsAndNames) {
     for (const Json& list : {Json(), Json("x"), Json::array(), Json::parse(R"([{"provinces":7},{"region":3}])")}) {
         AreaColumns columns(list);
         columns.preset({"华北", "北京市", "市辖区", "东城区"});
@@ -107,16 +101,15 @@ TEST(AreaColumns, UnreadableListsShowEmptyColumnsAndNames)
     }
 }
 
-TEST(AreaColumns, ShippedRegionListIsUsable)
-{
+TEST(AreaColumns, ShippedRegionListIsUsable) {
     const auto list = kit::Plist::read(std::string(SHOP_SOURCE_DIR) + "/resources/AreaPlist.plist");
     ASSERT_TRUE(list);
     ASSERT_TRUE(list->is_array());
     ASSERT_GE(list->size(), 8u);
     bool cityWithoutAreas = false;
     auto usable = [](const Json& name) {
-        return name.is_string() && !name.get<std::string>().empty()
-               && name.get<std::string>().find_first_of(" &+#%'\"=") == std::string::npos;
+        return name.is_string() && !name.get<std::string>().empty() &&
+               name.get<std::string>().find_first_of(" &+#%'\"=") == std::string::npos;
     };
     for (const Json& region : *list) {
         ASSERT_TRUE(usable(region["region"]));
@@ -127,8 +120,7 @@ TEST(AreaColumns, ShippedRegionListIsUsable)
             for (const Json& city : province["cities"]) {
                 ASSERT_TRUE(usable(city["city"]));
                 cityWithoutAreas = cityWithoutAreas || city["areas"].empty();
-                for (const Json& area : city["areas"])
-                    ASSERT_TRUE(usable(area)) << area;
+                for (const Json& area : city["areas"]) ASSERT_TRUE(usable(area)) << area;
             }
         }
     }

@@ -15,21 +15,18 @@ class TitleStripTest : public ScreenTestFixture {
 protected:
     std::shared_ptr<Listener> listener = std::make_shared<Listener>();
 
-    std::shared_ptr<HYSegmentedControl> strip(size_t count)
-    {
+    std::shared_ptr<HYSegmentedControl> strip(size_t count) {
         std::vector<std::string> titles;
-        for (size_t i = 0; i < count; ++i)
-            titles.push_back("标签" + std::to_string(i));
+        for (size_t i = 0; i < count; ++i) titles.push_back("标签" + std::to_string(i));
         auto control = HYSegmentedControl::create(64, titles, listener);
         window->addSubview(control);
         return control;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(TitleStripTest, ThreeTabsMoveTheIndicatorWithoutScrolling)
-{
+TEST_F(TitleStripTest, ThreeTabsMoveTheIndicatorWithoutScrolling) {
     auto control = strip(3);
     EXPECT_DOUBLE_EQ(control->array4Btn()[2]->frame().width, 125);
     control->segmentedControlChange(*control->array4Btn()[2]);
@@ -42,8 +39,7 @@ TEST_F(TitleStripTest, ThreeTabsMoveTheIndicatorWithoutScrolling)
     EXPECT_EQ(listener->indices, (std::vector<int>{2, 2}));
 }
 
-TEST_F(TitleStripTest, ManyTabsScrollToKeepTheTappedOneInView)
-{
+TEST_F(TitleStripTest, ManyTabsScrollToKeepTheTappedOneInView) {
     auto control = strip(8);
     EXPECT_DOUBLE_EQ(control->scrollView()->contentSize().width, 640);
     struct Case {
@@ -60,8 +56,7 @@ TEST_F(TitleStripTest, ManyTabsScrollToKeepTheTappedOneInView)
     EXPECT_EQ(listener->indices, (std::vector<int>{3, 7, 1}));
 }
 
-TEST_F(TitleStripTest, OutOfRangeIndexAndNoTitlesAreHarmless)
-{
+TEST_F(TitleStripTest, OutOfRangeIndexAndNoTitlesAreHarmless) {
     auto control = strip(3);
     control->changeSegmentedControlWithIndex(3);
     control->changeSegmentedControlWithIndex(-1);

@@ -20,15 +20,13 @@ struct PagedListFixture : ::testing::Test {
     int headerEnds = 0;
     int footerEnds = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         list.endHeaderRefreshing = [this] { ++headerEnds; };
         list.endFooterRefreshing = [this] { ++footerEnds; };
     }
 
     // Loads page 1 and page 2 with records, as after two pulls.
-    void loadTwoPages()
-    {
+    void loadTwoPages() {
         ASSERT_EQ(list.finish(list.refresh(), true), Outcome::Replace);
         auto second = list.nextPage();
         ASSERT_TRUE(second);
@@ -36,8 +34,7 @@ struct PagedListFixture : ::testing::Test {
     }
 };
 
-TEST_F(PagedListFixture, PagesForwardOneAtATime)
-{
+TEST_F(PagedListFixture, PagesForwardOneAtATime) {
     auto first = list.refresh();
     EXPECT_EQ(first.page, 1);
     EXPECT_EQ(list.finish(first, true), Outcome::Replace);
@@ -53,8 +50,7 @@ TEST_F(PagedListFixture, PagesForwardOneAtATime)
     EXPECT_FALSE(list.isLoading());
 }
 
-TEST_F(PagedListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
-{
+TEST_F(PagedListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain) {
     loadTwoPages();
     // An empty answer and a failure are the same to the list.
     auto third = list.nextPage();
@@ -68,8 +64,7 @@ TEST_F(PagedListFixture, EmptyOrFailedLaterPageAsksForTheSamePageAgain)
     EXPECT_EQ(footerEnds, 2);
 }
 
-TEST_F(PagedListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter)
-{
+TEST_F(PagedListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFooter) {
     loadTwoPages();
     auto third = list.nextPage();
     auto reload = list.refresh();
@@ -88,8 +83,7 @@ TEST_F(PagedListFixture, LatePageAnswerAfterAReloadChangesNothingAndEndsItsFoote
     EXPECT_EQ(next->page, 2);
 }
 
-TEST_F(PagedListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
-{
+TEST_F(PagedListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo) {
     loadTwoPages();
     auto third = list.nextPage();
     auto reload = list.refresh();
@@ -100,8 +94,7 @@ TEST_F(PagedListFixture, LatePageAnswerBeforeTheReloadAnswersIsIgnoredToo)
     EXPECT_EQ(headerEnds, 2);
 }
 
-TEST_F(PagedListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers)
-{
+TEST_F(PagedListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnswers) {
     auto older = list.refresh();
     auto newer = list.refresh();
     EXPECT_EQ(list.finish(older, true), Outcome::Outdated);
@@ -110,8 +103,7 @@ TEST_F(PagedListFixture, OvertakenReloadKeepsTheHeaderSpinningUntilTheNewestAnsw
     EXPECT_EQ(headerEnds, 1);
 }
 
-TEST_F(PagedListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
-{
+TEST_F(PagedListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded) {
     auto reload = list.refresh();
     EXPECT_FALSE(list.nextPage());
     EXPECT_EQ(footerEnds, 1);
@@ -119,8 +111,7 @@ TEST_F(PagedListFixture, PullUpDuringAReloadIsRefusedAndItsFooterEnded)
     EXPECT_TRUE(list.nextPage());
 }
 
-TEST_F(PagedListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
-{
+TEST_F(PagedListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone) {
     list.finish(list.refresh(), true);
     auto second = list.nextPage();
     EXPECT_FALSE(list.nextPage());
@@ -129,8 +120,7 @@ TEST_F(PagedListFixture, SecondPullUpWhileOneRunsLeavesTheRunningFooterAlone)
     EXPECT_EQ(footerEnds, 1);
 }
 
-TEST_F(PagedListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded)
-{
+TEST_F(PagedListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded) {
     auto silent = list.refresh(Source::Silent);
     auto pulled = list.refresh();
     EXPECT_EQ(list.finish(silent, true), Outcome::Outdated);
@@ -143,8 +133,7 @@ TEST_F(PagedListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded)
     EXPECT_EQ(footerEnds, 0);
 }
 
-TEST(PagedListPlaceholder, FollowsTheAnswersThatCount)
-{
+TEST(PagedListPlaceholder, FollowsTheAnswersThatCount) {
     using P = PagedList::Placeholder;
     struct Step {
         bool refresh;
@@ -168,12 +157,11 @@ TEST(PagedListPlaceholder, FollowsTheAnswersThatCount)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-TEST(PagedListPlaceholderView, SitsAboveTheListMiddleAndFollowsTheAnswers)
-{
+TEST(PagedListPlaceholderView, SitsAboveTheListMiddleAndFollowsTheAnswers) {
     auto grid = kit::View::create({90, 64, 275, 553});
     PagedList list;
     list.attachPlaceholder(grid);
@@ -195,8 +183,7 @@ TEST(PagedListPlaceholderView, SitsAboveTheListMiddleAndFollowsTheAnswers)
     EXPECT_TRUE(view->isHidden());
 }
 
-TEST(PagedListRefreshControls, PullsAskForPagesAndTheAnswersEndTheControls)
-{
+TEST(PagedListRefreshControls, PullsAskForPagesAndTheAnswersEndTheControls) {
     auto grid = kit::ScrollView::create({0, 64, 375, 553});
     PagedList list;
     std::optional<PagedList::Ticket> asked;
@@ -221,18 +208,15 @@ TEST(PagedListRefreshControls, PullsAskForPagesAndTheAnswersEndTheControls)
     EXPECT_FALSE(footer->isRefreshing());
 }
 
-TEST(PagedListMerge, AppliesEachOutcomeToTheShownRecords)
-{
+TEST(PagedListMerge, AppliesEachOutcomeToTheShownRecords) {
     const kit::Json shown = kit::Json::array({1, 2});
     const kit::Json page = kit::Json::array({3});
     const struct {
         Outcome outcome;
         kit::Json expected;
     } cases[] = {
-        {Outcome::Replace, kit::Json::array({3})},
-        {Outcome::Append, kit::Json::array({1, 2, 3})},
-        {Outcome::EmptyFirstPage, kit::Json::array()},
-        {Outcome::EmptyLaterPage, kit::Json::array({1, 2})},
+        {Outcome::Replace, kit::Json::array({3})},     {Outcome::Append, kit::Json::array({1, 2, 3})},
+        {Outcome::EmptyFirstPage, kit::Json::array()}, {Outcome::EmptyLaterPage, kit::Json::array({1, 2})},
         {Outcome::Outdated, kit::Json::array({1, 2})},
     };
     for (const auto& c : cases) {

@@ -19,15 +19,13 @@ namespace {
 
 class SharedViewsTest : public ScreenTestFixture {};
 
-std::shared_ptr<kit::View> buttonAt(const CustomDialogView& dialog, int index)
-{
+std::shared_ptr<kit::View> buttonAt(const CustomDialogView& dialog, int index) {
     return dialog.contentView()->viewWithTag(CustomDialogView::buttonTagBase + index);
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(SharedViewsTest, DialogButtonRowTable)
-{
+TEST_F(SharedViewsTest, DialogButtonRowTable) {
     struct Case {
         std::vector<std::string> buttons;
         double width;
@@ -57,8 +55,7 @@ TEST_F(SharedViewsTest, DialogButtonRowTable)
     }
 }
 
-TEST_F(SharedViewsTest, PressedButtonIndexReachesTheCompletionOnce)
-{
+TEST_F(SharedViewsTest, PressedButtonIndexReachesTheCompletionOnce) {
     std::vector<int> answers;
     auto dialog = CustomDialogView::create("", "支付成功", {"继续购物", "查看抢单记录"});
     dialog->showWithCompletion([&](int index) { answers.push_back(index); });
@@ -69,8 +66,7 @@ TEST_F(SharedViewsTest, PressedButtonIndexReachesTheCompletionOnce)
     EXPECT_EQ(answers, std::vector<int>{1});
 }
 
-TEST_F(SharedViewsTest, OnlyOneDialogPerWindow)
-{
+TEST_F(SharedViewsTest, OnlyOneDialogPerWindow) {
     int firstAnswers = 0;
     int droppedAnswers = 0;
     CustomDialogView::create("温馨提示", "第一个", {"确定"})->showWithCompletion([&](int) { ++firstAnswers; });
@@ -89,8 +85,7 @@ TEST_F(SharedViewsTest, OnlyOneDialogPerWindow)
     EXPECT_EQ(openDialogs().size(), 2u) << "a series dialog may stack";
 }
 
-TEST_F(SharedViewsTest, ACompletionMayOpenTheNextDialogWhileTheFirstFadesOut)
-{
+TEST_F(SharedViewsTest, ACompletionMayOpenTheNextDialogWhileTheFirstFadesOut) {
     CustomDialogView::create("", "第一个", {"确定"})->showWithCompletion([](int) {
         CustomDialogView::create("", "下一个", {"确定"})->showWithCompletion({});
     });
@@ -98,8 +93,7 @@ TEST_F(SharedViewsTest, ACompletionMayOpenTheNextDialogWhileTheFirstFadesOut)
     EXPECT_EQ(dialogMessage(), "下一个");
 }
 
-TEST_F(SharedViewsTest, CardGrowsWithALongMessage)
-{
+TEST_F(SharedViewsTest, CardGrowsWithALongMessage) {
     auto shortDialog = CustomDialogView::create("温馨提示", "短", {"确定"});
     shortDialog->showInView(window, {});
     const double shortHeight = shortDialog->contentView()->frame().height;
@@ -110,8 +104,7 @@ TEST_F(SharedViewsTest, CardGrowsWithALongMessage)
     EXPECT_DOUBLE_EQ(longDialog->contentView()->frame().midY(), window->frame().midY()) << "centred";
 }
 
-TEST_F(SharedViewsTest, ToastShowsItsTextAndRemovesItself)
-{
+TEST_F(SharedViewsTest, ToastShowsItsTextAndRemovesItself) {
     auto screen = kit::View::create(kit::Screen::main().bounds());
     window->addSubview(screen);
     screen->addSubview(YJAlertView::create("发送成功"));
@@ -125,8 +118,7 @@ TEST_F(SharedViewsTest, ToastShowsItsTextAndRemovesItself)
     EXPECT_TRUE(screen->subviews().empty());
 }
 
-TEST_F(SharedViewsTest, LoaderIsHiddenUntilStarted)
-{
+TEST_F(SharedViewsTest, LoaderIsHiddenUntilStarted) {
     auto loader = LoadingView::create();
     EXPECT_TRUE(loader->isHidden());
     loader->startAnimating();
@@ -137,14 +129,13 @@ TEST_F(SharedViewsTest, LoaderIsHiddenUntilStarted)
     EXPECT_TRUE(loader->isHidden());
 }
 
-TEST_F(SharedViewsTest, ProgressFillTable)
-{
+TEST_F(SharedViewsTest, ProgressFillTable) {
     struct Case {
         float progress;
         double fillX;
     };
-    const Case cases[] = {{0, -200}, {0.5f, -100}, {1, 0}, {1.5f, 0}, {-1, -200},
-                          {std::numeric_limits<float>::quiet_NaN(), -200}};
+    const Case cases[] = {{0, -200}, {0.5f, -100}, {1, 0},
+                          {1.5f, 0}, {-1, -200},   {std::numeric_limits<float>::quiet_NaN(), -200}};
     for (const auto& c : cases) {
         auto bar = HiProgressView::create({10, 10, 200, 6}, c.progress);
         EXPECT_DOUBLE_EQ(bar->progressView()->frame().x, c.fillX) << c.progress;
@@ -152,8 +143,7 @@ TEST_F(SharedViewsTest, ProgressFillTable)
     }
 }
 
-TEST_F(SharedViewsTest, HeaderCartButtonReturnsToTheCartTab)
-{
+TEST_F(SharedViewsTest, HeaderCartButtonReturnsToTheCartTab) {
     auto screen = std::make_shared<kit::ViewController>();
     push(std::make_shared<kit::ViewController>(), 1);
     push(screen, 1);

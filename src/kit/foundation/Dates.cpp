@@ -49,9 +49,7 @@ CivilTime shanghaiTime(double unixTime) {
     return time;
 }
 
-std::string padded(long long value, size_t width) {
-    return fmt::format("{:0{}}", value, width);
-}
+std::string padded(long long value, size_t width) { return fmt::format("{:0{}}", value, width); }
 
 }  // namespace
 
@@ -72,14 +70,30 @@ std::string formatDate(double unixTime, std::string_view pattern) {
         while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
         switch (letter) {
             case 'y':
-            case 'Y': out += run == 2 ? padded(time.year % 100, 2) : padded(time.year, run); break;
-            case 'M': out += padded(time.month, run); break;
-            case 'd': out += padded(time.day, run); break;
-            case 'H': out += padded(time.hour, run); break;
-            case 'm': out += padded(time.minute, run); break;
-            case 's': out += padded(time.second, run); break;
-            case 'S': out += padded(time.millisecond, 3).substr(0, std::min<size_t>(run, 3)); break;
-            default: out.append(pattern.substr(i, run)); break;
+            case 'Y':
+                out += run == 2 ? padded(time.year % 100, 2) : padded(time.year, run);
+                break;
+            case 'M':
+                out += padded(time.month, run);
+                break;
+            case 'd':
+                out += padded(time.day, run);
+                break;
+            case 'H':
+                out += padded(time.hour, run);
+                break;
+            case 'm':
+                out += padded(time.minute, run);
+                break;
+            case 's':
+                out += padded(time.second, run);
+                break;
+            case 'S':
+                out += padded(time.millisecond, 3).substr(0, std::min<size_t>(run, 3));
+                break;
+            default:
+                out.append(pattern.substr(i, run));
+                break;
         }
         i += run;
     }

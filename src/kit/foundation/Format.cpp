@@ -71,22 +71,23 @@ std::string convert(const Conversion& conversion, const Json& value) {
     std::string spec = "%" + conversion.flags + conversion.width + conversion.precision;
     switch (conversion.type) {
         case '@':
-        case 's': return padText(textOf(value), conversion);
+        case 's':
+            return padText(textOf(value), conversion);
         case 'd':
-        case 'i': return printfText(spec + "lld", integerOf(value));
+        case 'i':
+            return printfText(spec + "lld", integerOf(value));
         case 'u':
         case 'x':
         case 'X':
         case 'o':
-            return printfText(spec + "ll" + conversion.type,
-                              static_cast<unsigned long long>(integerOf(value)));
+            return printfText(spec + "ll" + conversion.type, static_cast<unsigned long long>(integerOf(value)));
         case 'c': {
             long long code = integerOf(value);
-            return padText(code > 0 && code < 128 ? std::string(1, static_cast<char>(code))
-                                                  : std::string(),
+            return padText(code > 0 && code < 128 ? std::string(1, static_cast<char>(code)) : std::string(),
                            conversion);
         }
-        default: return printfText(spec + conversion.type, realOf(value));
+        default:
+            return printfText(spec + conversion.type, realOf(value));
     }
 }
 

@@ -17,12 +17,10 @@ public:
     FormatArgument(const std::string& text) : value_(text) {}
     FormatArgument(std::string_view text) : value_(std::string(text)) {}
     // A null C string prints as "(null)", as the platform does.
-    FormatArgument(const char* text)
-        : value_(text ? Json(text) : Json(Json::value_t::discarded)) {}
+    FormatArgument(const char* text) : value_(text ? Json(text) : Json(Json::value_t::discarded)) {}
     FormatArgument(bool flag) : value_(flag) {}
     template <class T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-    FormatArgument(T number) : value_(number) {}
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) FormatArgument(T number) : value_(number) {}
 
     const Json& value() const { return value_; }
 

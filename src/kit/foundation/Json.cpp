@@ -15,9 +15,7 @@ std::string shortestText(double value) {
     return std::string(buffer, result.ptr);
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view skipBlanks(std::string_view text) {
     size_t i = 0;
@@ -52,14 +50,22 @@ long long saturatingInteger(std::string_view text, long long low, long long high
 
 std::string textOf(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::string: return value.get_ref<const std::string&>();
-        case Json::value_t::number_integer: return std::to_string(value.get<std::int64_t>());
-        case Json::value_t::number_unsigned: return std::to_string(value.get<std::uint64_t>());
-        case Json::value_t::number_float: return shortestText(value.get<double>());
-        case Json::value_t::boolean: return value.get<bool>() ? "1" : "0";
-        case Json::value_t::null: return "<null>";
-        case Json::value_t::discarded: return "(null)";
-        default: return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        case Json::value_t::string:
+            return value.get_ref<const std::string&>();
+        case Json::value_t::number_integer:
+            return std::to_string(value.get<std::int64_t>());
+        case Json::value_t::number_unsigned:
+            return std::to_string(value.get<std::uint64_t>());
+        case Json::value_t::number_float:
+            return shortestText(value.get<double>());
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "1" : "0";
+        case Json::value_t::null:
+            return "<null>";
+        case Json::value_t::discarded:
+            return "(null)";
+        default:
+            return value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 }
 
@@ -70,13 +76,9 @@ std::string textOf(const Json& object, std::string_view key) {
     return textOf(*found);
 }
 
-int intValue(std::string_view text) {
-    return static_cast<int>(saturatingInteger(text, INT_MIN, INT_MAX));
-}
+int intValue(std::string_view text) { return static_cast<int>(saturatingInteger(text, INT_MIN, INT_MAX)); }
 
-long long longValue(std::string_view text) {
-    return saturatingInteger(text, LLONG_MIN, LLONG_MAX);
-}
+long long longValue(std::string_view text) { return saturatingInteger(text, LLONG_MIN, LLONG_MAX); }
 
 double doubleValue(std::string_view text) {
     text = skipBlanks(text);
@@ -103,11 +105,24 @@ bool isValidUtf8(std::string_view bytes) {
         size_t length;
         unsigned minimum;
         unsigned code;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { length = 2; minimum = 0x80; code = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { length = 3; minimum = 0x800; code = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { length = 4; minimum = 0x10000; code = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            minimum = 0x80;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            minimum = 0x800;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            minimum = 0x10000;
+            code = c & 0x07;
+        } else
+            return false;
         if (i + length > bytes.size()) return false;
         for (size_t k = 1; k < length; ++k) {
             auto next = static_cast<unsigned char>(bytes[i + k]);

@@ -31,20 +31,14 @@ double doubleValue(std::string_view text);
 // Numbers read from a JSON value go through its text, so "12" and 12 read alike. The template
 // keeps a Json argument from silently converting to a string_view (which throws for non-texts).
 template <class T>
-  requires std::same_as<T, Json>
-int intValue(const T& value) {
-    return intValue(std::string_view(textOf(value)));
-}
+requires std::same_as<T, Json>
+int intValue(const T& value) { return intValue(std::string_view(textOf(value))); }
 template <class T>
-  requires std::same_as<T, Json>
-long long longValue(const T& value) {
-    return longValue(std::string_view(textOf(value)));
-}
+requires std::same_as<T, Json>
+long long longValue(const T& value) { return longValue(std::string_view(textOf(value))); }
 template <class T>
-  requires std::same_as<T, Json>
-double doubleValue(const T& value) {
-    return doubleValue(std::string_view(textOf(value)));
-}
+requires std::same_as<T, Json>
+double doubleValue(const T& value) { return doubleValue(std::string_view(textOf(value))); }
 
 // Parses a whole document; a bare string or number counts as a document. No value for text
 // that is not JSON (including invalid UTF-8 inside strings) or that has trailing garbage.

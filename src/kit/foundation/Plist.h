@@ -16,4 +16,4 @@ public:
     static std::optional<Json> read(const std::filesystem::path& file);
 };
 
-} // namespace kit
+}  // namespace kit

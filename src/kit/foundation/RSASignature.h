@@ -16,8 +16,7 @@ public:
     static std::optional<std::string> sign(std::string_view text, std::string_view privateKeyBase64);
 
     // True only when `signatureBase64` decodes and is a valid signature of `text` by the key.
-    static bool verify(std::string_view text, std::string_view signatureBase64,
-                       std::string_view publicKeyBase64);
+    static bool verify(std::string_view text, std::string_view signatureBase64, std::string_view publicKeyBase64);
 };
 
 }  // namespace kit

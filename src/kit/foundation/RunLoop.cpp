@@ -133,8 +133,7 @@ void RunLoop::run() {
     while (!stopRequested_) {
         drain();
         if (stopRequested_) break;
-        waitForWork(Clock::isManual() ? std::numeric_limits<double>::infinity()
-                                      : secondsUntilNextTimer());
+        waitForWork(Clock::isManual() ? std::numeric_limits<double>::infinity() : secondsUntilNextTimer());
     }
     stopRequested_ = false;
 }
@@ -159,8 +158,8 @@ void RunLoop::runFor(double seconds) {
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double timeout) {
     using clock = std::chrono::steady_clock;
-    auto deadline = clock::now() + std::chrono::duration_cast<clock::duration>(
-                                       std::chrono::duration<double>(std::max(0.0, timeout)));
+    auto deadline = clock::now() +
+                    std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(std::max(0.0, timeout)));
     while (true) {
         drain();
         if (done()) return true;

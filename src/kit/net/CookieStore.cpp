@@ -25,8 +25,8 @@ std::string lowercase(std::string_view text) {
 
 bool domainMatches(const Cookie& cookie, const std::string& host) {
     if (host == cookie.domain) return true;
-    return !cookie.hostOnly && host.size() > cookie.domain.size() &&
-           host.ends_with(cookie.domain) && host[host.size() - cookie.domain.size() - 1] == '.';
+    return !cookie.hostOnly && host.size() > cookie.domain.size() && host.ends_with(cookie.domain) &&
+           host[host.size() - cookie.domain.size() - 1] == '.';
 }
 
 bool pathMatches(const std::string& cookiePath, const std::string& path) {
@@ -65,10 +65,12 @@ void CookieStore::setCookieFromHeader(std::string_view url, std::string_view hea
     std::string_view attributes = header.size() > pair.size() ? header.substr(pair.size() + 1) : std::string_view();
     while (!attributes.empty()) {
         std::string_view attribute = attributes.substr(0, attributes.find(';'));
-        attributes = attribute.size() < attributes.size() ? attributes.substr(attribute.size() + 1) : std::string_view();
+        attributes =
+            attribute.size() < attributes.size() ? attributes.substr(attribute.size() + 1) : std::string_view();
         auto sign = attribute.find('=');
         std::string key = lowercase(trimmed(attribute.substr(0, sign)));
-        std::string_view value = sign == std::string_view::npos ? std::string_view() : trimmed(attribute.substr(sign + 1));
+        std::string_view value =
+            sign == std::string_view::npos ? std::string_view() : trimmed(attribute.substr(sign + 1));
         if (key == "domain" && !value.empty()) {
             std::string domain = lowercase(value.front() == '.' ? value.substr(1) : value);
             cookie.domain = domain;

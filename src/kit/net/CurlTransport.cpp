@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 namespace kit {
 

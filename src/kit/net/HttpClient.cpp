@@ -39,8 +39,7 @@ void HttpClient::send(HttpRequest request, Completion completion) {
     transport()->send(std::move(request), [shared, url](HttpResponse response) {
         RunLoop::main().post([shared, url, response = std::move(response)]() mutable {
             for (const auto& [name, value] : response.headers) {
-                if (sameHeaderName(name, "Set-Cookie"))
-                    CookieStore::shared().setCookieFromHeader(url, value);
+                if (sameHeaderName(name, "Set-Cookie")) CookieStore::shared().setCookieFromHeader(url, value);
             }
             if (*shared) (*shared)(std::move(response));
         });
@@ -72,8 +71,8 @@ void HttpClient::postJson(std::string url, HttpHeaders headers, const Json& body
     sendForJson(std::move(request), std::move(completion));
 }
 
-void HttpClient::postMultipart(std::string url, HttpHeaders headers, std::vector<MultipartPart> parts,
-                               double timeout, JsonCompletion completion) {
+void HttpClient::postMultipart(std::string url, HttpHeaders headers, std::vector<MultipartPart> parts, double timeout,
+                               JsonCompletion completion) {
     auto request = HttpRequest::postMultipart(std::move(url), std::move(parts), std::move(headers));
     request.timeout = timeout;
     sendForJson(std::move(request), std::move(completion));

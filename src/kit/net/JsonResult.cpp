@@ -22,8 +22,8 @@ std::string mediaType(std::string_view contentType) {
 }
 
 bool acceptedType(const std::string& type) {
-    static const std::array<std::string_view, 4> kAccepted = {"application/json", "text/json",
-                                                              "text/javascript", "text/html"};
+    static const std::array<std::string_view, 4> kAccepted = {"application/json", "text/json", "text/javascript",
+                                                              "text/html"};
     return std::find(kAccepted.begin(), kAccepted.end(), type) != kAccepted.end();
 }
 
@@ -55,8 +55,7 @@ JsonResult readJson(const HttpResponse& response) {
     std::string type = mediaType(response.contentType);
     if (!acceptedType(type) && !(type.empty() && emptyBody)) {
         return rejected(response, JsonError::Kind::ContentType,
-                        fmt::format("Request failed: unacceptable content-type: {}",
-                                    type.empty() ? "(none)" : type));
+                        fmt::format("Request failed: unacceptable content-type: {}", type.empty() ? "(none)" : type));
     }
     JsonResult result;
     if (emptyBody) {

@@ -13,8 +13,12 @@ using Kind = AutomationCommand::Kind;
 // Commands that take no argument, by name.
 const std::map<std::string_view, Kind>& bareCommands() {
     static const std::map<std::string_view, Kind> commands = {
-        {"dump", Kind::Dump},     {"pull", Kind::Pull},           {"back", Kind::Back},
-        {"quit", Kind::Quit},     {"foreground", Kind::Foreground}, {"background", Kind::Background},
+        {"dump", Kind::Dump},
+        {"pull", Kind::Pull},
+        {"back", Kind::Back},
+        {"quit", Kind::Quit},
+        {"foreground", Kind::Foreground},
+        {"background", Kind::Background},
     };
     return commands;
 }
@@ -78,7 +82,10 @@ std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line,
             command.kind = Kind::TapId;
             command.text = std::string(rest.substr(1));
         } else {
-            command.kind = name == "tap" ? Kind::Tap : name == "type" ? Kind::Type : name == "open" ? Kind::Open : Kind::Snapshot;
+            command.kind = name == "tap"    ? Kind::Tap
+                           : name == "type" ? Kind::Type
+                           : name == "open" ? Kind::Open
+                                            : Kind::Snapshot;
         }
         return command;
     }

@@ -61,7 +61,8 @@ bool isOnScreen(const View& view, const Window& window) {
         if (ancestor->clipsToBounds()) {
             Rect clip = ancestor->convertRect(ancestor->bounds(), nullptr);
             double left = std::max(visible.x, clip.x), top = std::max(visible.y, clip.y);
-            visible = {left, top, std::min(visible.maxX(), clip.maxX()) - left, std::min(visible.maxY(), clip.maxY()) - top};
+            visible = {left, top, std::min(visible.maxX(), clip.maxX()) - left,
+                       std::min(visible.maxY(), clip.maxY()) - top};
         }
     return !visible.isEmpty() && view.convertRect(view.bounds(), nullptr).intersects(visible);
 }
@@ -103,7 +104,8 @@ Json tapIdentifier(Window& window, const std::string& id) {
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i) test::type(input, utf8::substring(text, i, 1));
+    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i)
+        test::type(input, utf8::substring(text, i, 1));
     Json answer = ok();
     answer["text"] = input->text();
     return answer;
@@ -144,7 +146,8 @@ Json dump(Window& window) {
     Json answer = ok();
     Json texts = Json::array();
     auto root = std::static_pointer_cast<View>(window.shared_from_this());
-    for (const auto& view : test::findAll(root, [&](const View& v) { return !test::shownText(v).empty() && isOnScreen(v, window); }))
+    for (const auto& view :
+         test::findAll(root, [&](const View& v) { return !test::shownText(v).empty() && isOnScreen(v, window); }))
         texts.push_back(test::shownText(*view));
     if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
@@ -163,25 +166,39 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
             answer["handled"] = application.handleOpenURL(command.text);
             return answer;
         }
-        case Kind::Foreground: application.enterForeground(); return ok();
-        case Kind::Background: application.enterBackground(); return ok();
-        default: break;
+        case Kind::Foreground:
+            application.enterForeground();
+            return ok();
+        case Kind::Background:
+            application.enterBackground();
+            return ok();
+        default:
+            break;
     }
     auto window = application.keyWindow();
     if (!window) return failure("no window is shown");
     switch (command.kind) {
-        case Kind::Dump: return dump(*window);
-        case Kind::Tap: return tapText(*window, command.text);
-        case Kind::TapId: return tapIdentifier(*window, command.text);
-        case Kind::Type: return typeText(command.text);
-        case Kind::Scroll: return scroll(*window, command.dx, command.dy);
-        case Kind::Pull: return pull(*window);
+        case Kind::Dump:
+            return dump(*window);
+        case Kind::Tap:
+            return tapText(*window, command.text);
+        case Kind::TapId:
+            return tapIdentifier(*window, command.text);
+        case Kind::Type:
+            return typeText(command.text);
+        case Kind::Scroll:
+            return scroll(*window, command.dx, command.dy);
+        case Kind::Pull:
+            return pull(*window);
         case Kind::Snapshot:
             if (!Painter(2).snapshot(*window, command.text)) return failure("cannot write " + command.text);
             return ok();
-        case Kind::Tab: return selectTab(*window, command.index);
-        case Kind::Back: return goBack(*window);
-        default: return failure("not a command for the window");
+        case Kind::Tab:
+            return selectTab(*window, command.index);
+        case Kind::Back:
+            return goBack(*window);
+        default:
+            return failure("not a command for the window");
     }
 }
 

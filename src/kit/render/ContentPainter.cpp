@@ -59,12 +59,14 @@ void paintButton(cairo_t* cr, const Button& button, Rect box) {
     style.font = button.titleFont();
     style.color = button.currentTitleColor();
     style.alignment = TextAlignment::Left;
-    double titleWidth = title.empty() ? 0 : std::min(TextLayout(title, nullptr, style, 0).size().width, box.width - imageSize.width);
+    double titleWidth =
+        title.empty() ? 0 : std::min(TextLayout(title, nullptr, style, 0).size().width, box.width - imageSize.width);
     double left = box.x + (box.width - imageSize.width - titleWidth) / 2;
     if (button.titleAlignment() == TextAlignment::Left) left = box.x;
     if (button.titleAlignment() == TextAlignment::Right) left = box.maxX() - imageSize.width - titleWidth;
     if (image)
-        PicturePainter::draw(cr, *image, {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
+        PicturePainter::draw(cr, *image,
+                             {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
     if (!title.empty())
         TextPainter::paint(cr, title, nullptr, style, {left + imageSize.width, box.y, titleWidth + 1, box.height});
 }
@@ -81,7 +83,8 @@ void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
     std::string shown = input.displayText();
     if (multiLine) {
         // A text view starts at its top: the box is only as high as the text needs.
-        textBox.height = std::min(textBox.height, TextLayout(shown.empty() ? " " : shown, nullptr, style, textBox.width).size().height);
+        textBox.height = std::min(textBox.height,
+                                  TextLayout(shown.empty() ? " " : shown, nullptr, style, textBox.width).size().height);
     }
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);

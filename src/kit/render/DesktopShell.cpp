@@ -109,8 +109,8 @@ double DesktopShell::redrawIfNeeded() {
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return kNever;
     int width = 0, height = 0;
     SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, pitch);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, pitch);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
@@ -132,8 +132,8 @@ std::shared_ptr<ScrollView> DesktopShell::scrollViewAt(Point point, bool vertica
         auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
         if (!scroll || !scroll->isScrollEnabled()) continue;
         Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
-        bool canMove = vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader())
-                                : high.x > low.x;
+        bool canMove =
+            vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader()) : high.x > low.x;
         if (canMove) return scroll;
     }
     return nullptr;
@@ -183,7 +183,9 @@ void DesktopShell::wheel(double dx, double dy) {
 
 void DesktopShell::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) pressed(toPoints(event.button.x, event.button.y));
             break;
@@ -193,7 +195,9 @@ void DesktopShell::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) released(toPoints(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEWHEEL: wheel(event.wheel.preciseX, event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            wheel(event.wheel.preciseX, event.wheel.preciseY);
+            break;
         case SDL_TEXTINPUT:
             if (auto input = Keyboard::shared().firstResponder()) input->insertText(event.text.text);
             break;
@@ -203,8 +207,11 @@ void DesktopShell::handle(const SDL_Event& event) {
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input->pressReturn();
             }
             break;
-        case SDL_WINDOWEVENT: paintedOnce_ = paintedOnce_ && event.window.event != SDL_WINDOWEVENT_EXPOSED; break;
-        default: break;
+        case SDL_WINDOWEVENT:
+            paintedOnce_ = paintedOnce_ && event.window.event != SDL_WINDOWEVENT_EXPOSED;
+            break;
+        default:
+            break;
     }
 }
 

@@ -106,7 +106,8 @@ void IndicatorPainter::paintPicker(cairo_t* cr, const Picker& picker, Rect box) 
             style.color = Color::black(offset == 0 ? 1.0 : std::max(0.15, 0.5 - 0.12 * std::abs(offset)));
             style.alignment = TextAlignment::Center;
             TextPainter::paint(cr, rows[row], nullptr, style,
-                               {box.x + column * columnWidth + 4, middle + offset * kPickerRowHeight, columnWidth - 8, kPickerRowHeight});
+                               {box.x + column * columnWidth + 4, middle + offset * kPickerRowHeight, columnWidth - 8,
+                                kPickerRowHeight});
         }
     }
     cairo_restore(cr);

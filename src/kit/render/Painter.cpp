@@ -128,6 +128,8 @@ bool Painter::snapshot(const Window& window, const std::filesystem::path& file) 
     return writePng(render(window).get(), file);
 }
 
-bool Painter::snapshot(const View& view, const std::filesystem::path& file) const { return writePng(render(view).get(), file); }
+bool Painter::snapshot(const View& view, const std::filesystem::path& file) const {
+    return writePng(render(view).get(), file);
+}
 
 }  // namespace kit

@@ -62,7 +62,8 @@ std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPe
     return std::make_shared<Picture>(surface, pixelsPerPoint);
 }
 
-Picture::Picture(cairo_surface_t* surface, double pixelsPerPoint) : surface_(surface), pixelsPerPoint_(pixelsPerPoint) {}
+Picture::Picture(cairo_surface_t* surface, double pixelsPerPoint)
+    : surface_(surface), pixelsPerPoint_(pixelsPerPoint) {}
 
 Picture::~Picture() { cairo_surface_destroy(surface_); }
 

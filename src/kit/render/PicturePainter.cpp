@@ -13,10 +13,16 @@ Rect PicturePainter::placed(Size natural, Rect box, ImageView::ContentMode mode)
     double sx = box.width / natural.width, sy = box.height / natural.height;
     double factor = 1;
     switch (mode) {
-        case ImageView::ContentMode::ScaleToFill: return box;
-        case ImageView::ContentMode::AspectFit: factor = std::min(sx, sy); break;
-        case ImageView::ContentMode::AspectFill: factor = std::max(sx, sy); break;
-        case ImageView::ContentMode::Center: break;
+        case ImageView::ContentMode::ScaleToFill:
+            return box;
+        case ImageView::ContentMode::AspectFit:
+            factor = std::min(sx, sy);
+            break;
+        case ImageView::ContentMode::AspectFill:
+            factor = std::max(sx, sy);
+            break;
+        case ImageView::ContentMode::Center:
+            break;
     }
     double w = natural.width * factor, h = natural.height * factor;
     return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};

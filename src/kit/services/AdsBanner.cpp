@@ -2,8 +2,7 @@
 
 namespace kit {
 
-AdsBanner::AdsBanner(Rect frame) : View(frame)
-{
+AdsBanner::AdsBanner(Rect frame) : View(frame) {
     setBackgroundColor(Color::rgb(230, 230, 230));
     placeholder_ = Label::create({0, 0, frame.width, frame.height}, "广告");
     placeholder_->setFont(Font::system(12));
@@ -12,16 +11,12 @@ AdsBanner::AdsBanner(Rect frame) : View(frame)
     addSubview(placeholder_);
 }
 
-std::shared_ptr<AdsBanner> AdsBanner::create(Rect frame, std::string adUnitID)
-{
+std::shared_ptr<AdsBanner> AdsBanner::create(Rect frame, std::string adUnitID) {
     auto banner = std::make_shared<AdsBanner>(frame);
     banner->setAdUnitID(std::move(adUnitID));
     return banner;
 }
 
-void AdsBanner::setAdUnitID(std::string identifier)
-{
-    adUnitID_ = std::move(identifier);
-}
+void AdsBanner::setAdUnitID(std::string identifier) { adUnitID_ = std::move(identifier); }
 
 }  // namespace kit

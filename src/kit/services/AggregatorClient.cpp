@@ -37,19 +37,18 @@ void AggregatorClient::startPay(const std::string& transactionData, ResultHandle
         RunLoop::main().post([handler] { handler(failed, failure("交易数据为空")); });
         return;
     }
-    HttpClient::shared().postJson(origin + servicePath, {}, Json{{"transdata", transactionData}},
-                                  HttpRequest::kDefaultTimeout, [handler](JsonResult answer) {
-                                      if (!answer.ok() || !answer.value->is_object()) {
-                                          handler(failed, failure("网络连接失败"));
-                                          return;
-                                      }
-                                      const Json& reply = *answer.value;
-                                      const Json result = reply.contains("result") && reply["result"].is_object()
-                                                              ? reply["result"]
-                                                              : Json::object();
-                                      handler(reply.contains("status") ? intValue(textOf(reply, "status")) : failed,
-                                              result);
-                                  });
+    HttpClient::shared().postJson(
+        origin + servicePath, {}, Json{{"transdata", transactionData}}, HttpRequest::kDefaultTimeout,
+        [handler](JsonResult answer) {
+            if (!answer.ok() || !answer.value->is_object()) {
+                handler(failed, failure("网络连接失败"));
+                return;
+            }
+            const Json& reply = *answer.value;
+            const Json result =
+                reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json::object();
+            handler(reply.contains("status") ? intValue(textOf(reply, "status")) : failed, result);
+        });
 }
 
 bool AggregatorClient::checkPayResult(const std::string& signature, const std::string& publicKey) {

@@ -7,16 +7,16 @@
 namespace kit {
 
 std::string AggregatorOrder::transactionData() const {
-    const std::string transdata = Json{{"appid", appId},
-                                       {"waresid", waresId},
-                                       {"cporderid", merchantOrderId},
-                                       {"price", price},
-                                       {"currency", "RMB"},
-                                       {"appuserid", appUserId},
-                                       {"waresname", waresName},
-                                       {"cpprivateinfo", privateInfo},
-                                       {"notifyurl", notifyURL}}
-                                      .dump();
+    const std::string transdata = Json{
+        {"appid", appId},
+        {"waresid", waresId},
+        {"cporderid", merchantOrderId},
+        {"price", price},
+        {"currency", "RMB"},
+        {"appuserid", appUserId},
+        {"waresname", waresName},
+        {"cpprivateinfo", privateInfo},
+        {"notifyurl", notifyURL}}.dump();
     const auto signature = RSASignature::sign(transdata, merchantPrivateKey);
     if (!signature) return {};
     return "transdata=" + percentEncode(transdata) + "&sign=" + percentEncode(*signature) + "&signtype=RSA";

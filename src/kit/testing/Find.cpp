@@ -20,7 +20,8 @@ void collect(const std::shared_ptr<View>& view, const std::function<bool(const V
 std::string shownText(const View& view) {
     if (auto* label = dynamic_cast<const Label*>(&view)) return label->text();
     if (auto* button = dynamic_cast<const Button*>(&view)) return button->currentTitle();
-    if (auto* input = dynamic_cast<const TextInput*>(&view)) return input->text().empty() ? input->placeholder() : input->text();
+    if (auto* input = dynamic_cast<const TextInput*>(&view))
+        return input->text().empty() ? input->placeholder() : input->text();
     if (auto* item = dynamic_cast<const TabBarButton*>(&view)) return item->title;
     return {};
 }
@@ -39,27 +40,36 @@ std::shared_ptr<View> findFirst(const std::shared_ptr<View>& root, const std::fu
 }
 
 std::shared_ptr<View> findText(const std::shared_ptr<View>& root, std::string_view text, FindOptions options) {
-    return findFirst(root, [text](const View& v) { return shownText(v) == text; }, options);
+    return findFirst(
+        root, [text](const View& v) { return shownText(v) == text; }, options);
 }
 
-std::shared_ptr<View> findTextContaining(const std::shared_ptr<View>& root, std::string_view text, FindOptions options) {
-    return findFirst(root, [text](const View& v) {
-        std::string shown = shownText(v);
-        return !shown.empty() && shown.find(text) != std::string::npos;
-    }, options);
+std::shared_ptr<View> findTextContaining(const std::shared_ptr<View>& root, std::string_view text,
+                                         FindOptions options) {
+    return findFirst(
+        root,
+        [text](const View& v) {
+            std::string shown = shownText(v);
+            return !shown.empty() && shown.find(text) != std::string::npos;
+        },
+        options);
 }
 
 std::shared_ptr<View> findTag(const std::shared_ptr<View>& root, int tag, FindOptions options) {
-    return findFirst(root, [tag](const View& v) { return v.tag() == tag; }, options);
+    return findFirst(
+        root, [tag](const View& v) { return v.tag() == tag; }, options);
 }
 
-std::shared_ptr<View> findIdentifier(const std::shared_ptr<View>& root, std::string_view identifier, FindOptions options) {
-    return findFirst(root, [identifier](const View& v) { return v.identifier() == identifier; }, options);
+std::shared_ptr<View> findIdentifier(const std::shared_ptr<View>& root, std::string_view identifier,
+                                     FindOptions options) {
+    return findFirst(
+        root, [identifier](const View& v) { return v.identifier() == identifier; }, options);
 }
 
 std::vector<std::shared_ptr<View>> findKind(const std::shared_ptr<View>& root, std::string_view kind,
                                             FindOptions options) {
-    return findAll(root, [kind](const View& v) { return v.kind() == kind; }, options);
+    return findAll(
+        root, [kind](const View& v) { return v.kind() == kind; }, options);
 }
 
 }  // namespace kit::test

@@ -41,7 +41,8 @@ std::vector<std::shared_ptr<View>> findKind(const std::shared_ptr<View>& root, s
 template <class T>
 std::vector<std::shared_ptr<T>> findAllOf(const std::shared_ptr<View>& root, FindOptions options = {}) {
     std::vector<std::shared_ptr<T>> result;
-    for (auto& v : findAll(root, [](const View& view) { return dynamic_cast<const T*>(&view) != nullptr; }, options))
+    for (auto& v : findAll(
+             root, [](const View& view) { return dynamic_cast<const T*>(&view) != nullptr; }, options))
         result.push_back(std::static_pointer_cast<T>(v));
     return result;
 }

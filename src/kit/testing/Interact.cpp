@@ -15,9 +15,7 @@ bool acceptsTouchesInTree(const View& view) {
     return true;
 }
 
-bool related(const View& a, const View& b) {
-    return &a == &b || a.isDescendantOf(b) || b.isDescendantOf(a);
-}
+bool related(const View& a, const View& b) { return &a == &b || a.isDescendantOf(b) || b.isDescendantOf(a); }
 
 }  // namespace
 
@@ -41,9 +39,7 @@ bool tap(const std::shared_ptr<View>& view) {
     return false;
 }
 
-bool tapText(const std::shared_ptr<View>& root, std::string_view text) {
-    return tap(findText(root, text));
-}
+bool tapText(const std::shared_ptr<View>& root, std::string_view text) { return tap(findText(root, text)); }
 
 bool type(const std::shared_ptr<TextInput>& field, const std::string& text) {
     if (!field || !field->isEnabled()) return false;
@@ -77,8 +73,6 @@ void pullUp(const std::shared_ptr<ScrollView>& scrollView) {
     scrollView->userDrag({0, -beyond});
 }
 
-void advance(double seconds) {
-    Clock::advance(seconds);
-}
+void advance(double seconds) { Clock::advance(seconds); }
 
 }  // namespace kit::test

@@ -2,9 +2,7 @@
 
 namespace kit {
 
-ActivityIndicator::ActivityIndicator(Rect frame) : View(frame) {
-    setHidden(true);
-}
+ActivityIndicator::ActivityIndicator(Rect frame) : View(frame) { setHidden(true); }
 
 std::shared_ptr<ActivityIndicator> ActivityIndicator::create(Style style) {
     double side = style == Style::WhiteLarge ? 37 : 20;

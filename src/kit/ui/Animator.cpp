@@ -44,8 +44,7 @@ void Animator::finish(uint64_t id) {
             continue;
         }
         auto& records = view->animations_;
-        records.erase(std::remove_if(records.begin(), records.end(),
-                                     [id](const auto& r) { return r->runId == id; }),
+        records.erase(std::remove_if(records.begin(), records.end(), [id](const auto& r) { return r->runId == id; }),
                       records.end());
         view->setNeedsDisplay();
     }
@@ -73,9 +72,7 @@ void addView(AnimationRun& run, View& view) {
 
 }  // namespace
 
-bool Animator::isAnimating() {
-    return !runs().empty();
-}
+bool Animator::isAnimating() { return !runs().empty(); }
 
 void Animator::animate(double duration, const std::function<void()>& changes, std::function<void()> completion) {
     auto run = startRun(duration, std::move(completion));

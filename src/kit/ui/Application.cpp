@@ -60,8 +60,6 @@ void Application::registerForRemoteNotifications(const Json& settings) {
     });
 }
 
-void Application::reset() {
-    *this = Application();
-}
+void Application::reset() { *this = Application(); }
 
 }  // namespace kit

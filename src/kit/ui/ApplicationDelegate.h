@@ -12,14 +12,18 @@ class Application;
 class ApplicationDelegate {
 public:
     virtual ~ApplicationDelegate() = default;
-    virtual bool didFinishLaunching(Application&, const Json& launchOptions) { (void)launchOptions; return true; }
+    virtual bool didFinishLaunching(Application&, const Json& launchOptions) {
+        (void)launchOptions;
+        return true;
+    }
     virtual void willEnterForeground(Application&) {}
     virtual void didEnterBackground(Application&) {}
     virtual void willResignActive(Application&) {}
     virtual void didBecomeActive(Application&) {}
     // An address handed to the application from outside (a return from a payment or share).
     virtual bool openURL(Application&, const std::string& url, const std::string& sourceApplication) {
-        (void)url; (void)sourceApplication;
+        (void)url;
+        (void)sourceApplication;
         return false;
     }
     virtual void didRegisterForRemoteNotifications(Application&, const std::string& deviceToken) { (void)deviceToken; }

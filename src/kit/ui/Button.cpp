@@ -4,9 +4,7 @@
 
 namespace kit {
 
-Button::Button(Rect frame) : View(frame) {
-    look(State::Normal).titleColor = Color::white();
-}
+Button::Button(Rect frame) : View(frame) { look(State::Normal).titleColor = Color::white(); }
 
 std::shared_ptr<Button> Button::create(Rect frame, std::string title) {
     auto button = std::make_shared<Button>(frame);

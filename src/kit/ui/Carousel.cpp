@@ -7,7 +7,9 @@
 namespace kit {
 
 Carousel::Carousel(Rect frame)
-    : View(frame), scrollView_(ScrollView::create({0, 0, frame.width, frame.height})), pageControl_(PageControl::create()) {
+    : View(frame),
+      scrollView_(ScrollView::create({0, 0, frame.width, frame.height})),
+      pageControl_(PageControl::create()) {
     setClipsToBounds(true);
     scrollView_->setPagingEnabled(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);

@@ -4,24 +4,14 @@
 
 namespace kit {
 
-Size CollectionViewDelegate::sizeForItem(CollectionView& c, IndexPath) {
-    return c.flowLayout().itemSize;
-}
-EdgeInsets CollectionViewDelegate::insetForSection(CollectionView& c, int) {
-    return c.flowLayout().sectionInset;
-}
-double CollectionViewDelegate::minimumLineSpacing(CollectionView& c, int) {
-    return c.flowLayout().minimumLineSpacing;
-}
+Size CollectionViewDelegate::sizeForItem(CollectionView& c, IndexPath) { return c.flowLayout().itemSize; }
+EdgeInsets CollectionViewDelegate::insetForSection(CollectionView& c, int) { return c.flowLayout().sectionInset; }
+double CollectionViewDelegate::minimumLineSpacing(CollectionView& c, int) { return c.flowLayout().minimumLineSpacing; }
 double CollectionViewDelegate::minimumInteritemSpacing(CollectionView& c, int) {
     return c.flowLayout().minimumInteritemSpacing;
 }
-double CollectionViewDelegate::headerHeight(CollectionView& c, int) {
-    return c.flowLayout().headerHeight;
-}
-double CollectionViewDelegate::footerHeight(CollectionView& c, int) {
-    return c.flowLayout().footerHeight;
-}
+double CollectionViewDelegate::headerHeight(CollectionView& c, int) { return c.flowLayout().headerHeight; }
+double CollectionViewDelegate::footerHeight(CollectionView& c, int) { return c.flowLayout().footerHeight; }
 
 CollectionView::CollectionView(Rect frame, FlowLayout layout) : ListView(frame), layout_(layout) {}
 

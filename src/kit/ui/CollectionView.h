@@ -59,7 +59,9 @@ public:
     // Cells and supplementary views are made by factories registered per identifier.
     using CellFactory = std::function<std::shared_ptr<CollectionViewCell>(Rect frame)>;
     void registerCell(const std::string& identifier, CellFactory factory);
-    void registerSupplementary(const std::string& identifier, Factory factory) { registerReusable(identifier, std::move(factory)); }
+    void registerSupplementary(const std::string& identifier, Factory factory) {
+        registerReusable(identifier, std::move(factory));
+    }
     std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier) {
         return dequeueReusable<CollectionViewCell>(identifier);
     }

@@ -10,7 +10,9 @@ struct Color {
     double a = 0;
 
     // Components on the 0-255 scale, as designers give them.
-    static Color rgb(int red, int green, int blue, double alpha = 1.0) { return {red / 255.0, green / 255.0, blue / 255.0, alpha}; }
+    static Color rgb(int red, int green, int blue, double alpha = 1.0) {
+        return {red / 255.0, green / 255.0, blue / 255.0, alpha};
+    }
     static Color white(double alpha = 1.0) { return {1, 1, 1, alpha}; }
     static Color black(double alpha = 1.0) { return {0, 0, 0, alpha}; }
     static Color clear() { return {0, 0, 0, 0}; }

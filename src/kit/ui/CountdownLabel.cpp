@@ -11,9 +11,7 @@ namespace kit {
 
 CountdownLabel::CountdownLabel(Rect frame) : Label(frame) {}
 
-std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) {
-    return std::make_shared<CountdownLabel>(frame);
-}
+std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) { return std::make_shared<CountdownLabel>(frame); }
 
 std::string CountdownLabel::format(double seconds) {
     if (!(seconds > 0)) seconds = 0;

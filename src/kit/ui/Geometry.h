@@ -37,9 +37,7 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
 
     bool contains(Point p) const { return p.x >= x && p.x < maxX() && p.y >= y && p.y < maxY(); }
-    bool intersects(const Rect& o) const {
-        return x < o.maxX() && o.x < maxX() && y < o.maxY() && o.y < maxY();
-    }
+    bool intersects(const Rect& o) const { return x < o.maxX() && o.x < maxX() && y < o.maxY() && o.y < maxY(); }
     Rect offsetBy(double dx, double dy) const { return {x + dx, y + dy, width, height}; }
     Rect insetBy(double dx, double dy) const { return {x + dx, y + dy, width - 2 * dx, height - 2 * dy}; }
 };

@@ -2,9 +2,7 @@
 
 namespace kit {
 
-ImageView::ImageView(Rect frame) : View(frame) {
-    setUserInteractionEnabled(false);
-}
+ImageView::ImageView(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
 std::shared_ptr<ImageView> ImageView::create(Rect frame, std::string imageName) {
     auto view = std::make_shared<ImageView>(frame);

@@ -4,9 +4,7 @@
 
 namespace kit {
 
-Label::Label(Rect frame) : View(frame) {
-    setUserInteractionEnabled(false);
-}
+Label::Label(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
 std::shared_ptr<Label> Label::create(Rect frame, std::string text) {
     auto label = std::make_shared<Label>(frame);

@@ -75,16 +75,18 @@ void ListView::relayout() {
 
 const LayoutAttributes* ListView::find(Kind kind, IndexPath indexPath) const {
     auto key = orderKey(kind, indexPath);
-    auto it = std::lower_bound(attributes_.begin(), attributes_.end(), key, [](const LayoutAttributes& a, const auto& k) {
-        return orderKey(a.kind, a.indexPath) < k;
-    });
+    auto it =
+        std::lower_bound(attributes_.begin(), attributes_.end(), key,
+                         [](const LayoutAttributes& a, const auto& k) { return orderKey(a.kind, a.indexPath) < k; });
     if (it == attributes_.end() || it->kind != kind || orderKey(it->kind, it->indexPath) != key) return nullptr;
     return &*it;
 }
 
 void ListView::contentAreaChanged() {
-    if (frame().width != laidOutWidth_) relayout();  // widths of pieces follow the list's width
-    else layoutVisible();
+    if (frame().width != laidOutWidth_)
+        relayout();  // widths of pieces follow the list's width
+    else
+        layoutVisible();
 }
 
 void ListView::layoutVisible() {
@@ -119,8 +121,10 @@ void ListView::layoutVisible() {
         view->setFrame(attributes->frame);
         view->setHidden(false);
         // Cells sit below headers, and both below refresh controls and other accessories.
-        if (key.first == Kind::Cell) insertSubview(view, 0);
-        else addSubview(view);
+        if (key.first == Kind::Cell)
+            insertSubview(view, 0);
+        else
+            addSubview(view);
         visible_[key] = view;
     }
     laying_ = false;
@@ -155,7 +159,8 @@ std::optional<Rect> ListView::frameOf(Kind kind, IndexPath indexPath) const {
 
 std::optional<IndexPath> ListView::indexPathOf(const View& viewInCell) const {
     for (auto& [key, view] : visible_)
-        if (key.first == Kind::Cell && (view.get() == &viewInCell || viewInCell.isDescendantOf(*view))) return key.second;
+        if (key.first == Kind::Cell && (view.get() == &viewInCell || viewInCell.isDescendantOf(*view)))
+            return key.second;
     return std::nullopt;
 }
 

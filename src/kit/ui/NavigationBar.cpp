@@ -7,7 +7,8 @@ NavigationBar::Appearance& NavigationBar::appearance() {
     return shared;
 }
 
-NavigationBar::NavigationBar(Rect frame) : View(frame), titleLabel_(Label::create()), backgroundImage_(appearance().backgroundImage) {
+NavigationBar::NavigationBar(Rect frame)
+    : View(frame), titleLabel_(Label::create()), backgroundImage_(appearance().backgroundImage) {
     setBackgroundColor(Color::rgb(247, 247, 247));
     titleLabel_->setFont(appearance().titleFont);
     titleLabel_->setTextColor(appearance().titleColor);
@@ -21,8 +22,6 @@ void NavigationBar::setBackgroundImage(std::string name) {
     setNeedsDisplay();
 }
 
-void NavigationBar::layoutSubviews() {
-    titleLabel_->setFrame({60, 20, std::max(0.0, frame().width - 120), 44});
-}
+void NavigationBar::layoutSubviews() { titleLabel_->setFrame({60, 20, std::max(0.0, frame().width - 120), 44}); }
 
 }  // namespace kit

@@ -4,13 +4,9 @@
 
 namespace kit {
 
-PageControl::PageControl(Rect frame) : View(frame) {
-    setUserInteractionEnabled(false);
-}
+PageControl::PageControl(Rect frame) : View(frame) { setUserInteractionEnabled(false); }
 
-std::shared_ptr<PageControl> PageControl::create(Rect frame) {
-    return std::make_shared<PageControl>(frame);
-}
+std::shared_ptr<PageControl> PageControl::create(Rect frame) { return std::make_shared<PageControl>(frame); }
 
 void PageControl::setNumberOfPages(int pages) {
     pages_ = std::max(0, pages);

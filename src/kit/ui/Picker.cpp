@@ -2,13 +2,9 @@
 
 namespace kit {
 
-Picker::Picker(Rect frame) : View(frame) {
-    setBackgroundColor(Color::white());
-}
+Picker::Picker(Rect frame) : View(frame) { setBackgroundColor(Color::white()); }
 
-std::shared_ptr<Picker> Picker::create(Rect frame) {
-    return std::make_shared<Picker>(frame);
-}
+std::shared_ptr<Picker> Picker::create(Rect frame) { return std::make_shared<Picker>(frame); }
 
 void Picker::setColumns(std::vector<std::vector<std::string>> columns) {
     columns_ = std::move(columns);

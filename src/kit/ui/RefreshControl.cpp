@@ -23,9 +23,7 @@ void RefreshControl::layoutSubviews() {
     if (label_->text().empty()) showState();
 }
 
-void RefreshControl::showState() {
-    label_->setText(textFor(state_));
-}
+void RefreshControl::showState() { label_->setText(textFor(state_)); }
 
 void RefreshControl::beginRefreshing() {
     if (state_ == State::Refreshing) return;

@@ -4,7 +4,8 @@
 
 namespace kit {
 
-RefreshHeader::RefreshHeader(std::function<void()> action) : RefreshControl({0, -height, 0, height}, std::move(action)) {
+RefreshHeader::RefreshHeader(std::function<void()> action)
+    : RefreshControl({0, -height, 0, height}, std::move(action)) {
     stateLabel()->setText(textFor(State::Idle));
 }
 

@@ -8,13 +8,9 @@
 
 namespace kit {
 
-ScrollView::ScrollView(Rect frame) : View(frame) {
-    setClipsToBounds(true);
-}
+ScrollView::ScrollView(Rect frame) : View(frame) { setClipsToBounds(true); }
 
-std::shared_ptr<ScrollView> ScrollView::create(Rect frame) {
-    return std::make_shared<ScrollView>(frame);
-}
+std::shared_ptr<ScrollView> ScrollView::create(Rect frame) { return std::make_shared<ScrollView>(frame); }
 
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
@@ -36,9 +32,7 @@ void ScrollView::setContentInset(EdgeInsets inset) {
     setNeedsDisplay();
 }
 
-Point ScrollView::minContentOffset() const {
-    return {-contentInset_.left, -contentInset_.top};
-}
+Point ScrollView::minContentOffset() const { return {-contentInset_.left, -contentInset_.top}; }
 
 Point ScrollView::maxContentOffset() const {
     Point min = minContentOffset();
@@ -61,10 +55,14 @@ Point ScrollView::pagedOffset(Point offset) const {
 void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
     Point offset = contentOffset();
     Rect view = bounds();
-    if (rect.minY() < view.minY()) offset.y = rect.minY();
-    else if (rect.maxY() > view.maxY()) offset.y = rect.maxY() - view.height;
-    if (rect.minX() < view.minX()) offset.x = rect.minX();
-    else if (rect.maxX() > view.maxX()) offset.x = rect.maxX() - view.width;
+    if (rect.minY() < view.minY())
+        offset.y = rect.minY();
+    else if (rect.maxY() > view.maxY())
+        offset.y = rect.maxY() - view.height;
+    if (rect.minX() < view.minX())
+        offset.x = rect.minX();
+    else if (rect.maxX() > view.maxX())
+        offset.x = rect.maxX() - view.width;
     setContentOffset(clampedOffset(offset), animated);
 }
 

@@ -2,9 +2,7 @@
 
 namespace kit {
 
-TabBar::TabBar(Rect frame) : View(frame) {
-    setBackgroundColor(Color::white());
-}
+TabBar::TabBar(Rect frame) : View(frame) { setBackgroundColor(Color::white()); }
 
 void TabBar::setItemCount(int count, const std::function<void(int)>& onTap) {
     for (auto& item : items_) item->removeFromSuperview();
@@ -30,8 +28,7 @@ void TabBar::setSelectedIndex(int index) {
 void TabBar::layoutSubviews() {
     if (items_.empty()) return;
     double w = frame().width / static_cast<double>(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i)
-        items_[i]->setFrame({w * static_cast<double>(i), 0, w, frame().height});
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setFrame({w * static_cast<double>(i), 0, w, frame().height});
 }
 
 }  // namespace kit

@@ -6,9 +6,7 @@ namespace kit {
 
 TabBarController::TabBarController() = default;
 
-std::shared_ptr<TabBarController> TabBarController::create() {
-    return std::make_shared<TabBarController>();
-}
+std::shared_ptr<TabBarController> TabBarController::create() { return std::make_shared<TabBarController>(); }
 
 const std::shared_ptr<TabBar>& TabBarController::tabBar() {
     if (!bar_) bar_ = std::make_shared<TabBar>(barFrame(barHidden_));
@@ -123,11 +121,13 @@ void TabBarController::setTabBarHidden(bool hidden, bool animated) {
     if (!hidden) bar->setHidden(false);
     std::weak_ptr<TabBar> weakBar = bar;
     std::weak_ptr<ViewController> weakSelf = weak_from_this();
-    View::animate(0.3, [&] { bar->setFrame(target); }, [weakBar, weakSelf] {
-        auto self = std::static_pointer_cast<TabBarController>(weakSelf.lock());
-        auto b = weakBar.lock();
-        if (self && b && self->barHidden_) b->setHidden(true);
-    });
+    View::animate(
+        0.3, [&] { bar->setFrame(target); },
+        [weakBar, weakSelf] {
+            auto self = std::static_pointer_cast<TabBarController>(weakSelf.lock());
+            auto b = weakBar.lock();
+            if (self && b && self->barHidden_) b->setHidden(true);
+        });
 }
 
 }  // namespace kit

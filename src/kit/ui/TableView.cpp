@@ -4,17 +4,11 @@
 
 namespace kit {
 
-double TableViewDelegate::heightForRow(TableView& table, IndexPath) {
-    return table.rowHeight();
-}
+double TableViewDelegate::heightForRow(TableView& table, IndexPath) { return table.rowHeight(); }
 
-double TableViewDelegate::heightForHeader(TableView& table, int) {
-    return table.sectionHeaderHeight();
-}
+double TableViewDelegate::heightForHeader(TableView& table, int) { return table.sectionHeaderHeight(); }
 
-double TableViewDelegate::heightForFooter(TableView& table, int) {
-    return table.sectionFooterHeight();
-}
+double TableViewDelegate::heightForFooter(TableView& table, int) { return table.sectionFooterHeight(); }
 
 TableView::TableView(Rect frame, Style style) : ListView(frame), style_(style) {
     if (style == Style::Grouped) setBackgroundColor(Color::rgb(239, 239, 244));

@@ -5,8 +5,7 @@
 namespace kit {
 
 TableViewCell::TableViewCell(std::string reuseIdentifier, Rect frame)
-    : ReusableView(std::move(reuseIdentifier), frame),
-      contentView_(View::create({0, 0, frame.width, frame.height})) {
+    : ReusableView(std::move(reuseIdentifier), frame), contentView_(View::create({0, 0, frame.width, frame.height})) {
     setBackgroundColor(Color::white());
     addSubview(contentView_);
 }

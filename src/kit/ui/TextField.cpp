@@ -4,9 +4,7 @@ namespace kit {
 
 TextField::TextField(Rect frame) : TextInput(frame) {}
 
-std::shared_ptr<TextField> TextField::create(Rect frame) {
-    return std::make_shared<TextField>(frame);
-}
+std::shared_ptr<TextField> TextField::create(Rect frame) { return std::make_shared<TextField>(frame); }
 
 void TextField::pressReturn() {
     auto keep = weak_from_this().lock();

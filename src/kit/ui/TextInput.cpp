@@ -60,9 +60,7 @@ bool TextInput::resignFirstResponder() {
     return true;
 }
 
-bool TextInput::isFirstResponder() const {
-    return Keyboard::shared().firstResponder().get() == this;
-}
+bool TextInput::isFirstResponder() const { return Keyboard::shared().firstResponder().get() == this; }
 
 void TextInput::didGainFocus() {
     setNeedsDisplay();

@@ -25,22 +25,22 @@ PangoContext* sharedContext() {
 
 PangoFontDescription* describe(const Font& font) {
     PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, font.isSystem() ? "Noto Sans CJK SC,DejaVu Sans,sans-serif" : font.family.c_str());
+    pango_font_description_set_family(
+        d, font.isSystem() ? "Noto Sans CJK SC,DejaVu Sans,sans-serif" : font.family.c_str());
     pango_font_description_set_weight(d, font.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(d, std::max(1.0, font.size) * PANGO_SCALE);
     return d;
 }
 
-guint16 channel(double v) {
-    return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
-}
+guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
 
 void addRuns(PangoAttrList* list, const std::string& text, const AttributedText& attributed) {
     for (const auto& run : attributed.runs()) {
         auto start = static_cast<guint>(utf8::byteOffset(text, run.start));
         auto end = static_cast<guint>(utf8::byteOffset(text, run.start + run.length));
         if (run.color) {
-            PangoAttribute* a = pango_attr_foreground_new(channel(run.color->r), channel(run.color->g), channel(run.color->b));
+            PangoAttribute* a =
+                pango_attr_foreground_new(channel(run.color->r), channel(run.color->g), channel(run.color->b));
             a->start_index = start;
             a->end_index = end;
             pango_attr_list_insert(list, a);
@@ -58,10 +58,14 @@ void addRuns(PangoAttrList* list, const std::string& text, const AttributedText&
 
 PangoEllipsizeMode ellipsizeFor(LineBreakMode mode) {
     switch (mode) {
-        case LineBreakMode::TruncateHead: return PANGO_ELLIPSIZE_START;
-        case LineBreakMode::TruncateMiddle: return PANGO_ELLIPSIZE_MIDDLE;
-        case LineBreakMode::TruncateTail: return PANGO_ELLIPSIZE_END;
-        default: return PANGO_ELLIPSIZE_NONE;
+        case LineBreakMode::TruncateHead:
+            return PANGO_ELLIPSIZE_START;
+        case LineBreakMode::TruncateMiddle:
+            return PANGO_ELLIPSIZE_MIDDLE;
+        case LineBreakMode::TruncateTail:
+            return PANGO_ELLIPSIZE_END;
+        default:
+            return PANGO_ELLIPSIZE_NONE;
     }
 }
 
@@ -75,7 +79,8 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
 
     PangoAttrList* list = pango_attr_list_new();
-    pango_attr_list_insert(list, pango_attr_foreground_new(channel(style.color.r), channel(style.color.g), channel(style.color.b)));
+    pango_attr_list_insert(
+        list, pango_attr_foreground_new(channel(style.color.r), channel(style.color.g), channel(style.color.b)));
     if (attributed) addRuns(list, text, *attributed);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
@@ -83,20 +88,27 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     double spacing = attributed ? attributed->lineSpacing() : style.lineSpacing;
     pango_layout_set_spacing(layout_, static_cast<int>(spacing * PANGO_SCALE));
     switch (style.alignment) {
-        case TextAlignment::Left: pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT); break;
-        case TextAlignment::Center: pango_layout_set_alignment(layout_, PANGO_ALIGN_CENTER); break;
-        case TextAlignment::Right: pango_layout_set_alignment(layout_, PANGO_ALIGN_RIGHT); break;
+        case TextAlignment::Left:
+            pango_layout_set_alignment(layout_, PANGO_ALIGN_LEFT);
+            break;
+        case TextAlignment::Center:
+            pango_layout_set_alignment(layout_, PANGO_ALIGN_CENTER);
+            break;
+        case TextAlignment::Right:
+            pango_layout_set_alignment(layout_, PANGO_ALIGN_RIGHT);
+            break;
     }
     if (width > 0) {
         pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
-        pango_layout_set_wrap(layout_, style.lineBreak == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout_,
+                              style.lineBreak == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
         if (style.numberOfLines == 1 && style.lineBreak != LineBreakMode::WordWrap &&
             style.lineBreak != LineBreakMode::CharWrap) {
             pango_layout_set_ellipsize(layout_, ellipsizeFor(style.lineBreak));
             pango_layout_set_height(layout_, -1);
         } else if (style.numberOfLines > 0) {
-            pango_layout_set_ellipsize(layout_, style.lineBreak == LineBreakMode::Clip ? PANGO_ELLIPSIZE_NONE
-                                                                                     : PANGO_ELLIPSIZE_END);
+            pango_layout_set_ellipsize(
+                layout_, style.lineBreak == LineBreakMode::Clip ? PANGO_ELLIPSIZE_NONE : PANGO_ELLIPSIZE_END);
             pango_layout_set_height(layout_, -style.numberOfLines);
         }
     }
@@ -112,9 +124,7 @@ Size TextLayout::size() const {
     return {std::ceil(static_cast<double>(w) / PANGO_SCALE), std::ceil(static_cast<double>(h) / PANGO_SCALE)};
 }
 
-int TextLayout::lineCount() const {
-    return pango_layout_get_line_count(layout_);
-}
+int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_); }
 
 std::string TextLayout::fontDescription(const Font& font) {
     PangoFontDescription* d = describe(font);

@@ -90,9 +90,7 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
     return nullptr;
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) {
-    insertSubview(view, subviews_.size());
-}
+void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }
 
 void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     if (!view || view.get() == this || isDescendantOf(*view)) return;
@@ -179,9 +177,7 @@ Rect View::convertRectFrom(Rect r, const View* other) const {
     return {o.x, o.y, r.width, r.height};
 }
 
-bool View::pointInside(Point local) const {
-    return bounds().contains(local);
-}
+bool View::pointInside(Point local) const { return bounds().contains(local); }
 
 std::shared_ptr<View> View::hitTest(Point local) {
     if (hidden_ || alpha_ <= 0.01 || !userInteractionEnabled_) return nullptr;
@@ -196,9 +192,7 @@ std::shared_ptr<View> View::hitTest(Point local) {
     return inside ? shared_from_this() : nullptr;
 }
 
-void View::addTapRecognizer(std::function<void()> action) {
-    tapActions_.push_back(std::move(action));
-}
+void View::addTapRecognizer(std::function<void()> action) { tapActions_.push_back(std::move(action)); }
 
 bool View::handleTap(Point) {
     if (tapActions_.empty()) return false;
@@ -215,9 +209,7 @@ bool View::isVisibleInTree() const {
     return true;
 }
 
-bool View::endEditing() {
-    return Keyboard::shared().resignWithin(*this);
-}
+bool View::endEditing() { return Keyboard::shared().resignWithin(*this); }
 
 void View::sizeToFit() {
     Size s = sizeThatFits({frame_.width, 1e9});

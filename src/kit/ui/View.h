@@ -107,7 +107,10 @@ public:
 
     // Layout.
     virtual void layoutSubviews() {}
-    virtual Size sizeThatFits(Size available) const { (void)available; return frame_.size(); }
+    virtual Size sizeThatFits(Size available) const {
+        (void)available;
+        return frame_.size();
+    }
     void sizeToFit();
 
     // Tells the window that something it shows changed.
@@ -116,8 +119,7 @@ public:
     // Animations (see Animator): properties changed inside `changes` move from their old value
     // to the new one over `duration` seconds of the run-loop clock. `completion` runs once, when
     // the clock passes the end, and only while every view it animated still exists.
-    static void animate(double duration, const std::function<void()>& changes,
-                        std::function<void()> completion = {});
+    static void animate(double duration, const std::function<void()>& changes, std::function<void()> completion = {});
     // Scales the view through `scales` (evenly spaced key frames) over `duration`, leaving its
     // transform as it was afterwards.
     void animateKeyframeScale(double duration, std::vector<double> scales, std::function<void()> completion = {});

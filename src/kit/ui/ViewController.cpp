@@ -37,9 +37,7 @@ std::shared_ptr<TabBarController> ViewController::tabBarController() const {
     return nullptr;
 }
 
-void ViewController::adoptChild(ViewController& child) {
-    child.parent_ = weak_from_this();
-}
+void ViewController::adoptChild(ViewController& child) { child.parent_ = weak_from_this(); }
 
 void ViewController::releaseChild(ViewController& child) {
     if (child.parent_.lock().get() == this) child.parent_.reset();
@@ -52,8 +50,10 @@ void ViewController::beginAppearance(bool appearing, bool animated) {
     animated_ = animated;
     view();
     appearance_ = appearing ? Appearance::Appearing : Appearance::Disappearing;
-    if (appearing) viewWillAppear(animated);
-    else viewWillDisappear(animated);
+    if (appearing)
+        viewWillAppear(animated);
+    else
+        viewWillDisappear(animated);
     for (auto& child : shownChildren()) child->beginAppearance(appearing, animated);
 }
 
@@ -62,8 +62,10 @@ void ViewController::endAppearance() {
     auto keep = shared_from_this();
     bool appearing = appearance_ == Appearance::Appearing;
     appearance_ = appearing ? Appearance::Appeared : Appearance::Disappeared;
-    if (appearing) viewDidAppear(animated_);
-    else viewDidDisappear(animated_);
+    if (appearing)
+        viewDidAppear(animated_);
+    else
+        viewDidDisappear(animated_);
     for (auto& child : shownChildren()) child->endAppearance();
 }
 

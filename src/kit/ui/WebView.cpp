@@ -41,8 +41,8 @@ size_t readEntity(const std::string& text, size_t i, std::string& out) {
         return i + 1;
     }
     std::string name = text.substr(i + 1, end - i - 1);
-    static const std::pair<const char*, const char*> named[] = {
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+    static const std::pair<const char*, const char*> named[] = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                                                {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
     for (auto& [n, value] : named)
         if (name == n) {
             out += value;
@@ -52,7 +52,9 @@ size_t readEntity(const std::string& text, size_t i, std::string& out) {
         bool hex = name[1] == 'x' || name[1] == 'X';
         std::string digits = name.substr(hex ? 2 : 1);
         bool valid = !digits.empty() && digits.size() <= 7;
-        for (char c : digits) valid = valid && (hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c)));
+        for (char c : digits)
+            valid = valid &&
+                    (hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c)));
         if (valid) {
             appendUtf8(out, std::stoul(digits, nullptr, hex ? 16 : 10));
             return end + 1;
@@ -63,7 +65,8 @@ size_t readEntity(const std::string& text, size_t i, std::string& out) {
 }
 
 bool isBlockTag(const std::string& name) {
-    static const char* blocks[] = {"br", "p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "table", "ul", "ol", "section", "article", "header", "footer"};
+    static const char* blocks[] = {"br", "p",  "div",   "li", "tr", "h1",      "h2",      "h3",     "h4",
+                                   "h5", "h6", "table", "ul", "ol", "section", "article", "header", "footer"};
     for (auto* b : blocks)
         if (name == b) return true;
     return false;
@@ -78,9 +81,7 @@ WebView::WebView(Rect frame) : ScrollView(frame), textLabel_(Label::create()) {
     addSubview(textLabel_);
 }
 
-std::shared_ptr<WebView> WebView::create(Rect frame) {
-    return std::make_shared<WebView>(frame);
-}
+std::shared_ptr<WebView> WebView::create(Rect frame) { return std::make_shared<WebView>(frame); }
 
 std::string WebView::titleOf(const std::string& html) {
     std::string low = lower(html);

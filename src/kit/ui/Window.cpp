@@ -5,13 +5,9 @@
 
 namespace kit {
 
-Window::Window(Rect frame) : View(frame) {
-    setBackgroundColor(Color::white());
-}
+Window::Window(Rect frame) : View(frame) { setBackgroundColor(Color::white()); }
 
-std::shared_ptr<Window> Window::create() {
-    return std::make_shared<Window>(Screen::main().bounds());
-}
+std::shared_ptr<Window> Window::create() { return std::make_shared<Window>(Screen::main().bounds()); }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     auto old = root_;
@@ -40,9 +36,7 @@ void Window::makeKeyAndVisible() {
     }
 }
 
-bool Window::isKeyWindow() const {
-    return Application::shared().keyWindow().get() == this;
-}
+bool Window::isKeyWindow() const { return Application::shared().keyWindow().get() == this; }
 
 bool Window::sendTap(Point point) {
     auto keep = shared_from_this();
