@@ -9,7 +9,7 @@
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/render/ApplicationRunner.h"
+#include "kit/shell/ApplicationRunner.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
 

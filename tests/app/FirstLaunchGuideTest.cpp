@@ -2,10 +2,10 @@
 
 #include "app/FirstLaunchGuide.h"
 #include "app/ItemsView.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Screen.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "catalogue/AllCommodityViewController.h"
 #include "catalogue/ShopTypeCell.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "net/DeviceQuery.h"

@@ -4,9 +4,9 @@
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PublishLuckyCell.h"
 #include "catalogue/PublishRuleCell.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "ui/CustomDialogView.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "catalogue/CommodityCell.h"
 #include "catalogue/MainPublishCell.h"
 #include "catalogue/MainViewController.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/RefreshHeader.h"
 #include "net/DeviceQuery.h"
 

@@ -3,8 +3,8 @@
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/PastPublishCell.h"
 #include "catalogue/PastPublishViewController.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/ui/RefreshHeader.h"
 #include "usercenter/UserDetailsViewController.h"
 

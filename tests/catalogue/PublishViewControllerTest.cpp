@@ -2,9 +2,9 @@
 
 #include "catalogue/PublishCell.h"
 #include "catalogue/PublishViewController.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/RefreshHeader.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "support/SandboxProcess.h"
 
 #include "app/AppDelegate.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 #include "net/ServerHosts.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ManualClockTest.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/ActionSheet.h"
 #include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ManualClockTest.h"
-#include "kit/testing/Interact.h"
+#include "kit/automation/Interact.h"
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/Window.h"

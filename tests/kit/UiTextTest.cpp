@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/testing/Dump.h"
+#include "kit/automation/Dump.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"

@@ -6,9 +6,9 @@
 #include "signin/LoginViewController.h"
 #include "ui/CustomDialogView.h"
 
+#include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Keyboard.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/PercentEncoding.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 

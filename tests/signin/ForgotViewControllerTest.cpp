@@ -1,7 +1,7 @@
 #include "support/ScreenTestFixture.h"
 
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "signin/ForgotViewController.h"
 
 namespace test = kit::test;

@@ -1,10 +1,10 @@
 #include "support/ScreenTestFixture.h"
 
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/Url.h"
 #include "kit/services/AdsBanner.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "signin/LoginViewController.h"

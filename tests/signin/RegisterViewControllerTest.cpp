@@ -1,8 +1,8 @@
 #include "support/ScreenTestFixture.h"
 
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "signin/LoginViewController.h"
 #include "signin/RegisterViewController.h"
 

@@ -1,8 +1,8 @@
 #include "ScreenTestFixture.h"
 
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/Clock.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
 #include "ui/CustomDialogView.h"

@@ -1,6 +1,6 @@
 #include "support/ScreenTestFixture.h"
 
-#include "kit/testing/Interact.h"
+#include "kit/automation/Interact.h"
 #include "ui/AddressChoicePickerView.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/ScreenTestFixture.h"
 
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/ui/Screen.h"
 #include "ui/CustomDialogView.h"
 #include "ui/HiProgressView.h"

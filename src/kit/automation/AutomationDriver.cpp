@@ -1,14 +1,14 @@
-#include "kit/render/AutomationDriver.h"
+#include "kit/automation/AutomationDriver.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 
+#include "kit/automation/Dump.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/render/Painter.h"
-#include "kit/testing/Dump.h"
-#include "kit/testing/Find.h"
-#include "kit/testing/Interact.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"

@@ -1,8 +1,8 @@
-#include "kit/testing/Dump.h"
+#include "kit/automation/Dump.h"
 
 #include <fmt/format.h>
 
-#include "kit/testing/Find.h"
+#include "kit/automation/Find.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TabBarButton.h"

@@ -1,4 +1,4 @@
-#include "kit/render/AutomationConsole.h"
+#include "kit/automation/AutomationConsole.h"
 
 #include <gtest/gtest.h>
 

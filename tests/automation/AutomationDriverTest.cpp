@@ -1,4 +1,4 @@
-#include "kit/render/AutomationDriver.h"
+#include "kit/automation/AutomationDriver.h"
 
 #include <gtest/gtest.h>
 

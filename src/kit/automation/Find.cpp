@@ -1,4 +1,4 @@
-#include "kit/testing/Find.h"
+#include "kit/automation/Find.h"
 
 #include "kit/ui/Button.h"
 #include "kit/ui/Label.h"

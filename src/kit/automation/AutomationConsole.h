@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/automation/AutomationCommand.h"
 #include "kit/foundation/Json.h"
 #include "kit/foundation/TimerHandle.h"
-#include "kit/render/AutomationCommand.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
-#include "kit/testing/Interact.h"
+#include "kit/automation/Interact.h"
 
+#include "kit/automation/Find.h"
 #include "kit/foundation/Clock.h"
-#include "kit/testing/Find.h"
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Window.h"

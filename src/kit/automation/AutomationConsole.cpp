@@ -1,12 +1,12 @@
-#include "kit/render/AutomationConsole.h"
+#include "kit/automation/AutomationConsole.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "kit/automation/AutomationDriver.h"
+#include "kit/automation/LineReader.h"
 #include "kit/foundation/RunLoop.h"
-#include "kit/render/AutomationDriver.h"
-#include "kit/render/LineReader.h"
 
 namespace kit {
 namespace {

@@ -1,12 +1,12 @@
-#include "kit/render/ApplicationRunner.h"
+#include "kit/shell/ApplicationRunner.h"
 
 #include <memory>
 #include <string>
 
+#include "kit/automation/AutomationConsole.h"
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
-#include "kit/render/AutomationConsole.h"
-#include "kit/render/DesktopShell.h"
+#include "kit/shell/DesktopShell.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Window.h"
 

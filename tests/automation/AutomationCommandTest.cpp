@@ -1,4 +1,4 @@
-#include "kit/render/AutomationCommand.h"
+#include "kit/automation/AutomationCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/automation/AutomationCommand.h"
 #include "kit/foundation/Json.h"
-#include "kit/render/AutomationCommand.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "kit/render/LineReader.h"
+#include "kit/automation/LineReader.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "kit/render/DesktopShell.h"
+#include "kit/shell/DesktopShell.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
