@@ -1,8 +1,8 @@
 #include "catalogue/AllCommodityCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
+#include "ui/CommodityRecord.h"
 #include "ui/TextMarker.h"
 
 AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }

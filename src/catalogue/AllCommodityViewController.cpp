@@ -3,7 +3,6 @@
 #include "app/AppConfig.h"
 #include "catalogue/AllCommodityCell.h"
 #include "catalogue/CatalogueNotifications.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/FlyToCart.h"
 #include "catalogue/ReducedModeFilter.h"
@@ -16,6 +15,7 @@
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
+#include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
 

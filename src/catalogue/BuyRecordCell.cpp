@@ -1,7 +1,7 @@
 #include "catalogue/BuyRecordCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "kit/ui/Screen.h"
+#include "ui/CommodityRecord.h"
 #include "ui/TextMarker.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "catalogue/CommodityCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
 #include "kit/ui/Screen.h"
+#include "ui/CommodityRecord.h"
 #include "ui/TextMarker.h"
 
 CommodityCell::CommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }

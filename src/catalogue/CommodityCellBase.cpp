@@ -1,6 +1,6 @@
 #include "catalogue/CommodityCellBase.h"
 
-#include "catalogue/CommodityRecord.h"
+#include "ui/CommodityRecord.h"
 
 CommodityCellBase::CommodityCellBase(const char* identifier, kit::Rect frame)
     : kit::CollectionViewCell(identifier, frame) {

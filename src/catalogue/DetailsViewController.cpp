@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "catalogue/BuyRecordCell.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PastPublishViewController.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -13,6 +12,7 @@
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
 #include "shop/LuckyNumberPopup.h"
+#include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/HiProgressView.h"
 #include "ui/LoadingView.h"

@@ -1,7 +1,7 @@
 #include "catalogue/HomeSections.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/ReducedModeFilter.h"
+#include "ui/CommodityRecord.h"
 
 #include <cmath>
 

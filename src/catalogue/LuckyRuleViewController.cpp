@@ -1,7 +1,6 @@
 #include "catalogue/LuckyRuleViewController.h"
 
 #include "app/AppConfig.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/LastTimeCell.h"
 #include "catalogue/PublishLuckyCell.h"
 #include "catalogue/PublishRuleCell.h"
@@ -10,6 +9,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "net/SignedRequest.h"
+#include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"

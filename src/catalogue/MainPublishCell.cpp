@@ -1,12 +1,12 @@
 #include "catalogue/MainPublishCell.h"
 
 #include "catalogue/CatalogueNotifications.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 #include "net/TYSignUtil.h"
+#include "ui/CommodityRecord.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 #include "catalogue/CatalogueNotifications.h"
 #include "catalogue/CommodityCell.h"
 #include "catalogue/CommodityHeaderCell.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/FlyToCart.h"
 #include "catalogue/MainPublishCell.h"
@@ -20,6 +19,7 @@
 #include "kit/ui/TabBarController.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
+#include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/PagedList.h"
 

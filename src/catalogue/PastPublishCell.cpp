@@ -1,7 +1,7 @@
 #include "catalogue/PastPublishCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "kit/ui/Screen.h"
+#include "ui/CommodityRecord.h"
 
 #include <string>
 

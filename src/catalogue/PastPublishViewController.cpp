@@ -1,6 +1,5 @@
 #include "catalogue/PastPublishViewController.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/PastPublishCell.h"
 #include "kit/ui/NavigationController.h"
@@ -8,6 +7,7 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "net/SignedRequest.h"
+#include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
 #include "usercenter/UserDetailsViewController.h"

@@ -1,10 +1,10 @@
 #include "catalogue/PublishCell.h"
 
 #include "catalogue/CatalogueNotifications.h"
-#include "catalogue/CommodityRecord.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 #include "net/TYSignUtil.h"
+#include "ui/CommodityRecord.h"
 
 #include <string>
 

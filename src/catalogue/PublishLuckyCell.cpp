@@ -1,7 +1,7 @@
 #include "catalogue/PublishLuckyCell.h"
 
-#include "catalogue/CommodityRecord.h"
 #include "kit/ui/Screen.h"
+#include "ui/CommodityRecord.h"
 
 namespace {
 constexpr double kHeight = 40;

@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "catalogue/CatalogueNotifications.h"
-#include "catalogue/CommodityRecord.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/PublishCell.h"
 #include "catalogue/ReducedModeFilter.h"
@@ -15,6 +14,7 @@
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
+#include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
 

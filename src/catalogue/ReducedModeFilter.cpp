@@ -1,6 +1,6 @@
 #include "catalogue/ReducedModeFilter.h"
 
-#include "catalogue/CommodityRecord.h"
+#include "ui/CommodityRecord.h"
 
 #include <algorithm>
 #include <array>

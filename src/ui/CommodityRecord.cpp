@@ -1,4 +1,4 @@
-#include "catalogue/CommodityRecord.h"
+#include "ui/CommodityRecord.h"
 
 #include <algorithm>
 
