@@ -1,6 +1,5 @@
 #include "app/AppDelegate.h"
 
-#include "app/CartKeeper.h"
 #include "app/FirstLaunchGuide.h"
 #include "app/PushRegistration.h"
 #include "app/ReturnAddressRouter.h"
@@ -10,6 +9,7 @@
 #include "net/AppIdentity.h"
 #include "net/TYDeviceInfoCenter.h"
 #include "net/TYNetworkType.h"
+#include "session/Cart.h"
 #include "shop/ShopCartViewController.h"
 #include "ui/CustomDialogView.h"
 #include "usercenter/UserCenterViewController.h"
@@ -68,8 +68,6 @@ bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::J
 
     startOutsideServices(launchOptions);
     registerForRemoteNotifications(application);
-    addShopCartObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        "addShopCartDispose", [](const kit::Json& record) { CartKeeper::handleAddShopCart(record); });
     return true;
 }
 
@@ -99,7 +97,7 @@ void AppDelegate::customizeTabBarForController(kit::TabBarController& tabs) {
         tabs.setItemBackgroundImages(index, "tabbar_selected_background", "tabbar_selected_background");
         tabs.setItemImages(index, tabLooks[index].image, tabLooks[index].selectedImage);
         // The cart screen exists by now, so it shows the stored cart's badge from the start.
-        if (index == cartTab) kit::NotificationCenter::defaultCenter().post("changeItemBadge");
+        if (index == cartTab) Cart::shared().announce();
     }
 }
 

@@ -49,5 +49,4 @@ private:
     std::shared_ptr<ServerSync> serverSync_;
     ReachabilityMonitor reachability_;
     kit::Observation againGetCipherObservation_;
-    kit::Observation addShopCartObservation_;
 };

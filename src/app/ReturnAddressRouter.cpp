@@ -1,12 +1,12 @@
 #include "app/ReturnAddressRouter.h"
 
-#include "app/AppConfig.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/Url.h"
 #include "kit/services/ShareService.h"
 #include "kit/services/WalletClient.h"
 #include "net/WalletResult.h"
+#include "session/AppConfig.h"
 #include "ui/CustomDialogView.h"
 
 namespace {

@@ -1,11 +1,12 @@
 #include "app/ServerSync.h"
 
-#include "app/AppConfig.h"
-#include "app/StringChecks.h"
 #include "net/AppIdentity.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
+#include "session/AppConfig.h"
+#include "session/SignedInUser.h"
+#include "session/StringChecks.h"
 
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Dates.h"
@@ -31,7 +32,7 @@ struct NoticeRequest {
 NoticeRequest noticeRequest() {
     DeviceQuery device;
     std::string version(AppIdentity::requestVersion);
-    std::string userId = kit::UserDefaults::standard().string("userid");
+    std::string userId = SignedInUser::useridText();
     NoticeRequest request;
     request.query.emplace_back("version", version);
     for (auto& pair : device.query(DeviceQuery::shortRun())) request.query.push_back(pair);

@@ -1,6 +1,5 @@
 #include "catalogue/AllCommodityViewController.h"
 
-#include "app/AppConfig.h"
 #include "catalogue/AllCommodityCell.h"
 #include "catalogue/CatalogueNotifications.h"
 #include "catalogue/DetailsViewController.h"
@@ -9,12 +8,13 @@
 #include "catalogue/ShopTypeCell.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
+#include "session/AppConfig.h"
+#include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
@@ -113,7 +113,7 @@ void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket) 
     Query query{{"pt_id", *selectType_}};
     for (auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(std::move(pair));
     const std::string page = std::to_string(ticket.page);
-    query.emplace_back("u_id", kit::UserDefaults::standard().string("userid"));
+    query.emplace_back("u_id", SignedInUser::useridText());
     query.emplace_back("PIN", page);
     auto weak = weakSelf();
     SignedRequest::get(

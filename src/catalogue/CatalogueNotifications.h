@@ -9,6 +9,4 @@ struct CatalogueNotifications {
     static constexpr const char* refreshPublishList = "refreshPublishList";
     // A purchase went through: the all-products list reloads.
     static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
-    // A product record copy for the cart keeper.
-    static constexpr const char* addShopCartDispose = "addShopCartDispose";
 };

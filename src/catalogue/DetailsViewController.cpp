@@ -1,16 +1,16 @@
 #include "catalogue/DetailsViewController.h"
 
-#include "app/AppConfig.h"
 #include "catalogue/BuyRecordCell.h"
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PastPublishViewController.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
+#include "session/AppConfig.h"
+#include "session/Cart.h"
 #include "shop/LuckyNumberPopup.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
@@ -540,12 +540,12 @@ void DetailsViewController::shopCartButtonClick() {
 }
 
 void DetailsViewController::joinShopCartClick() {
-    kit::NotificationCenter::defaultCenter().post("addShopCartDispose", commodityDict_);
+    Cart::shared().add(commodityDict_);
     view()->addSubview(YJAlertView::create());
 }
 
 void DetailsViewController::buyNowClick() {
-    kit::NotificationCenter::defaultCenter().post("addShopCartDispose", commodityDict_);
+    Cart::shared().add(commodityDict_);
     shopCartButtonClick();
 }
 

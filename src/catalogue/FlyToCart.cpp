@@ -1,8 +1,7 @@
 #include "catalogue/FlyToCart.h"
 
-#include "catalogue/CatalogueNotifications.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
+#include "session/Cart.h"
 #include "ui/YJAlertView.h"
 
 void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit::Rect start, kit::Json record) {
@@ -20,7 +19,7 @@ void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit:
             flyer->setAlpha(0);
         },
         [record = std::move(record), weakFlyer = std::weak_ptr<kit::ImageView>(flyer)] {
-            kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::addShopCartDispose, record);
+            Cart::shared().add(record);
             if (auto landed = weakFlyer.lock()) landed->removeFromSuperview();
         });
     screenView.addSubview(YJAlertView::create());

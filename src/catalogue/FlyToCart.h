@@ -7,7 +7,7 @@
 
 // The cart buttons of the product lists: a copy of the product's picture flies from the cell to
 // the cart tab for a second while a toast confirms at once; when it lands the product record goes
-// to the cart keeper and the copy is removed.
+// into the cart and the copy is removed.
 class FlyToCart {
 public:
     FlyToCart() = delete;

@@ -1,6 +1,5 @@
 #include "catalogue/LuckyRuleViewController.h"
 
-#include "app/AppConfig.h"
 #include "catalogue/LastTimeCell.h"
 #include "catalogue/PublishLuckyCell.h"
 #include "catalogue/PublishRuleCell.h"
@@ -9,6 +8,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "net/SignedRequest.h"
+#include "session/AppConfig.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/LoadingView.h"

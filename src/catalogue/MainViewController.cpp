@@ -1,6 +1,5 @@
 #include "catalogue/MainViewController.h"
 
-#include "app/AppConfig.h"
 #include "catalogue/AllCommodityCell.h"
 #include "catalogue/BannerHeaderCell.h"
 #include "catalogue/CatalogueNotifications.h"
@@ -19,6 +18,7 @@
 #include "kit/ui/TabBarController.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
+#include "session/AppConfig.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/PagedList.h"

@@ -1,19 +1,19 @@
 #include "catalogue/PublishViewController.h"
 
-#include "app/AppConfig.h"
 #include "catalogue/CatalogueNotifications.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/PublishCell.h"
 #include "catalogue/ReducedModeFilter.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
+#include "session/AppConfig.h"
+#include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
@@ -83,7 +83,7 @@ void PublishViewController::requestNewPublishList(PagedList::Ticket ticket) {
     requestSucceed_ = false;
     DeviceQuery device;
     Query query = device.query(DeviceQuery::shortRun());
-    const std::string userId = kit::UserDefaults::standard().string("userid");
+    const std::string userId = SignedInUser::useridText();
     const std::string page = std::to_string(ticket.page);
     query.emplace_back("u_id", userId);
     query.emplace_back("PIN", page);

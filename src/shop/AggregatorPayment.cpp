@@ -1,8 +1,8 @@
 #include "shop/AggregatorPayment.h"
 
-#include "app/AppConfig.h"
-#include "kit/foundation/UserDefaults.h"
 #include "net/ServerHosts.h"
+#include "session/AppConfig.h"
+#include "session/SignedInUser.h"
 #include "shop/WalletPayment.h"
 
 kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, const std::string& amount,
@@ -15,7 +15,7 @@ kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, cons
     order.merchantOrderId = kit::textOf(orderAnswer, "out_trade_no");
     order.waresId = "1";
     order.price = amount;
-    order.appUserId = kit::UserDefaults::standard().string("userid");
+    order.appUserId = SignedInUser::useridText();
     order.waresName = kit::textOf(orderAnswer, "name");
     order.privateInfo = kit::textOf(orderAnswer, "description");
     return order;

@@ -1,8 +1,8 @@
 #include "shop/BalancePayCell.h"
 
 #include "kit/foundation/Format.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Screen.h"
+#include "session/SignedInUser.h"
 #include "ui/TextMarker.h"
 
 BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
@@ -16,7 +16,7 @@ BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier,
     line->setBackgroundColor(kit::Color::black(0.1));
     row->addSubview(line);
 
-    const std::string balance = std::to_string(kit::intValue(kit::UserDefaults::standard().string("money")));
+    const std::string balance = std::to_string(SignedInUser::money());
     auto title = kit::Label::create({10, 7.5, 200, 30});
     title->setFont(kit::Font::system(14 * u));
     title->setAttributedText(

@@ -1,8 +1,8 @@
 #include "shop/ShopCartCell.h"
 
-#include "app/AppConfig.h"
 #include "kit/foundation/Format.h"
 #include "kit/ui/Screen.h"
+#include "session/AppConfig.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "shop/ShopCartViewController.h"
 
-#include "app/AppConfig.h"
-#include "app/StringChecks.h"
+#include "session/AppConfig.h"
+#include "session/Cart.h"
+#include "session/SignedInUser.h"
 #include "shop/ShopCartCell.h"
 #include "shop/ShopPayViewController.h"
 #include "signin/LoginViewController.h"
@@ -28,8 +29,7 @@ std::shared_ptr<ShopCartViewController> self(ShopCartViewController& screen) {
 }  // namespace
 
 ShopCartViewController::ShopCartViewController()
-    : badgeObservation_(kit::NotificationCenter::defaultCenter().observe(
-          "changeItemBadge", [this](const kit::Json&) { updateItemBadge(); })) {}
+    : cartObservation_(Cart::shared().observe([this] { updateItemBadge(); })) {}
 
 void ShopCartViewController::viewDidLoad() {
     initNav();
@@ -125,23 +125,15 @@ void ShopCartViewController::viewWillDisappear(bool) {
     keyboardHideObservation_ = {};
 }
 
-void ShopCartViewController::readStoredCart() {
-    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
-    shopCartMArr_ = stored.is_array() ? stored : kit::Json::array();
-}
-
-void ShopCartViewController::storeCart() {
-    auto& defaults = kit::UserDefaults::standard();
-    defaults.set("shopCartMArr", shopCartMArr_);
-    defaults.synchronize();
-}
+void ShopCartViewController::readStoredCart() { shopCartMArr_ = Cart::shared().lines(); }
 
 void ShopCartViewController::updateItemBadge() {
-    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
-    const size_t count = stored.is_array() ? stored.size() : 0;
+    const kit::Json stored = Cart::shared().lines();
+    const size_t count = stored.size();
     if (auto tabs = tabBarController()) tabs->setBadgeValue(cartTab, count ? kit::format("%ld", count) : "");
-    if (myTableView_) {
-        readStoredCart();
+    // An edit made here is shown already; a cart changed elsewhere is shown afresh.
+    if (myTableView_ && stored != shopCartMArr_) {
+        shopCartMArr_ = stored;
         myTableView_->reloadData();
         updateTotalMoney();
     }
@@ -159,14 +151,7 @@ void ShopCartViewController::goShoppingClick() {
 
 void ShopCartViewController::submitButtonClick() {
     if (shopCartMArr_.empty()) return;
-    auto& defaults = kit::UserDefaults::standard();
-    for (const char* key : {"userid", "userToken"}) {
-        const kit::Json value = defaults.object(key);
-        if (isBlankString(value) || kit::textOf(value).empty()) {
-            loginButtonClick();
-            return;
-        }
-    }
+    if (!SignedInUser::isSignedIn()) return loginButtonClick();
     if (auto stack = navigationController()) stack->pushViewController(ShopPayViewController::create(), true);
 }
 
@@ -183,7 +168,7 @@ int ShopCartViewController::lineOf(const kit::View& control) const {
 
 void ShopCartViewController::changeCount(int index, int count) {
     shopCartMArr_[static_cast<size_t>(index)]["shopNum"] = std::to_string(count);
-    storeCart();
+    Cart::shared().setShares(static_cast<size_t>(index), std::to_string(count));
     const kit::IndexPath row{0, index};
     if (auto cell = myTableView_->cellForRow(row))
         if (auto field = std::dynamic_pointer_cast<kit::TextField>(cell->viewWithTag(ShopCartCell::quantityTag)))
@@ -225,7 +210,7 @@ void ShopCartViewController::textFieldEditChanged(kit::TextField& field) {
     field.setText(std::to_string(typed > most ? most : typed));
     if (kit::intValue(field.text()) <= 0) field.setText("1");
     line["shopNum"] = field.text();
-    storeCart();
+    Cart::shared().setShares(static_cast<size_t>(index), field.text());
     updateTotalMoney();
 }
 
@@ -234,9 +219,9 @@ void ShopCartViewController::deleteButtonClick(kit::View& control) {
     const int index = lineOf(control);
     if (index < 0) return;
     shopCartMArr_.erase(static_cast<size_t>(index));
-    storeCart();
-    kit::NotificationCenter::defaultCenter().post("changeItemBadge");
+    Cart::shared().remove(static_cast<size_t>(index));
     myTableView_->reloadData();
+    updateTotalMoney();
 }
 
 void ShopCartViewController::textFieldDidBeginEditing(kit::TextField& field) {

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-// The cart tab's root: the stored cart (`shopCartMArr`) with quantity controls, the total and
-// checkout. From its creation it keeps the cart tab's badge in step with the stored cart
-// (`changeItemBadge`). Every edit changes the working copy and stores the whole copy back.
+// The cart tab's root: the cart with quantity controls, the total and checkout. From its creation
+// it keeps the cart tab's badge in step with the cart. Every edit changes the shown copy and
+// then the cart.
 class ShopCartViewController : public kit::ViewController,
                                public kit::TableViewDataSource,
                                public kit::TableViewDelegate {
@@ -56,7 +56,6 @@ private:
     void initNav();
     void initUI();
     void readStoredCart();
-    void storeCart();
     // The cart line a row's control belongs to; -1 when it is not in a shown row.
     int lineOf(const kit::View& control) const;
     // The line with its `shopNum` set to `count`, stored and shown.
@@ -71,7 +70,7 @@ private:
     std::shared_ptr<kit::Label> totalMoneyLabel_;
     double pushLength_ = 0;
     int topYPos_ = 0;
-    kit::Observation badgeObservation_;
+    kit::Observation cartObservation_;
     kit::Observation keyboardShowObservation_;
     kit::Observation keyboardHideObservation_;
 };

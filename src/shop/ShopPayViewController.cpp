@@ -1,10 +1,13 @@
 #include "shop/ShopPayViewController.h"
 
-#include "app/AppConfig.h"
 #include "net/DeviceQuery.h"
 #include "net/ServerHosts.h"
 #include "net/SignedRequest.h"
 #include "net/WalletResult.h"
+#include "session/AppConfig.h"
+#include "session/Cart.h"
+#include "session/SessionNotifications.h"
+#include "session/SignedInUser.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/BalancePayCell.h"
 #include "shop/IndentViewController.h"
@@ -17,7 +20,6 @@
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
@@ -134,9 +136,7 @@ void ShopPayViewController::buildHeaders() {
     payHeadView_->addSubview(line);
 }
 
-int ShopPayViewController::storedBalance() const {
-    return kit::intValue(kit::UserDefaults::standard().string("money"));
-}
+int ShopPayViewController::storedBalance() const { return SignedInUser::money(); }
 
 bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMode(); }
 
@@ -147,8 +147,7 @@ void ShopPayViewController::requestPayOptions() {
     DeviceQuery device;
     Query query = {{"version", "1_0_0"}};
     for (const auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(pair);
-    const kit::Json userid = kit::UserDefaults::standard().object("userid");
-    const std::string uid = userid.is_null() ? "" : kit::textOf(userid);
+    const std::string uid = SignedInUser::useridText();
     query.emplace_back("u_id", uid);
     const std::weak_ptr<ShopPayViewController> weak = self();
     auto finish = [weak]() -> std::shared_ptr<ShopPayViewController> {
@@ -189,8 +188,7 @@ void ShopPayViewController::leaveAfterDialog(const std::string& message, const s
 }
 
 void ShopPayViewController::setupPayView() {
-    const kit::Json stored = kit::UserDefaults::standard().object("shopCartMArr");
-    shopPayMArr_ = stored.is_array() ? stored : kit::Json::array();
+    shopPayMArr_ = Cart::shared().lines();
     isBalancePay_ = !AppConfig::isReducedMode();
     selectIndex_ = 0;
     int total = 0;
@@ -286,7 +284,7 @@ void ShopPayViewController::requestOrder(Channel channel) {
     for (const kit::Json& line : shopPayMArr_)
         info.push_back({{"pn_id", line.contains("pn_id") ? line["pn_id"] : kit::Json()},
                         {"shop_num", line.contains("shopNum") ? line["shopNum"] : kit::Json()}});
-    const kit::Json userid = kit::UserDefaults::standard().object("userid");
+    const kit::Json userid = SignedInUser::userid();
     const kit::Json body = {{"info", info},
                             {"total_pay", std::to_string(split_.totalPay)},
                             {"balance_pay", std::to_string(split_.balancePay)},
@@ -363,13 +361,10 @@ void ShopPayViewController::aggregatorResult(int status, const kit::Json& result
 
 void ShopPayViewController::paySucceed(const kit::Json& message) {
     auto& center = kit::NotificationCenter::defaultCenter();
-    center.post("GetUserInfoNotification");
+    center.post(SessionNotifications::GetUserInfoNotification);
     // The purchase is done whatever becomes of the dialog (another one may be open and drop
     // it): the cart is emptied now, so the same shares can never be paid twice.
-    auto& defaults = kit::UserDefaults::standard();
-    defaults.set("shopCartMArr", kit::Json::array());
-    defaults.synchronize();
-    center.post("changeItemBadge");
+    Cart::shared().clear();
     center.post("UpdateAllCommodityList");
     CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
         ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int index) {

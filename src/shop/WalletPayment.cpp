@@ -1,10 +1,10 @@
 #include "shop/WalletPayment.h"
 
-#include "app/AppConfig.h"
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
 #include "net/ServerHosts.h"
 #include "net/UrlEscaping.h"
+#include "session/AppConfig.h"
 #include "ui/CustomDialogView.h"
 
 #include <utility>

@@ -1,12 +1,12 @@
 #include "signin/RegisterViewController.h"
 
-#include "app/SignedInUser.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
+#include "session/SignedInUser.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"

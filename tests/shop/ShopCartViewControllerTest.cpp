@@ -148,3 +148,16 @@ TEST_F(ShopCartViewControllerTest, RowUnderTheKeyboardLiftsTheListAndComesBack) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopCartViewControllerTest, StoredEntriesThatAreNoProductsAreLeftOutAndTheRestStaysEditable) {
+    show(kit::Json::array({7, line("1", "2"), nullptr}));
+    EXPECT_EQ(tabs->badgeValue(ShopCartViewController::cartTab), "1");
+    ASSERT_TRUE(cell(0));
+    kit::test::tap(cell(0)->addNumButton());
+    EXPECT_EQ(storedCount(0), "3");
+    EXPECT_EQ(cartScreen->totalMoneyLabel()->text(), "￥ 3");
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "session/AppConfig.h"
 
 #include "support/RequestTestFixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/StringChecks.h"
+#include "session/StringChecks.h"
 
 #include <gtest/gtest.h>
 

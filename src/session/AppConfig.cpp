@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "session/AppConfig.h"
 
 #include "net/ServerHosts.h"
 #include "net/TYSignUtil.h"

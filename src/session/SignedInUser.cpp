@@ -1,7 +1,7 @@
-#include "app/SignedInUser.h"
+#include "session/SignedInUser.h"
 
-#include "app/StringChecks.h"
 #include "kit/foundation/UserDefaults.h"
+#include "session/StringChecks.h"
 
 namespace {
 
@@ -25,3 +25,9 @@ bool SignedInUser::isSignedIn() {
     const auto& defaults = kit::UserDefaults::standard();
     return !isBlankString(defaults.object("userid")) && !isBlankString(defaults.object("userToken"));
 }
+
+kit::Json SignedInUser::userid() { return kit::UserDefaults::standard().object("userid"); }
+
+std::string SignedInUser::useridText() { return kit::UserDefaults::standard().string("userid"); }
+
+int SignedInUser::money() { return kit::intValue(kit::UserDefaults::standard().string("money")); }

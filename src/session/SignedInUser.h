@@ -2,14 +2,25 @@
 
 #include "kit/foundation/Json.h"
 
+#include <string>
+
 // The signed-in user of the whole client: the store keys `userid`, `userToken` and `money`,
-// written together by a successful sign-in or registration.
+// written together by a successful sign-in or registration. Every screen asks here.
 class SignedInUser {
 public:
+    SignedInUser() = delete;
+
     // Stores `u_id`, `token` and `money` of a successful answer as received (text or number),
     // then synchronizes the store. A missing or null value removes its key, so a broken answer
     // never leaves "<null>" behind as a user id.
     static void store(const kit::Json& answer);
     // Neither `userid` nor `userToken` is blank.
     static bool isSignedIn();
+
+    // The user id as stored (text or number, as the server sent it); null when there is none.
+    static kit::Json userid();
+    // The user id as text; "" when there is none.
+    static std::string useridText();
+    // The user's coins; 0 when unknown.
+    static int money();
 };
