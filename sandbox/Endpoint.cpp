@@ -23,6 +23,17 @@ std::optional<int> EndpointCall::page(const std::string& key) const {
     return value;
 }
 
+const UploadedPart* EndpointCall::part(const std::string& name) const {
+    for (const UploadedPart& uploaded : parts)
+        if (uploaded.name == name) return &uploaded;
+    return nullptr;
+}
+
+ShopUser* EndpointCall::user() const {
+    ShopUser* found = state.user(param("u_id"));
+    return found && !found->bot ? found : nullptr;
+}
+
 Json failure(const std::string& message) { return Json{{"succeed", "0"}, {"msg", message}}; }
 
 Json success(const std::string& message) { return Json{{"succeed", "1"}, {"msg", message}}; }

@@ -4,6 +4,7 @@
 #include "sandbox/SandboxJson.h"
 #include "sandbox/ShopAnswers.h"
 #include "sandbox/ShopState.h"
+#include "sandbox/UploadStore.h"
 
 #include <functional>
 #include <initializer_list>
@@ -19,6 +20,7 @@ struct EndpointCall {
     const QueryParams& query;
     const Json& body;  // the JSON body of a POST; null otherwise
     const ShopAnswers& answers;
+    const std::vector<UploadedPart>& parts;  // the files of a multipart POST, in the order sent
 
     // The query value, or "" when the key was not sent.
     std::string param(const std::string& key) const;
@@ -26,6 +28,10 @@ struct EndpointCall {
     std::optional<Json> missing(std::initializer_list<const char*> keys) const;
     // The query value as a page number from 1; empty when it is not one.
     std::optional<int> page(const std::string& key = "PIN") const;
+    // The uploaded file of form field `name`, or null.
+    const UploadedPart* part(const std::string& name) const;
+    // The signed-in user named by `u_id`; null when there is none (or it is a simulated buyer).
+    ShopUser* user() const;
 };
 
 using EndpointHandler = std::function<Json(const EndpointCall&)>;

@@ -86,6 +86,7 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
         if (name == "period" && method == "GET") return period(params);
         if (name == "payment-keys" && method == "GET") return paymentKeys();
         if (name == "payment" && post) return setPaymentScript(params);
+        if (name == "feedback" && method == "GET") return feedback();
         if (name == "account" && method == "GET") return account(params);
         if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
         status = 404;
@@ -135,7 +136,27 @@ Json SandboxControls::account(const Json& params) {
         for (const Purchase* purchase : state_.purchasesOf(period->pnid, user->uid))
             purchases.push_back(
                 Json{{"pn_id", purchase->pnid}, {"shares", purchase->shares}, {"numbers", purchase->numbers}});
-    return Json{{"ok", true}, {"u_id", user->uid}, {"money", user->money}, {"purchases", purchases}};
+    return Json{{"ok", true},
+                {"u_id", user->uid},
+                {"money", user->money},
+                {"purchases", purchases},
+                {"nickname", user->nickname},
+                {"avatar", user->avatar}};
+}
+
+Json SandboxControls::feedback() {
+    Json list = Json::array();
+    for (const Feedback& message : state_.feedback()) {
+        Json pictures = Json::array();
+        for (const std::string& name : message.pictures) {
+            const UploadStore::Upload* upload = state_.uploads().find(name);
+            const PictureSize size = upload ? pngSize(upload->bytes) : PictureSize{};
+            pictures.push_back(Json{{"name", name}, {"width", size.width}, {"height", size.height}});
+        }
+        list.push_back(
+            Json{{"u_id", message.uid}, {"text", message.text}, {"pictures", pictures}, {"time", message.timeMs}});
+    }
+    return Json{{"ok", true}, {"feedback", list}};
 }
 
 Json SandboxControls::sellOut(const Json& params) {

@@ -27,7 +27,10 @@ namespace sandbox {
 //   GET  /sandbox/payment-keys             the sandbox's RSA pairs (merchant, wallet, aggregator)
 //   POST /sandbox/payment    {outcome?, return?}  what the next payments at the services do:
 //                                          paid|failed|cancelled|forged|none, callback|address
-//   GET  /sandbox/account    {mobile}      a user's coins and purchases (shares and numbers)
+//   GET  /sandbox/account    {mobile}      a user's coins, purchases (shares and numbers), nickname
+//                                          and uploaded picture ("avatar", served under
+//                                          /sandbox/uploads/)
+//   GET  /sandbox/feedback                 the feedback received, with its pictures' names and sizes
 class SandboxControls {
 public:
     SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
@@ -45,6 +48,7 @@ private:
     Json paymentKeys();
     Json setPaymentScript(const Json& params);
     Json account(const Json& params);
+    Json feedback();
 
     ShopState& state_;
     FaultTable& faults_;

@@ -50,6 +50,30 @@ std::string signedValue(const Endpoint& endpoint, const QueryParams& query, cons
     return "(null)";
 }
 
+// The files of a multipart request in the order they were sent.
+std::vector<UploadedPart> uploadedParts(const httplib::Request& request) {
+    std::vector<UploadedPart> parts;
+    if (!request.is_multipart_form_data()) return parts;
+    for (const auto& [field, file] : request.files)
+        parts.push_back({file.name, file.filename, file.content_type, file.content});
+    return parts;
+}
+
+// What the request log shows of the files: no bytes, but enough to check a picture.
+Json partsJson(const std::vector<UploadedPart>& parts) {
+    Json list = Json::array();
+    for (const UploadedPart& part : parts) {
+        const PictureSize size = pngSize(part.bytes);
+        list.push_back(Json{{"name", part.name},
+                            {"filename", part.fileName},
+                            {"type", part.contentType},
+                            {"size", part.bytes.size()},
+                            {"width", size.width},
+                            {"height", size.height}});
+    }
+    return list;
+}
+
 }  // namespace
 
 SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
@@ -76,6 +100,9 @@ SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
         [this](const httplib::Request& request, httplib::Response& response) { servePayment(request, response); });
     server_.Get("/api/web/.*", web);
     server_.Get("/sandbox/img/.*", picture);
+    server_.Get(
+        std::string(UploadStore::kPath) + ".*",
+        [this](const httplib::Request& request, httplib::Response& response) { serveUpload(request, response); });
     server_.Get("/sandbox/.*", control);
     server_.Post("/sandbox/.*", control);
     server_.Delete("/sandbox/.*", control);
@@ -127,6 +154,7 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
                           ? Json::parse(request.body, nullptr, false)
                           : Json();
     const Json readBody = body.is_discarded() ? Json() : body;
+    const std::vector<UploadedPart> parts = uploadedParts(request);
     const std::string sign = request.get_header_value("sign");
 
     const Endpoint* endpoint = cipherName.empty() ? registry_.find(name) : nullptr;
@@ -152,7 +180,8 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
                   {"params", paramsJson(query)},
                   {"sign", sign},
                   {"sign_ok", signOk},
-                  {"body", request.body.substr(0, kLoggedBodyBytes)}});
+                  {"body", request.is_multipart_form_data() ? std::string{} : request.body.substr(0, kLoggedBodyBytes)},
+                  {"parts", partsJson(parts)}});
 
     if (applyFault(name, response)) return;
     if (!known) return answerJson(response, Json{{"succeed", "0"}, {"msg", "接口不存在"}}, 404);
@@ -164,7 +193,7 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
         return answerJson(response, answer);
     }
     const ShopAnswers answers(state_, baseUrl(request));
-    const EndpointCall call{state_, query, readBody, answers};
+    const EndpointCall call{state_, query, readBody, answers, parts};
     answerJson(response, endpoint->handler(call));
 }
 
@@ -201,6 +230,14 @@ void SandboxServer::servePicture(const httplib::Request& request, httplib::Respo
     if (name.empty() || name.size() > 100 || name.find('/') != std::string::npos)
         return answerJson(response, Json{{"succeed", "0"}, {"msg", "图片不存在"}}, 404);
     response.set_content(drawNamedPicture(name), "image/png");
+}
+
+void SandboxServer::serveUpload(const httplib::Request& request, httplib::Response& response) {
+    const std::string name = request.path.substr(std::string(UploadStore::kPath).size());
+    std::scoped_lock lock(state_.mutex());
+    const UploadStore::Upload* upload = state_.uploads().find(name);
+    if (!upload) return answerJson(response, Json{{"succeed", "0"}, {"msg", "图片不存在"}}, 404);
+    response.set_content(upload->bytes, upload->contentType);
 }
 
 void SandboxServer::serveWebPage(const httplib::Request& request, httplib::Response& response) {

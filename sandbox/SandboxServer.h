@@ -36,6 +36,7 @@ private:
     void routeControl(const httplib::Request& request, httplib::Response& response);
     void servePayment(const httplib::Request& request, httplib::Response& response);
     void servePicture(const httplib::Request& request, httplib::Response& response);
+    void serveUpload(const httplib::Request& request, httplib::Response& response);
     void serveWebPage(const httplib::Request& request, httplib::Response& response);
     // Sleeps for an injected delay; answers true when an injected body was sent instead.
     bool applyFault(const std::string& endpoint, httplib::Response& response);

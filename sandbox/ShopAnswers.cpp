@@ -23,7 +23,13 @@ std::string ShopAnswers::productPictureUrl(const std::string& pid, int index) co
     return pictureUrl("product-" + pid + "-" + std::to_string(index) + ".png");
 }
 
-std::string ShopAnswers::avatarUrl(const std::string& uid) const { return pictureUrl("avatar-" + uid + ".png"); }
+std::string ShopAnswers::uploadUrl(const std::string& name) const { return baseUrl_ + UploadStore::kPath + name; }
+
+std::string ShopAnswers::avatarUrl(const std::string& uid) const {
+    const ShopUser* user = state_.user(uid);
+    if (user && !user->avatar.empty()) return uploadUrl(user->avatar);
+    return pictureUrl("avatar-" + uid + ".png");
+}
 
 Json ShopAnswers::productRecord(const Period& period) const {
     const Product* product = state_.product(period.pid);

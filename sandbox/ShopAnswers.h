@@ -19,7 +19,9 @@ public:
     std::string absoluteUrl(const std::string& address) const;
     std::string pictureUrl(const std::string& name) const;
     std::string productPictureUrl(const std::string& pid, int index) const;
+    // The user's uploaded picture, else one the sandbox draws.
     std::string avatarUrl(const std::string& uid) const;
+    std::string uploadUrl(const std::string& name) const;
 
     Json productRecord(const Period& period) const;
     // A product record plus the announcement of `period` itself; the winner's keys stay empty

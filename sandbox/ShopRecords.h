@@ -8,6 +8,15 @@ namespace sandbox {
 
 // The plain records that ShopState keeps; answers are built from them by ShopAnswers.
 
+// Where a user's prizes are shipped; the region is names separated by blanks.
+struct DeliveryAddress {
+    std::string name;
+    std::string mobile;
+    std::string phone;
+    std::string region;
+    std::string address;
+};
+
 struct ShopUser {
     std::string uid;
     std::string mobile;
@@ -20,6 +29,16 @@ struct ShopUser {
     std::int64_t money = 0;
     std::int64_t frozen = 0;
     bool bot = false;
+    std::string avatar;  // the name of an uploaded picture; "" for the drawn one
+    DeliveryAddress delivery;
+};
+
+// A feedback message as the shop keeps it, with the names of its uploaded pictures.
+struct Feedback {
+    std::string uid;
+    std::string text;
+    std::vector<std::string> pictures;
+    std::int64_t timeMs = 0;
 };
 
 struct Category {

@@ -64,6 +64,8 @@ void ShopState::reset() {
     users_.clear();
     smsCodes_.clear();
     debugReports_.clear();
+    uploads_.clear();
+    feedback_.clear();
     orders_.clear();
     nextOrderId_ = 1;
     paymentScript_ = Json{{"outcome", "paid"}, {"return", "callback"}};

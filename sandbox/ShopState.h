@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxJson.h"
 #include "sandbox/ShopRecords.h"
+#include "sandbox/UploadStore.h"
 
 #include <cstdint>
 #include <deque>
@@ -103,6 +104,10 @@ public:
     // Texts the client reported as unreadable answers.
     std::vector<std::string>& debugReports() { return debugReports_; }
 
+    // Pictures users uploaded, and the feedback they sent, oldest first.
+    UploadStore& uploads() { return uploads_; }
+    std::vector<Feedback>& feedback() { return feedback_; }
+
     std::mt19937_64& random() { return random_; }
     int countdownSeconds() const { return options_.countdownSeconds; }
 
@@ -135,6 +140,8 @@ private:
     Json config_;
     std::map<std::string, std::string> smsCodes_;
     std::vector<std::string> debugReports_;
+    UploadStore uploads_;
+    std::vector<Feedback> feedback_;
     std::map<std::string, ShopOrder> orders_;
     std::int64_t nextOrderId_ = 0;
     Json paymentScript_;

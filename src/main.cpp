@@ -9,6 +9,7 @@
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/services/ImagePickerController.h"
 #include "kit/shell/ApplicationRunner.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
     if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);
     if (commandLine->screen) kit::Screen::main().setSizeFromText(commandLine->screen->c_str());
+    if (commandLine->photoDirectory) kit::ImagePickerController::setPhotoLibraryDirectory(*commandLine->photoDirectory);
     if (!kit::UserDefaults::standard().open(kit::Paths::dataDirectory()))
         kit::logLine("the store could not be read; starting with what could be kept");
 

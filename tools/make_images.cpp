@@ -499,6 +499,18 @@ std::vector<Picture> pictures() {
                      strokeRounded(cr, 0, 0, w, h, 6, rgb(255, 255, 255, 0.7), 1.5);
                      text(cr, "星澜集市 晒单", w / 2, h / 2, 14, rgb(255, 255, 255, 0.8));
                  }});
+    // The application's icon: a coin on the shop's red, as shared pages show it.
+    p.push_back({"AppIcon", 60, 60, [](cairo_t* cr, double w, double h) {
+                     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
+                     cairo_pattern_add_color_stop_rgb(gradient, 0, kRed.r, kRed.g, kRed.b);
+                     cairo_pattern_add_color_stop_rgb(gradient, 1, kDarkRed.r, kDarkRed.g, kDarkRed.b);
+                     roundedRect(cr, 0, 0, w, h, 13);
+                     cairo_set_source(cr, gradient);
+                     cairo_fill(cr);
+                     cairo_pattern_destroy(gradient);
+                     coinGlyph(cr, w / 2, h * 0.42, 17);
+                     text(cr, "星澜", w / 2, h * 0.82, 10, kWhite);
+                 }});
     const std::vector<std::tuple<std::string, Rgb, std::string>> menu = {
         {"buy", rgb(252, 38, 68), "抢"},       {"lucky", rgb(255, 150, 30), "奖"},
         {"bask", rgb(240, 90, 150), "晒"},     {"address", rgb(60, 150, 230), "址"},

@@ -26,7 +26,11 @@ void registerShopEndpoints(EndpointRegistry& registry) {
                                payZhifubaoEndpoint,
                                payAibeiEndpoint,
                                payZhifubaoBackEndpoint,
-                               payAibeiBackEndpoint}) {
+                               payAibeiBackEndpoint,
+                               userEndpoint,
+                               menuEndpoint,
+                               userBasicEndpoint,
+                               messageEndpoint}) {
         registry.add(make());
     }
 }

@@ -29,6 +29,12 @@ Endpoint productDetailEndpoint();
 Endpoint productResultEndpoint();
 Endpoint userJackpotEndpoint();
 
+// User centre.
+Endpoint userEndpoint();
+Endpoint menuEndpoint();
+Endpoint userBasicEndpoint();
+Endpoint messageEndpoint();
+
 // Payment.
 Endpoint payOptionEndpoint();
 Endpoint payZhifubaoEndpoint();

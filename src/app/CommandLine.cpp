@@ -68,6 +68,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--screen wants WIDTHxHEIGHT in points, for example 375x667";
                 ok = false;
             }
+        } else if (flag == "--photo-dir") {
+            ok = value(line.photoDirectory);
         } else if (flag == "--headless") {
             ok = noValue(line.headless);
         } else if (flag == "--automation") {
@@ -84,10 +86,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
-           " [--api-host URL] [--data-dir DIR] [--screen WxH] [--headless] [--automation] [--help]\n"
+           " [--api-host URL] [--data-dir DIR] [--screen WxH] [--photo-dir DIR] [--headless] [--automation]\n"
+           "       [--help]\n"
            "  --api-host URL   the shop's API host (default: $SHOP_API_HOST, else the loopback sandbox)\n"
            "  --data-dir DIR   where the client keeps its store and documents\n"
            "  --screen WxH     screen size in points (default 375x667)\n"
+           "  --photo-dir DIR  the pictures the photo library offers when a screen asks for a photo\n"
            "  --headless       run without a window\n"
            "  --automation     read commands on stdin, answer JSON lines on stdout\n"
            "                   (dump, tap TEXT|#ID, type TEXT, scroll DX DY, pull, wait SECONDS,\n"

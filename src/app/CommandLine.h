@@ -8,6 +8,7 @@
 //   --api-host URL   the shop's API host (else SHOP_API_HOST, else the loopback sandbox)
 //   --data-dir DIR   where the store and the Documents folder live
 //   --screen WxH     the screen size in points (375x667 by default)
+//   --photo-dir DIR  the pictures the image picker's library offers
 //   --headless       no window
 //   --automation     line commands on stdin, JSON answers on stdout
 //   --help           usage, then exit
@@ -17,6 +18,7 @@ public:
     std::optional<std::string> apiHost;
     std::optional<std::string> dataDirectory;
     std::optional<std::string> screen;  // "WxH", checked
+    std::optional<std::string> photoDirectory;
     bool headless = false;
     bool automation = false;
     bool help = false;

@@ -7,19 +7,21 @@ namespace {
 TEST(CommandLine, ReadsEveryFlagInBothSpellings) {
     std::string error;
     auto line = CommandLine::parse({"--api-host", "http://127.0.0.1:8080", "--data-dir=/tmp/d", "--screen", "414x736",
-                                    "--headless", "--automation"},
+                                    "--photo-dir", "/tmp/photos", "--headless", "--automation"},
                                    error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(line->apiHost, "http://127.0.0.1:8080");
     EXPECT_EQ(line->dataDirectory, "/tmp/d");
     EXPECT_EQ(line->screen, "414x736");
+    EXPECT_EQ(line->photoDirectory, "/tmp/photos");
     EXPECT_TRUE(line->headless);
     EXPECT_TRUE(line->automation);
     EXPECT_FALSE(line->help);
 
     auto none = CommandLine::parse({}, error);
     ASSERT_TRUE(none);
-    EXPECT_FALSE(none->apiHost || none->dataDirectory || none->screen || none->headless || none->automation);
+    EXPECT_FALSE(none->apiHost || none->dataDirectory || none->screen || none->photoDirectory || none->headless ||
+                 none->automation);
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithAReason) {
@@ -29,6 +31,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {"--api-host"},
         {"--api-host="},
         {"--data-dir"},
+        {"--photo-dir"},
         {"--headless=1"},
         {"--screen", "375"},
         {"--screen", "0x667"},

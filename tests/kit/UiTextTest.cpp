@@ -4,6 +4,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
+#include "kit/ui/Utf8.h"
 #include "kit/ui/WebView.h"
 
 using namespace kit;
@@ -62,4 +63,15 @@ TEST(LabelSize, RealTextMeasurementGrowsWithTextAndWraps) {
     Size wrapped = label->sizeThatFits({100, 0});
     EXPECT_LE(wrapped.width, 100);
     EXPECT_GE(wrapped.height, 2 * one.height);
+}
+
+TEST(Utf16Length, CountsCharactersBeyondTheBasicPlaneTwice) {
+    struct Case {
+        const char* text;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"", 0}, {"abc", 3}, {"反馈", 2}, {"\xF0\x9F\x98\x80", 2}, {"a\xF0\x9F\x98\x80\n", 4}, {"\xE2\x82\xAC", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::utf8::utf16Length(c.text), c.length) << c.text;
 }

@@ -158,6 +158,17 @@ SandboxProcess::Answer SandboxProcess::post(const std::string& target, const std
     return answerOf(clientFor(baseUrl_).Post(target, headers, body, contentType));
 }
 
+SandboxProcess::Answer SandboxProcess::postFiles(const std::string& target, const std::vector<FilePart>& files,
+                                                 const std::string& sign) const {
+    // With no file the client sends an empty form, as curl does.
+    if (files.empty()) return post(target, "", "application/x-www-form-urlencoded", sign);
+    httplib::Headers headers;
+    if (!sign.empty()) headers.emplace("sign", sign);
+    httplib::MultipartFormDataItems items;
+    for (const FilePart& file : files) items.push_back({file.name, file.bytes, file.fileName, "image/png"});
+    return answerOf(clientFor(baseUrl_).Post(target, headers, items));
+}
+
 SandboxProcess::Json SandboxProcess::control(const std::string& name, const Json& params) const {
     return post("/sandbox/" + name, params.dump()).json();
 }

@@ -43,10 +43,19 @@ public:
     int port() const { return port_; }
     const std::string& dataDir() const { return dataDir_; }
 
+    // A file of a multipart POST.
+    struct FilePart {
+        std::string name;  // the form field ("img1")
+        std::string fileName;
+        std::string bytes;
+    };
+
     // Raw requests; `target` is the path with an already escaped query.
     Answer get(const std::string& target, const std::string& sign = "") const;
     Answer post(const std::string& target, const std::string& body, const std::string& contentType = "application/json",
                 const std::string& sign = "") const;
+    // A multipart POST of PNG files (an empty form when there are none, as the client sends it).
+    Answer postFiles(const std::string& target, const std::vector<FilePart>& files, const std::string& sign = "") const;
 
     // A control: POST /sandbox/NAME with `params` as its body; the JSON answer.
     Json control(const std::string& name, const Json& params = Json::object()) const;

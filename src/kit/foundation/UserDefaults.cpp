@@ -1,41 +1,14 @@
 #include "kit/foundation/UserDefaults.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "kit/foundation/AtomicFile.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
 
 namespace kit {
-
-namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable.
-void syncDirectory(const std::filesystem::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 UserDefaults& UserDefaults::standard() {
     static UserDefaults defaults;
@@ -131,22 +104,11 @@ bool UserDefaults::synchronize() {
     if (file_.empty()) return false;
 
     std::string text = values_.dump(1, '\t', false, Json::error_handler_t::replace);
-    auto temporary = file_;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        log("UserDefaults: cannot write {}: {}", temporary.string(), std::strerror(errno));
+    std::string error;
+    if (!writeFileAtomically(file_, text, &error)) {
+        log("UserDefaults: {}", error);
         return false;
     }
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    written = (::close(fd) == 0) && written;
-    if (!written || ::rename(temporary.c_str(), file_.c_str()) != 0) {
-        log("UserDefaults: writing {} failed: {}", file_.string(), std::strerror(written ? errno : savedErrno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncDirectory(file_.parent_path());
     dirty_ = false;
     return true;
 }

@@ -1,19 +1,61 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kit {
 
-// Stand-in for the social-share client: records how the application set it up.
+class ActionSheet;
+class ViewController;
+
+// Stand-in for the social-share client: records how the application set it up and what it asked
+// to share, and shows a share sheet a person can answer. Nothing leaves the machine.
 class ShareService {
 public:
+    // The places a share can go, in the client's own order of preference.
+    enum class Target { WechatTimeline, Qzone, WechatSession, QQ };
+    static std::string targetName(Target target);
+
+    // What one target shares besides the sheet's text and image.
+    struct ShareData {
+        std::string title;
+        std::string url;
+    };
+
+    // One share sheet as it was asked for.
+    struct Sheet {
+        std::string appKey;
+        std::string shareText;
+        std::string shareImage;  // a resource picture by name
+        std::vector<Target> targets;
+        std::map<Target, ShareData> shareData;  // the shared data when the sheet was shown
+    };
+
+    // A target the person chose, or none when the sheet was closed.
+    using SheetHandler = std::function<void(std::optional<Target> chosen)>;
+
     static ShareService& shared();
 
     void setAppKey(std::string key) { appKey_ = std::move(key); }
     const std::string& appKey() const { return appKey_; }
     void openLog(bool enabled) { logEnabled_ = enabled; }
     bool isLogEnabled() const { return logEnabled_; }
+
+    // The shared data of each target, kept until changed.
+    ShareData& shareData(Target target) { return shareData_[target]; }
+
+    // Shows the sheet over the key window: one row per target and a close row. The handler runs
+    // once, after the sheet has gone. Answers false (nothing shown, handler dropped) when there
+    // is no window or no target.
+    bool presentShareSheet(const std::shared_ptr<ViewController>& presenter, Sheet sheet, SheetHandler handler);
+    const std::vector<Sheet>& presentedSheets() const { return presentedSheets_; }
+    // The sheet on screen, if any.
+    std::shared_ptr<ActionSheet> shownSheet() const;
+    static constexpr const char* closeTitle = "关闭";
 
     // An address by which a share or social sign-in returns to the application: kept, and
     // taken as the service's own.
@@ -29,6 +71,9 @@ private:
     std::string appKey_;
     bool logEnabled_ = false;
     std::vector<std::string> handledURLs_;
+    std::map<Target, ShareData> shareData_;
+    std::vector<Sheet> presentedSheets_;
+    std::weak_ptr<ActionSheet> shownSheet_;
 };
 
 }  // namespace kit

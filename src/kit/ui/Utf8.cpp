@@ -12,6 +12,16 @@ size_t characterCount(std::string_view text) {
     return count;
 }
 
+size_t utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (unsigned char c : text) {
+        if (isContinuation(c)) continue;
+        // A four-byte sequence encodes a character beyond U+FFFF: a surrogate pair.
+        units += (c & 0xF8) == 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 size_t byteOffset(std::string_view text, size_t index) {
     size_t seen = 0;
     for (size_t i = 0; i < text.size(); ++i) {

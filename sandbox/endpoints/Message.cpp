@@ -1,0 +1,45 @@
+#include "sandbox/endpoints/ShopEndpoints.h"
+
+#include <string_view>
+
+namespace sandbox {
+
+namespace {
+
+constexpr size_t kMaxTextUnits = 150;
+
+// The length the client counts: UTF-16 units.
+size_t utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;
+        units += (c & 0xF8) == 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+}  // namespace
+
+// Feedback: the text in the query and up to three pictures as "img1" to "img3".
+Endpoint messageEndpoint() {
+    return {"MESSAGE", {"u_id"}, [](const EndpointCall& call) {
+                if (auto error = call.missing({"u_id", "text"})) return *error;
+                const ShopUser* user = call.user();
+                if (!user) return failure("用户不存在");
+                const std::string text = call.param("text");
+                if (text.empty()) return failure("反馈内容不能为空");
+                if (utf16Length(text) > kMaxTextUnits) return failure("反馈内容不得大于150个字");
+                Feedback feedback{user->uid, text, {}, call.state.nowMs()};
+                for (const char* field : {"img1", "img2", "img3"}) {
+                    const UploadedPart* picture = call.part(field);
+                    if (!picture) continue;
+                    const std::string name = call.state.uploads().add(*picture);
+                    if (name.empty()) return failure("图片无法识别");
+                    feedback.pictures.push_back(name);
+                }
+                call.state.feedback().push_back(std::move(feedback));
+                return success("感谢您的反馈，我们会尽快处理！");
+            }};
+}
+
+}  // namespace sandbox
