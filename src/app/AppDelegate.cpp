@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/FirstLaunchGuide.h"
+#include "app/guide/FirstLaunchGuide.h"
 #include "app/PushRegistration.h"
 #include "app/ReturnAddressRouter.h"
 #include "catalogue/AllCommodityViewController.h"

@@ -98,6 +98,12 @@ std::shared_ptr<DetailsViewController> DetailsViewController::create() {
     return std::make_shared<DetailsViewController>();
 }
 
+std::shared_ptr<DetailsViewController> DetailsViewController::create(kit::Json commodityDict) {
+    auto page = create();
+    page->setCommodityDict(std::move(commodityDict));
+    return page;
+}
+
 std::shared_ptr<DetailsViewController> DetailsViewController::self() {
     return std::static_pointer_cast<DetailsViewController>(shared_from_this());
 }
@@ -556,13 +562,12 @@ void DetailsViewController::goNextPeriodClick() {
     copyKey(record, "p_id", commodityDetailsDict_, "new_p_id");
     copyKey(record, "detail", commodityDetailsDict_, "new_detail");
     copyKey(record, "img", commodityDict_, "img");
-    auto next = DetailsViewController::create();
-    next->setCommodityDict(std::move(record));
-    push(next);
+    push(create(std::move(record)));
 }
 
 void DetailsViewController::pastPublishTap() {
-    auto past = PastPublishViewController::create();
+    auto past = PastPublishViewController::create(
+        [](const kit::Json& period) -> std::shared_ptr<kit::ViewController> { return create(period); });
     past->setPublishPid(CommodityRecord::displayText(commodityDict_, "p_id"));
     push(past);
 }

@@ -27,6 +27,8 @@ class DetailsViewController : public kit::ViewController,
                               public kit::TableViewDelegate {
 public:
     static std::shared_ptr<DetailsViewController> create();
+    // The draw page of the period `commodityDict` describes (see setCommodityDict).
+    static std::shared_ptr<DetailsViewController> create(kit::Json commodityDict);
 
     // The opener's record: it must carry `detail`, `pn_id`, `p_id` and `pro_no`.
     void setCommodityDict(kit::Json commodityDict) { commodityDict_ = std::move(commodityDict); }

@@ -1,6 +1,5 @@
 #include "catalogue/PastPublishViewController.h"
 
-#include "catalogue/DetailsViewController.h"
 #include "catalogue/PastPublishCell.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
@@ -16,8 +15,10 @@ namespace {
 constexpr double kRowHeight = 150;
 }  // namespace
 
-std::shared_ptr<PastPublishViewController> PastPublishViewController::create() {
-    return std::make_shared<PastPublishViewController>();
+std::shared_ptr<PastPublishViewController> PastPublishViewController::create(PeriodScreen periodScreen) {
+    auto page = std::make_shared<PastPublishViewController>();
+    page->periodScreen_ = std::move(periodScreen);
+    return page;
 }
 
 std::shared_ptr<PastPublishViewController> PastPublishViewController::self() {
@@ -127,9 +128,7 @@ std::shared_ptr<kit::TableViewCell> PastPublishViewController::cellForRow(kit::T
 }
 
 void PastPublishViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
-    auto details = DetailsViewController::create();
-    details->setCommodityDict(pastPublishMArr_.at(static_cast<size_t>(indexPath.row)));
-    push(details);
+    if (periodScreen_) push(periodScreen_(pastPublishMArr_.at(static_cast<size_t>(indexPath.row))));
 }
 
 void PastPublishViewController::userNameButtonClick(int row) {

@@ -6,6 +6,7 @@
 #include "kit/ui/ViewController.h"
 #include "ui/PagedList.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,11 @@ class PastPublishViewController : public kit::ViewController,
                                   public kit::TableViewDataSource,
                                   public kit::TableViewDelegate {
 public:
-    static std::shared_ptr<PastPublishViewController> create();
+    // The screen a row opens for its period record. The opener gives it, so that this list
+    // knows nothing of the draw page it leads to.
+    using PeriodScreen = std::function<std::shared_ptr<kit::ViewController>(const kit::Json& period)>;
+
+    static std::shared_ptr<PastPublishViewController> create(PeriodScreen periodScreen);
 
     void setPublishPid(std::string publishPid) { publishPid_ = std::move(publishPid); }
     const std::string& publishPid() const { return publishPid_; }
@@ -47,6 +52,7 @@ private:
     void push(const std::shared_ptr<kit::ViewController>& screen);
     std::shared_ptr<PastPublishViewController> self();
 
+    PeriodScreen periodScreen_;
     std::string publishPid_;
     kit::Json pastPublishMArr_ = kit::Json::array();
     PagedList paged_;

@@ -3,6 +3,7 @@
 #include "catalogue/BuyRecordCell.h"
 #include "catalogue/DetailsViewController.h"
 #include "catalogue/LuckyRuleViewController.h"
+#include "catalogue/PastPublishViewController.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -532,6 +533,32 @@ TEST_F(DetailsViewControllerTest, reducedModeAddsTheSuffixToTheTitle) {
     transport->routeJson(kParticipantsPath, kit::Json::array());
     auto page = open();
     EXPECT_EQ(page->headTitleLabel()->text(), "华为手机(本活动与苹果公司无关)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DetailsViewControllerTest, pastPeriodsListTheProductAndTheirRowsOpenTheirPeriodsDrawPage) {
+    transport->routeJson(kDetailPath, detailAnswer("0", -5));
+    transport->routeJson(kParticipantsPath, kit::Json::array());
+    kit::Json earlier = openerRecord("1");
+    earlier["pn_id"] = "10";
+    transport->routeJson("PRODUCT_HISTORY.php", kit::Json::array({earlier}));
+    auto page = open();
+
+    ASSERT_TRUE(kit::test::tapText(page->view(), "往期揭晓"));
+    auto past = std::dynamic_pointer_cast<PastPublishViewController>(stack()->topViewController());
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->publishPid(), "3");
+    drain();
+    ASSERT_EQ(past->pastPublishMArr().size(), 1u);
+
+    past->didSelectRow(*past->myTableView(), {0, 0});
+    auto period = std::dynamic_pointer_cast<DetailsViewController>(stack()->topViewController());
+    ASSERT_TRUE(period);
+    EXPECT_NE(period, page);
+    EXPECT_EQ(period->commodityDict(), earlier);
 }
 
 }  // namespace

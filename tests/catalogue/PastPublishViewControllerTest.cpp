@@ -47,7 +47,11 @@ protected:
         storeCipher();
     }
     std::shared_ptr<PastPublishViewController> open() {
-        auto page = PastPublishViewController::create();
+        // Rows open the draw page of their period, as the draw page's own row to this list does.
+        auto page =
+            PastPublishViewController::create([](const kit::Json& period) -> std::shared_ptr<kit::ViewController> {
+                return DetailsViewController::create(period);
+            });
         page->setPublishPid("3");
         push(page);
         return page;

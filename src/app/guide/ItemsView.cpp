@@ -1,4 +1,4 @@
-#include "app/ItemsView.h"
+#include "app/guide/ItemsView.h"
 
 ItemsView::ItemsView(kit::Rect frame) : kit::View(frame) { setBackgroundColor(kit::Color::rgb(255, 255, 0)); }
 

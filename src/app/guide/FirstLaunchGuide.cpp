@@ -1,19 +1,22 @@
-#include "app/FirstLaunchGuide.h"
+#include "app/guide/FirstLaunchGuide.h"
 
+#include "app/guide/CNScrollView.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Screen.h"
 
+#include <memory>
+
 void FirstLaunchGuide::attach(MainTabBarController& tabs) {
-    auto guide = std::make_shared<FirstLaunchGuide>();
-    guide->tabs_ = std::static_pointer_cast<MainTabBarController>(tabs.shared_from_this());
-    tabs.showGuidePage = [guide] { guide->showGuidePage(); };
+    // The hook lives in the tab shell, so it holds the shell weakly.
+    tabs.showGuidePage = [weakTabs = std::weak_ptr<MainTabBarController>(
+                              std::static_pointer_cast<MainTabBarController>(tabs.shared_from_this()))] {
+        if (auto shown = weakTabs.lock()) showGuidePage(*shown);
+    };
 }
 
-void FirstLaunchGuide::showGuidePage() {
+void FirstLaunchGuide::showGuidePage(MainTabBarController& tabs) {
     auto& defaults = kit::UserDefaults::standard();
     if (defaults.string("fristOpenApp") == "1") return;
-    auto tabs = tabs_.lock();
-    if (!tabs) return;
     defaults.set("fristOpenApp", "1");
     defaults.synchronize();
     const kit::Rect screen = kit::Screen::main().bounds();
@@ -21,10 +24,10 @@ void FirstLaunchGuide::showGuidePage() {
     std::vector<std::string> names;
     for (int i = 1; i <= 4; ++i) names.push_back(prefix + std::to_string(i));
     auto guide = CNScrollView::create(screen);
-    guide->delegate = shared_from_this();
+    guide->onLastItem = [weakGuide = std::weak_ptr<CNScrollView>(guide)] {
+        if (auto shown = weakGuide.lock()) shown->removeFromSuperview();
+    };
     guide->setBackgroundColor(kit::Color::white());
     guide->setDataList(std::move(names));
-    tabs->view()->addSubview(guide);
+    tabs.view()->addSubview(guide);
 }
-
-void FirstLaunchGuide::clickLastItem(CNScrollView& guide) { guide.removeFromSuperview(); }

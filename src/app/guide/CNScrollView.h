@@ -5,18 +5,10 @@
 #include "kit/ui/Transform.h"
 #include "kit/ui/View.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class CNScrollView;
-
-// Told when the user taps the guide's last page.
-class CNScrollViewDelegate {
-public:
-    virtual ~CNScrollViewDelegate() = default;
-    virtual void clickLastItem(CNScrollView& guide) = 0;
-};
 
 // The first-launch guide: full-screen pictures the user swipes through, pages turning with a
 // folding effect, page dots along the bottom; a tap on the last page ends it.
@@ -40,7 +32,8 @@ public:
     int itemsCount() const { return itemsCount_; }
     const std::shared_ptr<kit::ScrollView>& scrollView() const { return scrollView_; }
     const std::shared_ptr<kit::PageControl>& pageControl() const { return pageControl_; }
-    std::weak_ptr<CNScrollViewDelegate> delegate;
+    // Runs when the user taps the last page; whoever shows the guide ends it there.
+    std::function<void()> onLastItem;
 
 private:
     std::vector<std::string> dataList_;

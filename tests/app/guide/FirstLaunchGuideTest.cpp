@@ -1,7 +1,8 @@
 #include "support/ScreenTestFixture.h"
 
-#include "app/FirstLaunchGuide.h"
-#include "app/ItemsView.h"
+#include "app/guide/CNScrollView.h"
+#include "app/guide/FirstLaunchGuide.h"
+#include "app/guide/ItemsView.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"

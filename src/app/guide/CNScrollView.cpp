@@ -1,6 +1,6 @@
-#include "app/CNScrollView.h"
+#include "app/guide/CNScrollView.h"
 
-#include "app/ItemsView.h"
+#include "app/guide/ItemsView.h"
 #include "kit/foundation/Log.h"
 #include "kit/ui/Screen.h"
 
@@ -67,7 +67,7 @@ void CNScrollView::creatItemView() {
 }
 
 void CNScrollView::itemsClick() {
-    if (auto listener = delegate.lock()) listener->clickLastItem(*this);
+    if (onLastItem) onLastItem();
 }
 
 void CNScrollView::valueChange() {
