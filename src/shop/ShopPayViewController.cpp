@@ -1,9 +1,7 @@
 #include "shop/ShopPayViewController.h"
 
-#include "net/DeviceQuery.h"
 #include "net/ServerHosts.h"
 #include "net/SignedRequest.h"
-#include "net/WalletResult.h"
 #include "session/AppConfig.h"
 #include "session/Cart.h"
 #include "session/SessionNotifications.h"
@@ -11,16 +9,19 @@
 #include "shop/AggregatorPayment.h"
 #include "shop/BalancePayCell.h"
 #include "shop/IndentViewController.h"
+#include "shop/PayNoteFooter.h"
 #include "shop/PayWayCell.h"
+#include "shop/PaymentReactions.h"
+#include "shop/ShopNotifications.h"
 #include "shop/ShopPayCell.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
 #include "ui/TextMarker.h"
+#include "ui/WeakAction.h"
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/NavigationController.h"
@@ -34,23 +35,11 @@ namespace {
 
 double widthU() { return kit::Screen::main().width() / 320; }
 
-void showUntitled(const std::string& message, const std::string& button) {
-    CustomDialogView::create("", message, {button})->showWithCompletion({});
-}
-
-void showAlert(const std::string& message) { kit::AlertView::create("温馨提示", message, {"确定"})->show(); }
-
-std::string errorMessageOf(const kit::Json& result) {
-    if (!result.is_object() || !result.contains("ErrorMsg") || kit::textOf(result, "ErrorMsg").empty())
-        return "交易失败";
-    return kit::textOf(result, "ErrorMsg");
-}
-
 }  // namespace
 
 ShopPayViewController::ShopPayViewController()
     : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          "PaySucceedNotification", [this](const kit::Json& message) { paySucceed(message); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& message) { paySucceed(message); })) {}
 
 std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
     return std::make_shared<ShopPayViewController>();
@@ -141,50 +130,19 @@ int ShopPayViewController::storedBalance() const { return SignedInUser::money();
 bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMode(); }
 
 void ShopPayViewController::requestPayOptions() {
-    if (isOptionsRequest_) return;
-    isOptionsRequest_ = true;
+    if (optionsRequest_.isRequest()) return;
     myIndicatorView_->startAnimating();
-    DeviceQuery device;
-    Query query = {{"version", "1_0_0"}};
-    for (const auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(pair);
-    const std::string uid = SignedInUser::useridText();
-    query.emplace_back("u_id", uid);
-    const std::weak_ptr<ShopPayViewController> weak = self();
-    auto finish = [weak]() -> std::shared_ptr<ShopPayViewController> {
-        auto screen = weak.lock();
-        if (!screen) return nullptr;
-        screen->isOptionsRequest_ = false;
-        screen->myIndicatorView_->stopAnimating();
-        return screen;
-    };
-    SignedRequest::get(
-        "PAY_OPTION", query,
-        {uid, device["udid"], device["idfa"], device["yueyu"], device["phonecard"], device["networktype"],
-         device["osversion"], "1_0_0"},
-        [finish](const kit::Json& answer) {
-            if (auto screen = finish()) screen->optionsAnswered(answer);
-        },
-        [finish](const kit::JsonError&) {
-            if (auto screen = finish()) screen->leaveAfterDialog("信息加载出错，请稍后重试", "确定");
-        });
+    optionsRequest_.start(weakAction(self(), &ShopPayViewController::optionsArrived),
+                          weakAction(self(), &ShopPayViewController::leftItemClick));
 }
 
-void ShopPayViewController::optionsAnswered(const kit::Json& answer) {
-    if (!answer.is_object()) return leaveAfterDialog("信息加载出错，请稍后重试！", "确定");
-    if (kit::textOf(answer, "succeed") != "1") return leaveAfterDialog(kit::textOf(answer, "msg"), "知道了");
-    payWallArr_.clear();
-    if (answer.contains("pay_type") && answer["pay_type"].is_array())
-        for (const kit::Json& type : answer["pay_type"]) payWallArr_.push_back(kit::textOf(type));
-    payNoteStr_ = kit::textOf(answer, "pay_note");
+void ShopPayViewController::optionsArrived(const PayOptions* options) {
+    myIndicatorView_->stopAnimating();
+    if (!options) return;
+    payWallArr_ = options->payWallArr;
+    payNoteStr_ = options->payNoteStr;
     setupPayView();
     myTableView_->reloadData();
-}
-
-void ShopPayViewController::leaveAfterDialog(const std::string& message, const std::string& button) {
-    CustomDialogView::create("温馨提示", message, {button})
-        ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int) {
-            if (auto screen = weak.lock()) screen->leftItemClick();
-        });
 }
 
 void ShopPayViewController::setupPayView() {
@@ -198,14 +156,7 @@ void ShopPayViewController::setupPayView() {
     const auto& screen = kit::Screen::main();
     const double width = screen.width();
     const double s = width / 375;
-    auto footer = kit::View::create({0, 0, width, 100});
-    auto note = kit::Label::create({15, 5, width - 30, 80}, payNoteStr_);
-    note->setFont(kit::Font::system(13));
-    note->setTextColor(kit::Color::black(0.8));
-    note->setNumberOfLines(0);
-    note->sizeToFit();
-    footer->addSubview(note);
-    myTableView_->setTableFooterView(footer);
+    myTableView_->setTableFooterView(PayNoteFooter::create(payNoteStr_, width));
 
     if (bottomBar_) bottomBar_->removeFromSuperview();
     bottomBar_ = kit::View::create({0, screen.height() - 60, width, 60});
@@ -304,7 +255,7 @@ void ShopPayViewController::requestOrder(Channel channel) {
         [weak](const kit::JsonError&) {
             if (auto screen = weak.lock()) {
                 screen->endOrderRequest();
-                showUntitled("支付请求失败，请稍后重试", "确定");
+                PaymentReactions::isOrderCreated(nullptr);
             }
         });
 }
@@ -316,47 +267,25 @@ void ShopPayViewController::endOrderRequest() {
 }
 
 void ShopPayViewController::orderAnswered(Channel channel, const kit::Json& answer) {
-    if (!answer.is_object()) return showUntitled("支付请求失败，请稍后重试！", "确定");
-    if (kit::textOf(answer, "succeed") != "1") return showUntitled(kit::textOf(answer, "msg"), "知道了");
+    if (!PaymentReactions::isOrderCreated(&answer)) return;
     const std::weak_ptr<ShopPayViewController> weak = self();
     if (split_.otherPay != 0) {
         const std::string amount = std::to_string(split_.otherPay);
         if (channel == Channel::wallet)
             WalletPayment::handOver(answer, amount, PaymentKind::purchase, [weak](const kit::Json& dictionary) {
-                if (auto screen = weak.lock()) screen->walletResult(dictionary);
+                if (weak.lock()) PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase);
             });
         else
-            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase,
-                                        [weak](int status, const kit::Json& result) {
-                                            if (auto screen = weak.lock()) screen->aggregatorResult(status, result);
-                                        });
+            AggregatorPayment::handOver(
+                answer, amount, PaymentKind::purchase, [weak](int status, const kit::Json& result) {
+                    if (weak.lock()) PaymentReactions::aggregatorResult(status, result, PaymentKind::purchase);
+                });
         return;
     }
-    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification",
+    kit::NotificationCenter::defaultCenter().post(ShopNotifications::PaySucceedNotification,
                                                   answer.contains("msg") ? answer["msg"] : kit::Json());
     if (AppConfig::isReducedMode())
         kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
-}
-
-void ShopPayViewController::walletResult(const kit::Json& dictionary) {
-    switch (WalletResult::check(dictionary, AppConfig::paymentKey("AlipayPubKey"))) {
-        case WalletResult::Outcome::noRecord:
-            return showUntitled("交易异常", "确定");
-        case WalletResult::Outcome::notPaid:
-            return showUntitled("交易失败", "确定");
-        case WalletResult::Outcome::signatureInvalid:
-            return showUntitled("交易错误", "确定");
-        case WalletResult::Outcome::verified:
-            kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
-            return;
-    }
-}
-
-void ShopPayViewController::aggregatorResult(int status, const kit::Json& result) {
-    if (status == kit::AggregatorClient::failed) return showAlert(errorMessageOf(result));
-    if (status == kit::AggregatorClient::cancelled) return showAlert("交易失败");
-    if (!AggregatorPayment::isVerified(result)) return showAlert(errorMessageOf(result));
-    kit::NotificationCenter::defaultCenter().post("PaySucceedNotification", "支付成功");
 }
 
 void ShopPayViewController::paySucceed(const kit::Json& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/PayOptions.h"
 #include "shop/PaySplit.h"
 
 #include "kit/foundation/Json.h"
@@ -76,13 +77,10 @@ private:
     // The split as the coin switch says.
     void recomputeSplit();
     bool hasCoinRow() const;
-    void optionsAnswered(const kit::Json& answer);
-    void leaveAfterDialog(const std::string& message, const std::string& button);
+    void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
     void orderAnswered(Channel channel, const kit::Json& answer);
     void endOrderRequest();
-    void walletResult(const kit::Json& dictionary);
-    void aggregatorResult(int status, const kit::Json& result);
     void paySucceed(const kit::Json& message);
 
     kit::Json shopPayMArr_ = kit::Json::array();
@@ -94,8 +92,8 @@ private:
     bool isTransform_ = false;
     bool isPayTransform_ = false;
     bool isRequest_ = false;
-    // The options request of this screen is out (a screen left meanwhile never blocks another).
-    bool isOptionsRequest_ = false;
+    // This screen's own options request (a screen left meanwhile never blocks another).
+    PayOptionsRequest optionsRequest_;
 
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::View> tableHeadView_;

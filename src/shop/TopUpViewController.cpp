@@ -1,21 +1,258 @@
 #include "shop/TopUpViewController.h"
 
+#include "net/SignedRequest.h"
+#include "session/AppConfig.h"
+#include "shop/AggregatorPayment.h"
+#include "shop/PayNoteFooter.h"
+#include "shop/PayWayCell.h"
+#include "shop/PaymentReactions.h"
+#include "shop/ShopNotifications.h"
+#include "shop/WalletPayment.h"
+#include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/WeakAction.h"
 
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/AggregatorClient.h"
+#include "kit/ui/Keyboard.h"
+#include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+
+namespace {
+
+constexpr double kRowHeight = 45;
+constexpr const char* kWalletType = "zfbPay";
+
+double scale() { return kit::Screen::main().width() / 375; }
+
+}  // namespace
 
 std::shared_ptr<TopUpViewController> TopUpViewController::create() { return std::make_shared<TopUpViewController>(); }
 
+std::shared_ptr<TopUpViewController> TopUpViewController::self() {
+    return std::static_pointer_cast<TopUpViewController>(shared_from_this());
+}
+
 void TopUpViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    const kit::Rect screen = kit::Screen::main().bounds();
+    view()->setBackgroundColor(kit::Color::white());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(title);
-    header->backButton()->onTap = [weak = weak_from_this()](kit::Button&) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (auto tabs = screen->tabBarController()) tabs->setTabBarHidden(false, true);
-        if (auto stack = screen->navigationController()) stack->popViewController(true);
-    };
+    header->backButton()->onTap = weakAction(self(), &TopUpViewController::leftItemClick);
     view()->addSubview(header);
+    topUpBGView_ = kit::View::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
+    topUpBGView_->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    view()->addSubview(topUpBGView_);
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+    requestPayOptions();
+    topUpSucceedObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        ShopNotifications::topUpSucceedShow, weakAction(self(), &TopUpViewController::showTopUpSucceed));
+    kit::AggregatorClient::shared().setAppId(AppConfig::paymentKey("IapppayAppID"), "1");
+}
+
+void TopUpViewController::viewWillAppear(bool) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
+    keyboardObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        kit::Keyboard::willHideNotification, weakAction(self(), &TopUpViewController::keyboardWillHide));
+}
+
+void TopUpViewController::viewWillDisappear(bool) { keyboardObservation_.reset(); }
+
+void TopUpViewController::requestPayOptions() {
+    if (optionsRequest_.isRequest()) return;
+    myIndicatorView_->startAnimating();
+    optionsRequest_.start(weakAction(self(), &TopUpViewController::optionsArrived),
+                          weakAction(self(), &TopUpViewController::leftItemClick));
+}
+
+void TopUpViewController::optionsArrived(const PayOptions* options) {
+    myIndicatorView_->stopAnimating();
+    if (!options || myTableView_) return;
+    moneyArr_ = TopUpAmounts(options->moneyArr);
+    payWallArr_ = options->payWallArr;
+    payNoteStr_ = options->payNoteStr;
+    initUI();
+}
+
+void TopUpViewController::initUI() {
+    double panelHeight = 0;
+    buildAmountPanel(panelHeight);
+    buildPayList(panelHeight);
+    const kit::Rect screen = kit::Screen::main().bounds();
+    auto submit = kit::Button::create({(screen.width - 301) / 2, screen.height - 46, 301, 42});
+    submit->setImage("submitLongBtn");
+    submit->setIdentifier(submitIdentifier);
+    submit->onTap = weakAction(self(), &TopUpViewController::submitTopUpClick);
+    view()->insertSubview(submit, view()->subviews().size() - 1);  // under the busy indicator
+}
+
+void TopUpViewController::buildAmountPanel(double& panelHeight) {
+    const double width = kit::Screen::main().width();
+    const double s = scale();
+    panelHeight = moneyArr_.panelHeight(s);
+    auto panel = kit::View::create({0, 0, width, panelHeight});
+    panel->setBackgroundColor(kit::Color::rgb(236, 236, 236));
+    panel->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    auto caption = kit::Label::create({10, 8 * s, 200, 20 * s}, "1、选择充值金额");
+    caption->setFont(kit::Font::system(15));
+    panel->addSubview(caption);
+    for (int i = 0; i < moneyArr_.count(); ++i) {
+        const kit::Rect frame = TopUpAmounts::buttonFrame(i, width, s);
+        auto button = kit::Button::create(frame, moneyArr_.isFree(i) ? "" : moneyArr_.entries()[size_t(i)]);
+        button->setBackgroundImage(i == 0 ? "selectedBox" : "noselectedBox");
+        button->setTitleFont(kit::Font::system(12));
+        button->setTitleColor(kit::Color::black());
+        button->setTag(amountTagBase + i);
+        button->onTap = weakAction(self(), &TopUpViewController::selectMoneyButtonClick);
+        panel->addSubview(button);
+        moneyButtons_.push_back(button);
+        if (!moneyArr_.isFree(i)) continue;
+        moneyText_ = kit::TextField::create(frame);
+        moneyText_->setPlaceholder("其他金额");
+        moneyText_->setFont(kit::Font::system(12));
+        moneyText_->setKeyboardType(kit::KeyboardType::NumberPad);
+        moneyText_->setTextAlignment(kit::TextAlignment::Center);
+        moneyText_->setReturnKeyType(kit::ReturnKeyType::Done);
+        moneyText_->onDidBeginEditing = weakAction(self(), &TopUpViewController::textFieldDidBeginEditing);
+        moneyText_->shouldReturn = [field = std::weak_ptr<kit::TextField>(moneyText_)] {
+            if (auto shown = field.lock()) shown->resignFirstResponder();
+            return true;
+        };
+        panel->addSubview(moneyText_);
+    }
+    selectIndex_ = 0;
+    topUpBGView_->addSubview(panel);
+}
+
+void TopUpViewController::buildPayList(double panelHeight) {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    myTableView_ = kit::TableView::create({0, panelHeight + 6, screen.width, screen.height - 55 - panelHeight});
+    myTableView_->setBackgroundColor(kit::Color::clear());
+    myTableView_->setShowsVerticalScrollIndicator(false);
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+
+    payHeadView_ = kit::View::create({0, 0, screen.width, kRowHeight});
+    payHeadView_->setBackgroundColor(kit::Color::white());
+    auto caption = kit::Label::create({10, 7.5, 200, 30}, "2、选择支付方式");
+    caption->setFont(kit::Font::system(15));
+    payHeadView_->addSubview(caption);
+    payHeadView_->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+
+    auto footer = PayNoteFooter::create(payNoteStr_, screen.width);
+    auto line = kit::View::create({0, 0, screen.width, 1});
+    line->setBackgroundColor(kit::Color::black(0.1));
+    footer->addSubview(line);
+    footer->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    myTableView_->setTableFooterView(footer);
+
+    paySelectIndex_ = 0;
+    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self()));
+    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self()));
+    topUpBGView_->addSubview(myTableView_);
+}
+
+void TopUpViewController::selectMoneyButtonClick(kit::Button& button) {
+    view()->endEditing();
+    chooseAmount(button.tag() - amountTagBase);
+}
+
+void TopUpViewController::chooseAmount(int index) {
+    if (index < 0 || index >= static_cast<int>(moneyButtons_.size())) return;
+    moneyButtons_[static_cast<size_t>(selectIndex_)]->setBackgroundImage("noselectedBox");
+    moneyButtons_[static_cast<size_t>(index)]->setBackgroundImage("selectedBox");
+    selectIndex_ = index;
+}
+
+void TopUpViewController::textFieldDidBeginEditing() {
+    if (auto free = moneyArr_.freeIndex()) chooseAmount(*free);
+}
+
+void TopUpViewController::keyboardWillHide() {
+    if (moneyText_) moneyText_->setText(TopUpAmounts::settledFreeAmount(moneyText_->text()));
+}
+
+void TopUpViewController::yingchang() { view()->endEditing(); }
+
+void TopUpViewController::submitTopUpClick() {
+    if (isRequest_ || moneyArr_.count() == 0 || payWallArr_.empty()) return;
+    const auto amount = moneyArr_.amount(selectIndex_, moneyText_ ? moneyText_->text() : "");
+    if (!amount) {
+        CustomDialogView::create("温馨提示", missingAmountMessage, {"确定"})->showWithCompletion({});
+        return;
+    }
+    view()->endEditing();
+    requestTopUpOrder(*amount);
+}
+
+void TopUpViewController::requestTopUpOrder(const std::string& amount) {
+    isRequest_ = true;
+    myIndicatorView_->startAnimating();
+    totalMoney_ = amount;
+    orderType_ = payWallArr_[static_cast<size_t>(paySelectIndex_)];
+    const std::string uid = kit::UserDefaults::standard().string("userid");
+    const std::weak_ptr<TopUpViewController> weak = self();
+    SignedRequest::get(
+        "PAY_TOPUP", {{"u_id", uid}, {"money", totalMoney_}, {"type", orderType_}}, {uid, totalMoney_, orderType_},
+        [weak](const kit::Json& answer) {
+            if (auto screen = weak.lock()) screen->orderArrived(&answer);
+        },
+        [weak](const kit::JsonError&) {
+            if (auto screen = weak.lock()) screen->orderArrived(nullptr);
+        });
+}
+
+void TopUpViewController::orderArrived(const kit::Json* answer) {
+    isRequest_ = false;
+    myIndicatorView_->stopAnimating();
+    if (!PaymentReactions::isOrderCreated(answer)) return;
+    if (orderType_ == kWalletType)
+        WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
+                                weakAction(self(), &TopUpViewController::walletResult));
+    else
+        AggregatorPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
+                                    weakAction(self(), &TopUpViewController::aggregatorResult));
+}
+
+void TopUpViewController::walletResult(const kit::Json& dictionary) {
+    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp);
+}
+
+void TopUpViewController::aggregatorResult(int status, const kit::Json& result) {
+    PaymentReactions::aggregatorResult(status, result, PaymentKind::topUp);
+}
+
+void TopUpViewController::showTopUpSucceed() {
+    CustomDialogView::create("", "充值成功", {"确定"})
+        ->showWithCompletion(weakAction(self(), &TopUpViewController::leftItemClick));
+}
+
+void TopUpViewController::leftItemClick() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
+    if (auto stack = navigationController()) stack->popViewController(true);
+}
+
+int TopUpViewController::numberOfRows(kit::TableView&, int) { return static_cast<int>(payWallArr_.size()); }
+
+std::shared_ptr<kit::TableViewCell> TopUpViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell<PayWayCell>(PayWayCell::identifier);
+    if (!cell) cell = std::make_shared<PayWayCell>(kit::Rect{0, 0, table.frame().width, kRowHeight});
+    cell->setBackgroundColor(kit::Color::clear());
+    cell->setShopPayCellInfo(indexPath.row, paySelectIndex_, payWallArr_[static_cast<size_t>(indexPath.row)]);
+    return cell;
+}
+
+double TopUpViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
+
+double TopUpViewController::heightForHeader(kit::TableView&, int) { return kRowHeight; }
+
+std::shared_ptr<kit::View> TopUpViewController::viewForHeader(kit::TableView&, int) { return payHeadView_; }
+
+void TopUpViewController::didSelectRow(kit::TableView& table, kit::IndexPath indexPath) {
+    view()->endEditing();
+    paySelectIndex_ = indexPath.row;
+    table.reloadSections({0});
 }

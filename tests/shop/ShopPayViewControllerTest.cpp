@@ -1,7 +1,5 @@
-#include "support/ScreenTestFixture.h"
-#include "support/TestRSAKeys.h"
+#include "support/PaymentScreenFixture.h"
 
-#include "sandbox/CipherEncoder.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/IndentViewController.h"
 #include "shop/ShopPayViewController.h"
@@ -14,48 +12,19 @@
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/PercentEncoding.h"
-#include "kit/ui/AlertView.h"
 #include "kit/ui/Application.h"
 
 namespace {
 
 constexpr int cartTab = 3;
 
-const TestRSAKeys& merchantKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-const TestRSAKeys& walletKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-// The shop's key with the aggregator and the aggregator's own key, which signs paid results.
-const TestRSAKeys& aggregatorAppKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-const TestRSAKeys& aggregatorPlatformKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-
-class ShopPayViewControllerTest : public ScreenTestFixture {
+class ShopPayViewControllerTest : public PaymentScreenFixture {
 protected:
     void SetUp() override {
-        ScreenTestFixture::SetUp();
-        storeCipher();
+        PaymentScreenFixture::SetUp();
         auto& defaults = kit::UserDefaults::standard();
-        defaults.set("userid", "7");
-        defaults.set("userToken", "tk");
         defaults.set("money", "12");
         defaults.set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
-        storeKey("AlipayPartnerID", "2088");
-        storeKey("AlipaySellerID", "seller");
-        storeKey("AlipayPartnerPrivKey", merchantKeys().privateKey);
-        storeKey("AlipayPubKey", walletKeys().publicKey);
-        storeKey("IapppayAppID", "3000000001");
-        storeKey("IapppayPrivateKey", aggregatorAppKeys().privateKey);
-        storeKey("IapppayPublicKey", aggregatorPlatformKeys().publicKey);
         transport->routeJson("PAY_OPTION.php",
                              {{"succeed", "1"}, {"pay_type", {"zfbPay", "wxPay", "jdPay"}}, {"pay_note", "说明"}});
         transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "0"}, {"msg", "下单失败"}});
@@ -65,9 +34,6 @@ protected:
     static kit::Json line(const std::string& pid, const std::string& shopNum) {
         return {{"p_id", pid}, {"pn_id", "2" + pid}, {"title", "商品" + pid}, {"re_num", "100"}, {"shopNum", shopNum}};
     }
-    static void storeKey(const char* key, const std::string& plain) {
-        kit::UserDefaults::standard().set(key, sandbox::encodeCipher(plain, 3));
-    }
 
     std::shared_ptr<ShopPayViewController> open() {
         auto screen = ShopPayViewController::create();
@@ -76,17 +42,6 @@ protected:
         return screen;
     }
     void choose(ShopPayViewController& screen, int type) { screen.myTableView()->selectRow({1, type}); }
-
-    // The message of the open platform alert; "" when none is open.
-    std::string alertMessage() const {
-        auto alerts = kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; });
-        return alerts.empty() ? "" : std::static_pointer_cast<kit::AlertView>(alerts.back())->message();
-    }
-    void closeAlert() const {
-        for (const auto& alert :
-             kit::test::findAll(window, [](const kit::View& view) { return view.kind() == "AlertView"; }))
-            std::static_pointer_cast<kit::AlertView>(alert)->pressButton(0);
-    }
 
     std::shared_ptr<IndentViewController> topIndent() const {
         return std::dynamic_pointer_cast<IndentViewController>(stack(cartTab)->topViewController());
@@ -241,11 +196,7 @@ TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
 
 TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
     const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&success=\"true\"";
-    const auto result = [&](const std::string& signedPart, const std::string& signedWith) {
-        return kit::Json{{"resultStatus", "9000"},
-                         {"result", signedPart + "&sign_type=\"RSA\"&sign=\"" +
-                                        kit::RSASignature::sign(signedWith, walletKeys().privateKey).value() + "\""}};
-    };
+    const auto result = walletPaid;
     struct Case {
         const char* why;
         kit::Json dictionary;
@@ -307,12 +258,7 @@ TEST_F(ShopPayViewControllerTest, AggregatorOrderCarriesTheOrderFieldsSignedWith
 }
 
 TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
-    // A paid result's signature as the aggregator writes it, over `signedPart`, by `signer`.
-    const auto signature = [](const std::string& signedPart, const TestRSAKeys& signer) {
-        return "transdata=" + kit::percentEncode(signedPart) +
-               "&sign=" + kit::percentEncode(kit::RSASignature::sign(signedPart, signer.privateKey).value()) +
-               "&signtype=RSA";
-    };
+    const auto signature = aggregatorSignature;
     const std::string paid = R"({"cporderid":"SB1","result":0})";
     struct Case {
         const char* why;

@@ -1,0 +1,88 @@
+#include "shop/PaymentReactions.h"
+
+#include "net/WalletResult.h"
+#include "session/AppConfig.h"
+#include "session/StringChecks.h"
+#include "shop/AggregatorPayment.h"
+#include "shop/ShopNotifications.h"
+#include "ui/CommodityRecord.h"
+#include "ui/CustomDialogView.h"
+
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/AggregatorClient.h"
+#include "kit/ui/AlertView.h"
+
+namespace {
+
+constexpr const char* orderFailedMessage = "支付请求失败，请稍后重试";
+
+void showUntitled(const std::string& message, const char* button) {
+    CustomDialogView::create("", message, {button})->showWithCompletion({});
+}
+
+void showAlert(const std::string& message) { kit::AlertView::create("温馨提示", message, {"确定"})->show(); }
+
+// The client's failure text, or "交易失败" when it gave none.
+std::string errorMessageOf(const kit::Json& result) {
+    if (!result.is_object() || !result.contains("ErrorMsg") || isBlankString(result["ErrorMsg"])) return "交易失败";
+    return kit::textOf(result["ErrorMsg"]);
+}
+
+void announce(PaymentKind kind) {
+    auto& center = kit::NotificationCenter::defaultCenter();
+    if (kind == PaymentKind::purchase)
+        center.post(ShopNotifications::PaySucceedNotification, "支付成功");
+    else
+        center.post(ShopNotifications::topUpSucceedShow);
+}
+
+PaymentKind storedWalletKind() {
+    return kit::UserDefaults::standard().string("zfbPayType") == "1" ? PaymentKind::purchase : PaymentKind::topUp;
+}
+
+}  // namespace
+
+bool PaymentReactions::isOrderCreated(const kit::Json* answer) {
+    if (!answer) {
+        showUntitled(orderFailedMessage, "确定");
+        return false;
+    }
+    if (!answer->is_object()) {
+        showUntitled(std::string(orderFailedMessage) + "！", "确定");
+        return false;
+    }
+    if (kit::textOf(*answer, "succeed") == "1") return true;
+    showUntitled(CommodityRecord::displayText(*answer, "msg"), "知道了");
+    return false;
+}
+
+void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener listener) {
+    // The top-up screen closes its refusals with "知道了"; the other listeners with "确定".
+    const char* refusalButton = listener == WalletListener::topUp ? "知道了" : "确定";
+    switch (WalletResult::check(dictionary, AppConfig::paymentKey("AlipayPubKey"))) {
+        case WalletResult::Outcome::noRecord:
+            return showUntitled("交易异常", refusalButton);
+        case WalletResult::Outcome::notPaid:
+            return showUntitled("交易失败", refusalButton);
+        case WalletResult::Outcome::signatureInvalid:
+            return showUntitled("交易错误", "确定");
+        case WalletResult::Outcome::verified:
+            break;
+    }
+    switch (listener) {
+        case WalletListener::purchase:
+            return announce(PaymentKind::purchase);
+        case WalletListener::topUp:
+            return announce(PaymentKind::topUp);
+        case WalletListener::returnAddress:
+            return announce(storedWalletKind());
+    }
+}
+
+void PaymentReactions::aggregatorResult(int status, const kit::Json& result, PaymentKind kind) {
+    if (status == kit::AggregatorClient::cancelled) return showAlert("交易失败");
+    if (status == kit::AggregatorClient::failed || !AggregatorPayment::isVerified(result))
+        return showAlert(errorMessageOf(result));
+    announce(kind);
+}

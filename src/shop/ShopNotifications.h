@@ -1,0 +1,14 @@
+#pragma once
+
+// Notifications that the cart, payment and record screens post and observe.
+struct ShopNotifications {
+    // A purchase was paid (object: the message to show): the payment screen's success dialog.
+    static constexpr const char* PaySucceedNotification = "PaySucceedNotification";
+    // A top-up was paid: the top-up screen's success dialog.
+    static constexpr const char* topUpSucceedShow = "topUpSucceedShow";
+    // A countdown on the signed-in user's purchase records ended (object "1" while the record
+    // names no winner yet, else "0"): the records reload.
+    static constexpr const char* refreshSelfIndentPublish = "refreshSelfIndentPublish";
+    // The same on another user's page, which reloads its list.
+    static constexpr const char* refreshOtherIndentPublish = "refreshOtherIndentPublish";
+};
