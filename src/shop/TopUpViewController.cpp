@@ -2,6 +2,7 @@
 
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
+#include "session/SignedInUser.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/PayNoteFooter.h"
 #include "shop/PayWayCell.h"
@@ -13,7 +14,6 @@
 #include "ui/WeakAction.h"
 
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/services/AggregatorClient.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/Label.h"
@@ -193,7 +193,7 @@ void TopUpViewController::requestTopUpOrder(const std::string& amount) {
     myIndicatorView_->startAnimating();
     totalMoney_ = amount;
     orderType_ = payWallArr_[static_cast<size_t>(paySelectIndex_)];
-    const std::string uid = kit::UserDefaults::standard().string("userid");
+    const std::string uid = SignedInUser::useridText();
     const std::weak_ptr<TopUpViewController> weak = self();
     SignedRequest::get(
         "PAY_TOPUP", {{"u_id", uid}, {"money", totalMoney_}, {"type", orderType_}}, {uid, totalMoney_, orderType_},
