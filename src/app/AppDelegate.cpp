@@ -1,12 +1,13 @@
 #include "app/AppDelegate.h"
 
-#include "app/guide/FirstLaunchGuide.h"
 #include "app/PushRegistration.h"
 #include "app/ReturnAddressRouter.h"
+#include "app/guide/FirstLaunchGuide.h"
 #include "catalogue/AllCommodityViewController.h"
 #include "catalogue/MainViewController.h"
 #include "catalogue/PublishViewController.h"
 #include "net/AppIdentity.h"
+#include "net/NetNotifications.h"
 #include "net/TYDeviceInfoCenter.h"
 #include "net/TYNetworkType.h"
 #include "session/Cart.h"
@@ -57,7 +58,7 @@ bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::J
 
     serverSync_ = ServerSync::create(serverSyncHooks(application));
     againGetCipherObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        "AgainGetCipher", [this](const kit::Json&) { handleAgainGetCipher(); });
+        NetNotifications::AgainGetCipher, [this](const kit::Json&) { handleAgainGetCipher(); });
     if (kit::UserDefaults::standard().has("EncryptionAlgorithm")) {
         requestConfig();
         requestNotice();

@@ -1,5 +1,6 @@
 #include "app/MainTabBarController.h"
 
+#include "app/AppNotifications.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 
@@ -9,10 +10,10 @@ std::shared_ptr<MainTabBarController> MainTabBarController::create() {
 
 void MainTabBarController::loadView() {
     kit::TabBarController::loadView();
-    guideObservation_ =
-        kit::NotificationCenter::defaultCenter().observe("showGuidePageNotification", [this](const kit::Json&) {
-            if (showGuidePage) showGuidePage();
-        });
+    guideObservation_ = kit::NotificationCenter::defaultCenter().observe(AppNotifications::showGuidePageNotification,
+                                                                         [this](const kit::Json&) {
+                                                                             if (showGuidePage) showGuidePage();
+                                                                         });
 
     const auto& screen = kit::Screen::main();
     lineView_ = kit::View::create({0, screen.height() - barHeight, screen.width(), 1});

@@ -1,5 +1,7 @@
 #include "app/ServerSync.h"
 
+#include "app/AppNotifications.h"
+#include "catalogue/CatalogueNotifications.h"
 #include "net/AppIdentity.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
@@ -95,7 +97,7 @@ void ServerSync::cipherAnswered(const kit::Json& answer) {
         requestUpdate();
         ++cipherSuccessCount_;
     }
-    kit::NotificationCenter::defaultCenter().post("refreshMainPulishCell", "again");
+    kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshMainPulishCell, "again");
 }
 
 void ServerSync::retryCipher() {
@@ -133,8 +135,8 @@ void ServerSync::configAnswered(const kit::Json& answer) {
         return;
     }
     configBackoff_.reset();
-    AppConfig::storeConfiguration(answer,
-                                  [] { kit::NotificationCenter::defaultCenter().post("showGuidePageNotification"); });
+    AppConfig::storeConfiguration(
+        answer, [] { kit::NotificationCenter::defaultCenter().post(AppNotifications::showGuidePageNotification); });
 }
 
 void ServerSync::retryConfig() {

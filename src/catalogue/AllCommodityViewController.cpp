@@ -15,6 +15,7 @@
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
+#include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/WeakAction.h"
@@ -44,10 +45,11 @@ void AllCommodityViewController::viewDidLoad() {
     initTableView();
     initCollectionView();
     // Before the view exists there is no list to reload: its first load fetches page 1 anyway.
-    updateObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        CatalogueNotifications::UpdateAllCommodityList, [weak = weakSelf()](const kit::Json&) {
-            if (auto self = weak.lock()) self->reloadAllCommodityList();
-        });
+    updateObservation_ = kit::NotificationCenter::defaultCenter().observe(ShopNotifications::UpdateAllCommodityList,
+                                                                          [weak = weakSelf()](const kit::Json&) {
+                                                                              if (auto self = weak.lock())
+                                                                                  self->reloadAllCommodityList();
+                                                                          });
 }
 
 void AllCommodityViewController::viewWillAppear(bool) {

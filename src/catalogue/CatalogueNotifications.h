@@ -7,6 +7,4 @@ struct CatalogueNotifications {
     static constexpr const char* refreshMainPulishCell = "refreshMainPulishCell";
     // A latest-announced tile's countdown ended (object the tile index as text).
     static constexpr const char* refreshPublishList = "refreshPublishList";
-    // A purchase went through: the all-products list reloads.
-    static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
 };

@@ -1,6 +1,7 @@
 #include "net/AFHTTPRequest.h"
 
 #include "net/DebugReport.h"
+#include "net/NetNotifications.h"
 #include "net/UrlEscaping.h"
 
 #include "kit/foundation/Log.h"
@@ -52,7 +53,7 @@ void send(Sender sender, kit::HttpRequest request, const std::string& sign, AFHT
         }
         const kit::Json& answer = *result.value;
         if (answer.is_object() && kit::textOf(answer, "msg") == "校验失败")
-            kit::NotificationCenter::defaultCenter().post("AgainGetCipher");
+            kit::NotificationCenter::defaultCenter().post(NetNotifications::AgainGetCipher);
         if (!answer.is_object() && !answer.is_array())
             kit::logLine((sender == Sender::get ? "返回信息：" : "") + kit::textOf(answer));
         if (success) success(answer);

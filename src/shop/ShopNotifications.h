@@ -6,6 +6,8 @@ struct ShopNotifications {
     static constexpr const char* PaySucceedNotification = "PaySucceedNotification";
     // A top-up was paid: the top-up screen's success dialog.
     static constexpr const char* topUpSucceedShow = "topUpSucceedShow";
+    // A purchase went through: the all-products list reloads.
+    static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
     // A countdown on the signed-in user's purchase records ended (object "1" while the record
     // names no winner yet, else "0"): the records reload.
     static constexpr const char* refreshSelfIndentPublish = "refreshSelfIndentPublish";

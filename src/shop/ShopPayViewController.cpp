@@ -294,7 +294,7 @@ void ShopPayViewController::paySucceed(const kit::Json& message) {
     // The purchase is done whatever becomes of the dialog (another one may be open and drop
     // it): the cart is emptied now, so the same shares can never be paid twice.
     Cart::shared().clear();
-    center.post("UpdateAllCommodityList");
+    center.post(ShopNotifications::UpdateAllCommodityList);
     CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
         ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int index) {
             auto screen = weak.lock();
