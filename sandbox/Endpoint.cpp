@@ -4,18 +4,18 @@
 
 namespace sandbox {
 
-std::string EndpointCall::param(const std::string& key) const {
+std::string EndpointRequest::param(const std::string& key) const {
     const auto found = query.find(key);
     return found == query.end() ? std::string{} : found->second;
 }
 
-std::optional<Json> EndpointCall::missing(std::initializer_list<const char*> keys) const {
+std::optional<Json> EndpointRequest::missing(std::initializer_list<const char*> keys) const {
     for (const char* key : keys)
         if (!query.contains(key)) return failure(std::string("缺少参数：") + key);
     return std::nullopt;
 }
 
-std::optional<int> EndpointCall::page(const std::string& key) const {
+std::optional<int> EndpointRequest::page(const std::string& key) const {
     const std::string text = param(key);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -23,16 +23,18 @@ std::optional<int> EndpointCall::page(const std::string& key) const {
     return value;
 }
 
-const UploadedPart* EndpointCall::part(const std::string& name) const {
+const UploadedPart* EndpointRequest::part(const std::string& name) const {
     for (const UploadedPart& uploaded : parts)
         if (uploaded.name == name) return &uploaded;
     return nullptr;
 }
 
-ShopUser* EndpointCall::user() const {
-    ShopUser* found = state.user(param("u_id"));
+const ShopUser* ReadingCall::user() const {
+    const ShopUser* found = state.user(param("u_id"));
     return found && !found->bot ? found : nullptr;
 }
+
+ShopUser* EndpointCall::user() const { return const_cast<ShopUser*>(ReadingCall{*this, state}.user()); }
 
 Json failure(const std::string& message) { return Json{{"succeed", "0"}, {"msg", message}}; }
 

@@ -10,13 +10,13 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sandbox {
 
-// One request to an endpoint, as its handler sees it. The state's lock is held.
-struct EndpointCall {
-    ShopState& state;
+// What a handler sees of its request, whichever way it uses the state.
+struct EndpointRequest {
     const QueryParams& query;
     const Json& body;  // the JSON body of a POST; null otherwise
     const ShopAnswers& answers;
@@ -30,11 +30,29 @@ struct EndpointCall {
     std::optional<int> page(const std::string& key = "PIN") const;
     // The uploaded file of form field `name`, or null.
     const UploadedPart* part(const std::string& name) const;
+};
+
+// The locking rule for handlers: the parameter type of a handler decides how it holds the
+// state's lock, and the server takes it before calling.
+//   `const EndpointCall&`  may change the state (a purchase, a login, a code sent, a user added,
+//                          the random generator drawn); runs alone under the exclusive lock.
+//   `const ReadingCall&`   sees the state as const and only reads it; runs beside other readers
+//                          under the shared lock. Prefer it for lists and details.
+// A handler never takes the lock itself and keeps no reference into the state after it returns.
+struct EndpointCall : EndpointRequest {
+    ShopState& state;
+
     // The signed-in user named by `u_id`; null when there is none (or it is a simulated buyer).
     ShopUser* user() const;
 };
+struct ReadingCall : EndpointRequest {
+    const ShopState& state;
+
+    const ShopUser* user() const;  // as EndpointCall::user
+};
 
 using EndpointHandler = std::function<Json(const EndpointCall&)>;
+using ReadingHandler = std::function<Json(const ReadingCall&)>;
 
 // Where the values of a `sign` come from: the query (most endpoints) or the JSON body. The
 // payment services' notices carry no `sign` header: their handler checks the service's own RSA
@@ -42,11 +60,11 @@ using EndpointHandler = std::function<Json(const EndpointCall&)>;
 enum class SignedFrom { query, body, service };
 
 // An endpoint under "/api/ios/sdk/NAME.php": the values its `sign` covers, in order (the key K
-// follows them), and the handler that answers it.
+// follows them), and the handler that answers it (either kind: see the locking rule above).
 struct Endpoint {
     std::string name;
     std::vector<std::string> signedKeys;
-    EndpointHandler handler;
+    std::variant<EndpointHandler, ReadingHandler> handler;
     SignedFrom signedFrom = SignedFrom::query;
 };
 

@@ -8,6 +8,8 @@
 
 #include <mutex>
 #include <regex>
+#include <shared_mutex>
+#include <utility>
 
 namespace sandbox {
 
@@ -32,8 +34,8 @@ std::string signedData(const std::string& transdata, const std::string& signedTe
 }  // namespace
 
 Json PaymentServices::script() {
-    std::scoped_lock lock(state_.mutex());
-    return state_.paymentScript();
+    std::shared_lock lock(state_.mutex());
+    return std::as_const(state_).paymentScript();
 }
 
 std::string PaymentServices::walletNoticeText(const Json& notice) {

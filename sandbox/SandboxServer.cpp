@@ -7,6 +7,8 @@
 #include "sandbox/WebPages.h"
 
 #include <chrono>
+#include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 namespace sandbox {
@@ -14,7 +16,6 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
-constexpr size_t kLoggedBodyBytes = 64 * 1024;
 
 void answerJson(httplib::Response& response, const Json& answer, int status = 200) {
     response.status = status;
@@ -31,12 +32,6 @@ std::string endpointName(const std::string& path, const std::string& prefix) {
     if (path.rfind(prefix, 0) != 0 || path.size() <= prefix.size() + 4 || path.substr(path.size() - 4) != ".php")
         return "";
     return path.substr(prefix.size(), path.size() - prefix.size() - 4);
-}
-
-Json paramsJson(const QueryParams& params) {
-    Json object = Json::object();
-    for (const auto& [key, value] : params) object[key] = value;
-    return object;
 }
 
 // The value a `sign` covers, as a PHP server reads it: a key that was not sent reads as "" in
@@ -168,33 +163,39 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
     } else if (endpoint) {
         std::string text;
         for (const std::string& key : endpoint->signedKeys) text += signedValue(*endpoint, query, readBody, key);
-        std::scoped_lock lock(state_.mutex());
+        std::shared_lock lock(state_.mutex());
         signOk = sign == md5Hex(text + state_.key());
     }
 
-    log_.add(Json{{"time", ShopState::systemClock()},
-                  {"method", request.method},
-                  {"path", request.path},
-                  {"endpoint", name},
-                  {"query", rawQuery(request)},
-                  {"params", paramsJson(query)},
-                  {"sign", sign},
-                  {"sign_ok", signOk},
-                  {"body", request.is_multipart_form_data() ? std::string{} : request.body.substr(0, kLoggedBodyBytes)},
-                  {"parts", partsJson(parts)}});
+    log_.add({.time = ShopState::systemClock(),
+              .method = request.method,
+              .path = request.path,
+              .endpoint = name,
+              .query = rawQuery(request),
+              .sign = sign,
+              .signOk = signOk,
+              .body = request.is_multipart_form_data() ? std::string{} : request.body,
+              .parts = parts.empty() ? Json() : partsJson(parts)});
 
     if (applyFault(name, response)) return;
     if (!known) return answerJson(response, Json{{"succeed", "0"}, {"msg", "接口不存在"}}, 404);
     if (!signOk) return answerJson(response, Json{{"succeed", "0"}, {"msg", "校验失败"}});
 
-    std::scoped_lock lock(state_.mutex());
     if (cipherName == "CIPHER") {
-        Json answer{{"succeed", "1"}, {"msg", "获取成功"}, {"cipher", state_.cipher()}};
-        return answerJson(response, answer);
+        std::shared_lock lock(state_.mutex());
+        return answerJson(response, Json{{"succeed", "1"}, {"msg", "获取成功"}, {"cipher", state_.cipher()}});
     }
     const ShopAnswers answers(state_, baseUrl(request));
-    const EndpointCall call{state_, query, readBody, answers, parts};
-    answerJson(response, endpoint->handler(call));
+    const EndpointRequest asked{query, readBody, answers, parts};
+    Json answer;
+    if (const auto* reader = std::get_if<ReadingHandler>(&endpoint->handler)) {
+        std::shared_lock lock(state_.mutex());
+        answer = (*reader)(ReadingCall{asked, state_});
+    } else {
+        std::unique_lock lock(state_.mutex());
+        answer = std::get<EndpointHandler>(endpoint->handler)(EndpointCall{asked, state_});
+    }
+    answerJson(response, answer);
 }
 
 void SandboxServer::routeControl(const httplib::Request& request, httplib::Response& response) {
@@ -215,11 +216,11 @@ void SandboxServer::routeControl(const httplib::Request& request, httplib::Respo
 void SandboxServer::servePayment(const httplib::Request& request, httplib::Response& response) {
     const Json body = Json::parse(request.body, nullptr, false);
     const bool wallet = request.path == "/service/wallet/pay";
-    log_.add(Json{{"time", ShopState::systemClock()},
-                  {"method", request.method},
-                  {"path", request.path},
-                  {"endpoint", wallet ? "wallet" : "aggregator"},
-                  {"body", request.body.substr(0, kLoggedBodyBytes)}});
+    log_.add({.time = ShopState::systemClock(),
+              .method = request.method,
+              .path = request.path,
+              .endpoint = wallet ? "wallet" : "aggregator",
+              .body = request.body});
     const Json read = body.is_discarded() ? Json() : body;
     answerJson(response,
                wallet ? payments_.walletPay(read, baseUrl(request)) : payments_.aggregatorPay(read, baseUrl(request)));
@@ -234,19 +235,19 @@ void SandboxServer::servePicture(const httplib::Request& request, httplib::Respo
 
 void SandboxServer::serveUpload(const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.path.substr(std::string(UploadStore::kPath).size());
-    std::scoped_lock lock(state_.mutex());
-    const UploadStore::Upload* upload = state_.uploads().find(name);
+    std::shared_lock lock(state_.mutex());
+    const UploadStore::Upload* upload = std::as_const(state_).uploads().find(name);
     if (!upload) return answerJson(response, Json{{"succeed", "0"}, {"msg", "图片不存在"}}, 404);
     response.set_content(upload->bytes, upload->contentType);
 }
 
 void SandboxServer::serveWebPage(const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.path.substr(std::string("/api/web/").size());
-    log_.add(Json{{"time", ShopState::systemClock()},
-                  {"method", request.method},
-                  {"path", request.path},
-                  {"endpoint", name},
-                  {"query", rawQuery(request)}});
+    log_.add({.time = ShopState::systemClock(),
+              .method = request.method,
+              .path = request.path,
+              .endpoint = name,
+              .query = rawQuery(request)});
     if (applyFault(name, response)) return;
     const auto page = webPage(name);
     if (!page) {

@@ -10,10 +10,11 @@ namespace sandbox {
 
 // Builds the records the client reads (product, draw, detail, participation, calculation) from
 // the state, values as text. Addresses inside records (pictures, the detail request) point at
-// `baseUrl`, the address the client reached the sandbox with. The caller holds the state's lock.
+// `baseUrl`, the address the client reached the sandbox with. The caller holds the state's lock
+// (shared is enough).
 class ShopAnswers {
 public:
-    ShopAnswers(ShopState& state, std::string baseUrl) : state_(state), baseUrl_(std::move(baseUrl)) {}
+    ShopAnswers(const ShopState& state, std::string baseUrl) : state_(state), baseUrl_(std::move(baseUrl)) {}
 
     // Addresses in the seed that start with "/" are on the sandbox itself.
     std::string absoluteUrl(const std::string& address) const;
@@ -35,7 +36,7 @@ private:
     void addAnnouncement(Json& record, const Period& period) const;
     Json purchaseTime(const Purchase& purchase) const;
 
-    ShopState& state_;
+    const ShopState& state_;
     std::string baseUrl_;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 namespace sandbox {
 
@@ -319,24 +320,34 @@ std::optional<Purchase> ShopState::sellOut(const std::string& pnid) {
     return sell(bot->uid, *target, target->shares - target->sold, nowMs());
 }
 
-ShopUser* ShopState::user(const std::string& uid) {
-    for (ShopUser& user : users_)
+const ShopUser* ShopState::user(const std::string& uid) const {
+    for (const ShopUser& user : users_)
         if (!uid.empty() && user.uid == uid) return &user;
     return nullptr;
 }
 
-ShopUser* ShopState::userByMobile(const std::string& mobile) {
-    for (ShopUser& user : users_)
+ShopUser* ShopState::user(const std::string& uid) { return const_cast<ShopUser*>(std::as_const(*this).user(uid)); }
+
+const ShopUser* ShopState::userByMobile(const std::string& mobile) const {
+    for (const ShopUser& user : users_)
         if (!mobile.empty() && user.mobile == mobile) return &user;
     return nullptr;
 }
 
-ShopUser* ShopState::userBySocialToken(const std::string& wxToken, const std::string& qqToken) {
-    for (ShopUser& user : users_) {
+ShopUser* ShopState::userByMobile(const std::string& mobile) {
+    return const_cast<ShopUser*>(std::as_const(*this).userByMobile(mobile));
+}
+
+const ShopUser* ShopState::userBySocialToken(const std::string& wxToken, const std::string& qqToken) const {
+    for (const ShopUser& user : users_) {
         if (!wxToken.empty() && user.wxToken == wxToken) return &user;
         if (!qqToken.empty() && user.qqToken == qqToken) return &user;
     }
     return nullptr;
+}
+
+ShopUser* ShopState::userBySocialToken(const std::string& wxToken, const std::string& qqToken) {
+    return const_cast<ShopUser*>(std::as_const(*this).userBySocialToken(wxToken, qqToken));
 }
 
 ShopUser& ShopState::addUser(const std::string& mobile, const std::string& password, std::int64_t money,

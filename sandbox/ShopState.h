@@ -11,14 +11,17 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
 namespace sandbox {
 
-// Everything the sandbox shop knows, behind one mutex: catalogue and periods, users and tokens,
-// coins, purchases with their numbers, draws, the day's key, configuration, notices and what
-// the client reported. Callers hold `mutex()` while they use it (the server does per request).
+// Everything the sandbox shop knows, behind one reader-writer lock: catalogue and periods, users
+// and tokens, coins, purchases with their numbers, draws, the day's key, configuration, notices
+// and what the client reported. Callers hold `mutex()` while they use it (the server does per
+// request): shared while they call only const members, exclusive otherwise. No const member
+// changes anything, so readers may run side by side.
 class ShopState {
 public:
     using Clock = std::function<std::int64_t()>;  // Unix time in milliseconds
@@ -35,7 +38,7 @@ public:
     static constexpr std::int64_t kFirstNumber = 10000001;
     static constexpr size_t kDrawPurchases = 50;
 
-    std::mutex& mutex() { return mutex_; }
+    std::shared_mutex& mutex() { return mutex_; }
 
     // Back to the seed: catalogue, history, users, configuration, key and clock offset.
     void reset();
@@ -85,17 +88,22 @@ public:
     // "failed", "cancelled", "forged" or "none"; and how the wallet returns ("callback" or
     // "address"). Kept until changed or reset.
     Json& paymentScript() { return paymentScript_; }
+    const Json& paymentScript() const { return paymentScript_; }
 
     // Users.
     ShopUser* user(const std::string& uid);
+    const ShopUser* user(const std::string& uid) const;
     ShopUser* userByMobile(const std::string& mobile);
+    const ShopUser* userByMobile(const std::string& mobile) const;
     ShopUser* userBySocialToken(const std::string& wxToken, const std::string& qqToken);
+    const ShopUser* userBySocialToken(const std::string& wxToken, const std::string& qqToken) const;
     ShopUser& addUser(const std::string& mobile, const std::string& password, std::int64_t money,
                       const std::string& nickname);
     const ShopUser* randomBot();
 
     // Texts the client fetches: "conf", "notice", "update" objects of the seed configuration.
     Json& config() { return config_; }
+    const Json& config() const { return config_; }
 
     // One-time codes sent by text message, by mobile number.
     std::string sendSmsCode(const std::string& mobile);
@@ -103,10 +111,13 @@ public:
 
     // Texts the client reported as unreadable answers.
     std::vector<std::string>& debugReports() { return debugReports_; }
+    const std::vector<std::string>& debugReports() const { return debugReports_; }
 
     // Pictures users uploaded, and the feedback they sent, oldest first.
     UploadStore& uploads() { return uploads_; }
+    const UploadStore& uploads() const { return uploads_; }
     std::vector<Feedback>& feedback() { return feedback_; }
+    const std::vector<Feedback>& feedback() const { return feedback_; }
 
     std::mt19937_64& random() { return random_; }
     int countdownSeconds() const { return options_.countdownSeconds; }
@@ -119,7 +130,7 @@ private:
     std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
     Period* mutablePeriod(const std::string& pnid);
 
-    std::mutex mutex_;
+    std::shared_mutex mutex_;
     const Json seed_;
     const Options options_;
     const Clock clock_;

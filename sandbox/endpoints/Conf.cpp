@@ -7,7 +7,7 @@ namespace sandbox {
 // The configuration: limits, texts, the reduced-mode switch `enable` and the payment keys,
 // which travel in cipher form like the day's key.
 Endpoint confEndpoint() {
-    return {"CONF", {"date", "udid", "yueyu", "phonecard", "networktype", "osversion"}, [](const EndpointCall& call) {
+    return {"CONF", {"date", "udid", "yueyu", "phonecard", "networktype", "osversion"}, [](const ReadingCall& call) {
                 Json answer = success("");
                 answer.update(call.state.config().value("conf", Json::object()));
                 for (const char* address : {"download", "activity_url"})

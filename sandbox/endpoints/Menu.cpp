@@ -6,7 +6,7 @@ namespace sandbox {
 Endpoint menuEndpoint() {
     return {"MENU",
             {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const EndpointCall&) {
+            [](const ReadingCall&) {
                 Json menu = Json::array();
                 for (const auto& [type, title] : {std::pair{"buy", "抢单记录"},
                                                   {"lucky", "中奖记录"},

@@ -5,7 +5,7 @@ namespace sandbox {
 Endpoint noticeEndpoint() {
     return {"NOTICE",
             {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const EndpointCall& call) {
+            [](const ReadingCall& call) {
                 const Json notice = call.state.config().value("notice", Json::object());
                 const std::string text = notice.value("msg", "");
                 if (text.empty()) return failure("暂无公告");

@@ -6,7 +6,7 @@ namespace sandbox {
 Endpoint payOptionEndpoint() {
     return {"PAY_OPTION",
             {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const EndpointCall& call) {
+            [](const ReadingCall& call) {
                 Json answer = success("");
                 answer.update(call.state.config().value("pay", Json::object()));
                 return answer;

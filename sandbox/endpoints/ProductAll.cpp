@@ -3,7 +3,7 @@
 namespace sandbox {
 
 Endpoint productAllEndpoint() {
-    return {"PRODUCT_ALL", {"pt_id", "PIN", "idfa", "routermac"}, [](const EndpointCall& call) {
+    return {"PRODUCT_ALL", {"pt_id", "PIN", "idfa", "routermac"}, [](const ReadingCall& call) {
                 const auto page = call.page();
                 if (!page) return failure("参数错误：PIN");
                 Json products = Json::array();

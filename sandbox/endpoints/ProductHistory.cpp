@@ -4,7 +4,7 @@ namespace sandbox {
 
 // The announced periods of one product, newest first; titles carry the period number.
 Endpoint productHistoryEndpoint() {
-    return {"PRODUCT_HISTORY", {"PIN", "p_id"}, [](const EndpointCall& call) {
+    return {"PRODUCT_HISTORY", {"PIN", "p_id"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"p_id"})) return *error;
                 const auto page = call.page();
                 if (!page) return failure("参数错误：PIN");

@@ -6,7 +6,7 @@ namespace {
 
 constexpr size_t kNewsCount = 6;
 
-Json banners(const EndpointCall& call) {
+Json banners(const ReadingCall& call) {
     Json list = Json::array();
     int index = 1;
     for (const Json& item : call.state.banners()) {
@@ -30,7 +30,7 @@ Json banners(const EndpointCall& call) {
 }  // namespace
 
 Endpoint productIndexEndpoint() {
-    return {"PRODUCT_INDEX", {"udid", "device_type", "idfa", "routermac"}, [](const EndpointCall& call) {
+    return {"PRODUCT_INDEX", {"udid", "device_type", "idfa", "routermac"}, [](const ReadingCall& call) {
                 Json news = Json::array();
                 for (const Period* period : call.state.closedPeriods()) {
                     if (news.size() == kNewsCount) break;

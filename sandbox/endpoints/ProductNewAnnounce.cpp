@@ -4,7 +4,7 @@ namespace sandbox {
 
 // Periods that sold out, newest first: counting down or announced.
 Endpoint productNewAnnounceEndpoint() {
-    return {"PRODUCT_NEWANNOUNCE", {"u_id", "PIN", "idfa", "routermac"}, [](const EndpointCall& call) {
+    return {"PRODUCT_NEWANNOUNCE", {"u_id", "PIN", "idfa", "routermac"}, [](const ReadingCall& call) {
                 const auto page = call.page();
                 if (!page) return failure("参数错误：PIN");
                 Json draws = Json::array();

@@ -4,7 +4,7 @@ namespace sandbox {
 
 // Every purchase of a period, newest first.
 Endpoint productParticipantsEndpoint() {
-    return {"PRODUCT_PARTICIPANTS", {"PIN", "pn_id"}, [](const EndpointCall& call) {
+    return {"PRODUCT_PARTICIPANTS", {"PIN", "pn_id"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"pn_id"})) return *error;
                 const auto page = call.page();
                 if (!page) return failure("参数错误：PIN");

@@ -4,7 +4,7 @@ namespace sandbox {
 
 // How an announced period's lucky number was computed.
 Endpoint productResultEndpoint() {
-    return {"PRODUCT_RESULT", {"pn_id"}, [](const EndpointCall& call) {
+    return {"PRODUCT_RESULT", {"pn_id"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"pn_id"})) return *error;
                 const Period* period = call.state.period(call.param("pn_id"));
                 if (!period) return failure("该期不存在");

@@ -5,7 +5,7 @@ namespace sandbox {
 
 // Sign-in with a social account; one that no shop account is bound to must register first.
 Endpoint thirdCertEndpoint() {
-    return {"THIRDCERT", {"wx_token", "qq_token", "udid", "idfa", "apn_token"}, [](const EndpointCall& call) {
+    return {"THIRDCERT", {"wx_token", "qq_token", "udid", "idfa", "apn_token"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"wx_token", "qq_token"})) return *error;
                 const std::string wx = call.param("wx_token");
                 const std::string qq = call.param("qq_token");

@@ -6,7 +6,7 @@ namespace sandbox {
 Endpoint updateEndpoint() {
     return {"UPDATE",
             {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const EndpointCall& call) {
+            [](const ReadingCall& call) {
                 Json answer = success("");
                 answer.update(call.state.config().value("update", Json::object()));
                 if (!answer.contains("enable")) answer["enable"] = "0";

@@ -3,7 +3,7 @@
 namespace sandbox {
 
 Endpoint userEndpoint() {
-    return {"USER", {"u_id", "token", "udid", "idfa"}, [](const EndpointCall& call) {
+    return {"USER", {"u_id", "token", "udid", "idfa"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"u_id", "token"})) return *error;
                 const ShopUser* user = call.user();
                 if (!user || user->token.empty() || user->token != call.param("token"))

@@ -6,7 +6,7 @@ namespace sandbox {
 
 // The numbers one user holds in one period, ascending.
 Endpoint userJackpotEndpoint() {
-    return {"USER_JACKPOT", {"pn_id", "u_id"}, [](const EndpointCall& call) {
+    return {"USER_JACKPOT", {"pn_id", "u_id"}, [](const ReadingCall& call) {
                 if (auto error = call.missing({"u_id", "pn_id"})) return *error;
                 if (!call.state.period(call.param("pn_id"))) return failure("该期不存在");
                 std::vector<std::int64_t> numbers;
