@@ -11,6 +11,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
@@ -18,7 +19,6 @@
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 #include <string>
 

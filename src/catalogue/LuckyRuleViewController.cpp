@@ -7,13 +7,13 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 #include "usercenter/UserDetailsViewController.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
@@ -16,7 +17,6 @@
 #include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 #include <string>
 

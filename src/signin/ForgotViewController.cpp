@@ -7,10 +7,10 @@
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/WeakAction.h"
 #include "ui/YJAlertView.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
@@ -13,7 +14,6 @@
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
 #include "ui/ReducedModeBanner.h"
-#include "ui/WeakAction.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 

@@ -4,13 +4,13 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 #include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
-#include "ui/WeakAction.h"
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create() {
     return std::make_shared<RegisterViewController>();

@@ -1,8 +1,8 @@
 #include "usercenter/BaskViewController.h"
 
 #include "kit/ui/NavigationController.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 std::shared_ptr<BaskViewController> BaskViewController::create() { return std::make_shared<BaskViewController>(); }
 

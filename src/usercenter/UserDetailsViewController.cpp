@@ -1,8 +1,8 @@
 #include "usercenter/UserDetailsViewController.h"
 
 #include "kit/ui/NavigationController.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 std::shared_ptr<UserDetailsViewController> UserDetailsViewController::create() {
     return std::make_shared<UserDetailsViewController>();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kit/ui/Color.h"
@@ -30,6 +31,13 @@ public:
     View& operator=(const View&) = delete;
 
     static std::shared_ptr<View> create(Rect frame = {}) { return std::make_shared<View>(frame); }
+
+    // A weak pointer to this view as its own type, for callbacks bound with kit::weakAction.
+    template <class Subclass>
+    std::weak_ptr<Subclass> weakAs() {
+        static_assert(std::is_base_of_v<View, Subclass>);
+        return std::static_pointer_cast<Subclass>(shared_from_this());
+    }
 
     // The class name as painters and dumps show it.
     virtual std::string_view kind() const { return "View"; }

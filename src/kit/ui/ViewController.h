@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kit/ui/View.h"
@@ -42,6 +43,13 @@ public:
     void dismissViewController(bool animated, std::function<void()> completion = {});
     std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
     std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
+
+    // A weak pointer to this screen as its own type, for callbacks bound with kit::weakAction.
+    template <class Screen>
+    std::weak_ptr<Screen> weakAs() {
+        static_assert(std::is_base_of_v<ViewController, Screen>);
+        return std::static_pointer_cast<Screen>(shared_from_this());
+    }
 
     // True between viewWillAppear and viewWillDisappear.
     bool isVisible() const { return appearance_ == Appearance::Appearing || appearance_ == Appearance::Appeared; }
