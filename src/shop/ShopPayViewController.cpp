@@ -1,5 +1,6 @@
 #include "shop/ShopPayViewController.h"
 
+#include "kit/ui/WeakAction.h"
 #include "net/ServerHosts.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
@@ -18,7 +19,6 @@
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
 #include "ui/TextMarker.h"
-#include "ui/WeakAction.h"
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"

@@ -1,5 +1,6 @@
 #include "shop/TopUpViewController.h"
 
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
@@ -11,7 +12,6 @@
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/services/AggregatorClient.h"
