@@ -356,6 +356,7 @@ void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket,
             return;
         case PagedList::Outcome::EmptyFirstPage:  // the rows of the previous refresh stay
         case PagedList::Outcome::EmptyLaterPage:
+        case PagedList::Outcome::KeptRows:
             break;
     }
     myTableView_->reloadData();

@@ -87,7 +87,7 @@ void PastPublishViewController::requestPastPublishList(const PagedList::Ticket& 
 
 void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
-    switch (paged_.finish(ticket, !records.empty())) {
+    switch (answer ? paged_.finish(ticket, !records.empty()) : paged_.fail(ticket)) {
         case PagedList::Outcome::Outdated:
             return;
         case PagedList::Outcome::Replace:
@@ -97,10 +97,10 @@ void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, con
             for (const auto& record : records) pastPublishMArr_.push_back(record);
             break;
         case PagedList::Outcome::EmptyFirstPage:
-            // An empty first page empties the list; a failed one keeps the rows on screen.
-            if (answer) pastPublishMArr_ = kit::Json::array();
+            pastPublishMArr_ = kit::Json::array();
             break;
         case PagedList::Outcome::EmptyLaterPage:
+        case PagedList::Outcome::KeptRows:
             break;
     }
     nullImageView_->setImageNamed(PagedList::emptyImage);

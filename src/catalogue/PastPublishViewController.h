@@ -55,7 +55,8 @@ private:
     PeriodScreen periodScreen_;
     std::string publishPid_;
     kit::Json pastPublishMArr_ = kit::Json::array();
-    PagedList paged_;
+    // A failed refresh keeps the rows on screen.
+    PagedList paged_{PagedList::FailedRefresh::KeepsRows};
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::ImageView> nullImageView_;
 };

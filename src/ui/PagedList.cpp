@@ -47,6 +47,7 @@ void PagedList::merge(Outcome outcome, kit::Json& shown, const kit::Json& record
             shown = kit::Json::array();
             break;
         case Outcome::EmptyLaterPage:
+        case Outcome::KeptRows:
         case Outcome::Outdated:
             break;
     }
@@ -100,6 +101,19 @@ PagedList::Outcome PagedList::finish(const Ticket& ticket, bool hasRecords) {
     }
     endControlIfIdle(ticket.source);
     return outcome;
+}
+
+PagedList::Outcome PagedList::fail(const Ticket& ticket) {
+    const bool keepsRows = failedRefresh_ == FailedRefresh::KeepsRows && ticket.page <= 1 &&
+                           ticket.generation == generation_ && refreshPending_;
+    if (!keepsRows) return finish(ticket, false);
+    int& pending = pendingOf(ticket.source);
+    if (pending > 0) --pending;
+    refreshPending_ = false;
+    // Nothing was shown before: the list is empty, and says so.
+    if (placeholder_ == Placeholder::Loading) setPlaceholder(Placeholder::Empty);
+    endControlIfIdle(ticket.source);
+    return Outcome::KeptRows;
 }
 
 int& PagedList::pendingOf(Source source) {

@@ -17,8 +17,15 @@
 // moves forward when a later page brings records; an empty or failed later page leaves it where
 // it was, so the next pull-up asks for the same page again. Every refresh control that a request
 // started is ended once no request started by that control is left in flight.
+//
+// A failed page 1 empties the list like an empty one, unless the list is made to keep its rows:
+// then a failed refresh leaves the rows (and the page they reach) as they were.
 class PagedList {
 public:
+    enum class FailedRefresh { EmptiesRows, KeepsRows };
+
+    explicit PagedList(FailedRefresh failedRefresh = FailedRefresh::EmptiesRows) : failedRefresh_(failedRefresh) {}
+
     // Who started a request: the pull-down header, the load-more footer, or the screen itself
     // without any animation (a countdown end, a notice).
     enum class Source { Header, Footer, Silent };
@@ -36,6 +43,7 @@ public:
         Append,          // a later page with records: they are appended
         EmptyFirstPage,  // page 1 empty or failed: the list empties, the empty view shows
         EmptyLaterPage,  // a later page empty or failed: the list stays as it was
+        KeptRows,        // page 1 failed in a list that keeps its rows: the list stays as it was
     };
 
     // The placeholder inside the list: loading until the first answer, then the empty view
@@ -70,11 +78,14 @@ public:
     // in flight: the footer that asked is ended unless a request of its own is still running.
     std::optional<Ticket> nextPage();
 
-    // Records the answer of a ticket; hasRecords is false for an empty page and for a failure.
+    // Records the answer of a ticket; hasRecords is false for an empty page.
     Outcome finish(const Ticket& ticket, bool hasRecords);
+    // Records a failed request: an empty page, or KeptRows for page 1 of a list that keeps its
+    // rows.
+    Outcome fail(const Ticket& ticket);
 
     // Applies an outcome to the shown records as described for Outcome: replaced, appended or
-    // emptied; an outdated answer or an empty later page leaves them as they are.
+    // emptied; an outdated answer, an empty later page or kept rows leave them as they are.
     static void merge(Outcome outcome, kit::Json& shown, const kit::Json& records);
 
     // The page whose records are shown last (1 before anything is loaded).
@@ -87,6 +98,7 @@ private:
     void setPlaceholder(Placeholder placeholder);
     void endControlIfIdle(Source source);
 
+    const FailedRefresh failedRefresh_;
     int page_ = 1;
     std::uint64_t generation_ = 0;
     bool refreshPending_ = false;   // page 1 of the current generation is in flight

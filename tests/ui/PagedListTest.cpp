@@ -133,6 +133,47 @@ TEST_F(PagedListFixture, SilentReloadEndsNoControlButAPullDuringItIsEnded) {
     EXPECT_EQ(footerEnds, 0);
 }
 
+TEST(PagedListKeepingRows, FailedRefreshLeavesTheRowsAndTheirPageWhereAnEmptyOneEmptiesThem) {
+    using P = PagedList::Placeholder;
+    enum Ask { refresh, next };
+    enum Result { records, empty, failed };
+    struct Step {
+        Ask ask;
+        Result result;
+        Outcome outcome;
+        P placeholder;
+        int page;  // the page shown afterwards
+    };
+    const Step steps[] = {
+        {refresh, failed, Outcome::KeptRows, P::Empty, 1},  // nothing was shown: the list says it is empty
+        {refresh, records, Outcome::Replace, P::Hidden, 1},     {next, records, Outcome::Append, P::Hidden, 2},
+        {refresh, failed, Outcome::KeptRows, P::Hidden, 2},  // two pages stay, the next pull-up asks for page 3
+        {next, failed, Outcome::EmptyLaterPage, P::Hidden, 2},  {next, records, Outcome::Append, P::Hidden, 3},
+        {refresh, empty, Outcome::EmptyFirstPage, P::Empty, 1},
+    };
+    PagedList list(PagedList::FailedRefresh::KeepsRows);
+    int headerEnds = 0;
+    list.endHeaderRefreshing = [&] { ++headerEnds; };
+    int refreshes = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        auto ticket = step.ask == refresh ? std::optional(list.refresh()) : list.nextPage();
+        ASSERT_TRUE(ticket);
+        if (step.ask == refresh) ++refreshes;
+        EXPECT_EQ(step.result == failed ? list.fail(*ticket) : list.finish(*ticket, step.result == records),
+                  step.outcome);
+        EXPECT_EQ(list.placeholder(), step.placeholder);
+        EXPECT_EQ(list.page(), step.page);
+        EXPECT_EQ(headerEnds, refreshes);
+        EXPECT_FALSE(list.isLoading());
+    }
+    // A list that does not keep its rows empties them on a failed refresh, as on an empty one.
+    PagedList plain;
+    plain.finish(plain.refresh(), true);
+    EXPECT_EQ(plain.fail(plain.refresh()), Outcome::EmptyFirstPage);
+    EXPECT_EQ(plain.placeholder(), P::Empty);
+}
+
 TEST(PagedListPlaceholder, FollowsTheAnswersThatCount) {
     using P = PagedList::Placeholder;
     struct Step {
@@ -217,7 +258,7 @@ TEST(PagedListMerge, AppliesEachOutcomeToTheShownRecords) {
     } cases[] = {
         {Outcome::Replace, kit::Json::array({3})},     {Outcome::Append, kit::Json::array({1, 2, 3})},
         {Outcome::EmptyFirstPage, kit::Json::array()}, {Outcome::EmptyLaterPage, kit::Json::array({1, 2})},
-        {Outcome::Outdated, kit::Json::array({1, 2})},
+        {Outcome::Outdated, kit::Json::array({1, 2})}, {Outcome::KeptRows, kit::Json::array({1, 2})},
     };
     for (const auto& c : cases) {
         kit::Json records = shown;
