@@ -25,6 +25,10 @@ void PagedList::attachRefreshControls(const std::shared_ptr<kit::ScrollView>& li
                                       std::function<void()> pullUp) {
     list->setRefreshHeader(kit::RefreshHeader::create(std::move(pullDown)));
     list->setLoadMoreFooter(kit::LoadMoreFooter::create(std::move(pullUp)));
+    endRefreshingOf(list);
+}
+
+void PagedList::endRefreshingOf(const std::shared_ptr<kit::ScrollView>& list) {
     // The list is held weakly: the screen that owns this bookkeeping owns the list too.
     const std::weak_ptr<kit::ScrollView> weakList = list;
     endHeaderRefreshing = [weakList] {

@@ -70,6 +70,9 @@ public:
     // ends each of them through endHeaderRefreshing / endFooterRefreshing.
     void attachRefreshControls(const std::shared_ptr<kit::ScrollView>& list, std::function<void()> pullDown,
                                std::function<void()> pullUp);
+    // Ends the header and footer that `list` already has (several paged lists shown in turn by
+    // one view share its controls).
+    void endRefreshingOf(const std::shared_ptr<kit::ScrollView>& list);
 
     // Page 1 of a new generation; answers of older tickets become outdated.
     Ticket refresh(Source source = Source::Header);

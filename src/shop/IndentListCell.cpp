@@ -1,0 +1,148 @@
+#include "shop/IndentListCell.h"
+
+#include "net/TYSignUtil.h"
+#include "session/AppConfig.h"
+#include "shop/ShopNotifications.h"
+#include "ui/CommodityRecord.h"
+#include "ui/TextMarker.h"
+
+#include "kit/foundation/Format.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/ui/Screen.h"
+
+namespace {
+
+std::shared_ptr<kit::Label> lineLabel(kit::Rect frame, double fontSize, kit::Color color) {
+    auto label = kit::Label::create(frame);
+    label->setFont(kit::Font::system(fontSize));
+    label->setTextColor(color);
+    return label;
+}
+
+}  // namespace
+
+IndentListCell::IndentListCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), height}) {
+    setUIView();
+}
+
+std::shared_ptr<IndentListCell> IndentListCell::create() { return std::make_shared<IndentListCell>(); }
+
+void IndentListCell::setUIView() {
+    const double width = kit::Screen::main().width();
+    const double s = width / 375;
+    const double panelWidth = width - 85;
+    const kit::Color grey = kit::Color::rgb(170, 170, 170);
+    setBackgroundColor(kit::Color::white());
+    setSelectionStyle(SelectionStyle::None);
+
+    commodityImage_ = kit::ImageView::create({5, 10, 75, 75});
+    contentView()->addSubview(commodityImage_);
+    titleLabel_ = lineLabel({85, 8, width - 90, 40}, 14, kit::Color::black());
+    titleLabel_->setNumberOfLines(2);
+    contentView()->addSubview(titleLabel_);
+    totalLabel_ = lineLabel({85, 45, (width - 90) / 2, 20}, 13, grey);
+    contentView()->addSubview(totalLabel_);
+    joinNumLabel_ = lineLabel({85 + (width - 90) / 2, 45, (width - 90) / 2, 20}, 13, grey);
+    contentView()->addSubview(joinNumLabel_);
+
+    winnerPanel_ = kit::View::create({85, 65, panelWidth, 80});
+    for (int line = 0; line < 4; ++line) {
+        winnerLines_[line] = lineLabel({0, 20.0 * line, width - 90, 20}, 12, kit::Color::black(0.6));
+        winnerPanel_->addSubview(winnerLines_[line]);
+    }
+    contentView()->addSubview(winnerPanel_);
+
+    countdownPanel_ = kit::View::create({85, 65, panelWidth, 80});
+    auto caption = lineLabel({10 * s, 20 * s, 100, 20 * s}, 15, kit::Color::black(0.8));
+    caption->setText("倒计时：");
+    countdownPanel_->addSubview(caption);
+    countdownLabel_ = kit::CountdownLabel::create({50, 50 * s, 100, 30});
+    countdownLabel_->setFont(kit::Font::system(13));
+    countdownLabel_->setTextColor(kit::Color::red());
+    countdownPanel_->addSubview(countdownLabel_);
+    contentView()->addSubview(countdownPanel_);
+
+    underwayPanel_ = kit::View::create({85, 65, panelWidth, 80});
+    underwayPanel_->setBackgroundColor(kit::Color::white());
+    progressView_ = HiProgressView::create({0, 15, panelWidth - 70, 8}, 0);
+    underwayPanel_->addSubview(progressView_);
+    joinedLabel_ = lineLabel({0, 30, (panelWidth - 60) / 2, 20}, 13, kit::Color::lightGray());
+    underwayPanel_->addSubview(joinedLabel_);
+    remainLabel_ = lineLabel({(panelWidth - 60) / 2, 30, (panelWidth - 60) / 2, 20}, 13, kit::Color::lightGray());
+    remainLabel_->setTextAlignment(kit::TextAlignment::Right);
+    underwayPanel_->addSubview(remainLabel_);
+    buyButton_ = kit::Button::create({panelWidth - 50, 5, 35, 35});
+    buyButton_->setImage("gouwuche");
+    underwayPanel_->addSubview(buyButton_);
+    contentView()->addSubview(underwayPanel_);
+
+    luckyNumButton_ = kit::Button::create({width - 100, 100, 90, 20});
+    luckyNumButton_->setBackgroundColor(kit::Color::white());
+    luckyNumButton_->setCornerRadius(5);
+    luckyNumButton_->setTitleColor(kit::Color::rgb(71, 135, 169));
+    luckyNumButton_->setTitleFont(kit::Font::bold(13));
+    contentView()->addSubview(luckyNumButton_);
+
+    auto separator = kit::View::create({20, 149.5, width - 20, 0.5});
+    separator->setBackgroundColor(kit::Color::black(0.2));
+    contentView()->addSubview(separator);
+}
+
+kit::AttributedText IndentListCell::changeColorWithString(const std::string& text, const std::string& changeStr) {
+    return TextMarker::colorFirst(text, changeStr, kit::Color::red());
+}
+
+void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf) {
+    const std::string pnId = CommodityRecord::displayText(record, "pn_id");
+    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"));
+    titleLabel_->setText(CommodityRecord::displayTitle(record, AppConfig::isReducedMode()));
+    totalLabel_->setText(kit::format("总需:%@人次", CommodityRecord::displayText(record, "num")));
+    const std::string selfNum = CommodityRecord::displayText(record, "self_num");
+    joinNumLabel_->setAttributedText(
+        changeColorWithString(kit::format(isSelf ? "我参与次数:%@次" : "TA参与次数:%@次", selfNum), selfNum));
+    luckyNumButton_->setTitle(isSelf ? "查看我的号码" : "查看TA的号码");
+    luckyNumButton_->setIdentifier("lucky-" + pnId);
+    buyButton_->setIdentifier("rebuy-" + pnId);
+
+    if (CommodityRecord::displayText(record, "type") == "underway") return showUnderway(record);
+    const int seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
+    if (seconds >= 1) return showCountdown(record, seconds, isSelf);
+    showWinner(record);
+}
+
+void IndentListCell::showUnderway(const kit::Json& record) {
+    // A reused row must not post the end of a countdown it no longer shows.
+    countdownLabel_->reset();
+    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 120, 90, 20});
+    underwayPanel_->setHidden(false);
+    winnerPanel_->setHidden(true);
+    countdownPanel_->setHidden(true);
+    joinedLabel_->setText(kit::format("%@ 参与", CommodityRecord::displayText(record, "buy_num")));
+    remainLabel_->setText(kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")));
+    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
+}
+
+void IndentListCell::showCountdown(const kit::Json& record, int seconds, bool isSelf) {
+    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 100, 90, 20});
+    countdownPanel_->setHidden(false);
+    underwayPanel_->setHidden(true);
+    winnerPanel_->setHidden(true);
+    const char* name =
+        isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
+    const char* object = CommodityRecord::hasWinner(record) ? "0" : "1";
+    countdownLabel_->reset();
+    countdownLabel_->startWithSeconds(seconds,
+                                      [name, object] { kit::NotificationCenter::defaultCenter().post(name, object); });
+}
+
+void IndentListCell::showWinner(const kit::Json& record) {
+    countdownLabel_->reset();
+    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 105, 90, 20});
+    winnerPanel_->setHidden(false);
+    underwayPanel_->setHidden(true);
+    countdownPanel_->setHidden(true);
+    winnerLines_[0]->setText(kit::format("获 奖 者 ：%@", CommodityRecord::announcedText(record, "announce_name")));
+    winnerLines_[1]->setText(kit::format("幸运号码：%@", CommodityRecord::announcedText(record, "announce_no")));
+    winnerLines_[2]->setText(kit::format("本期参与：%@", CommodityRecord::announcedText(record, "announce_num")));
+    winnerLines_[3]->setText(kit::format("揭晓时间：%@", CommodityRecord::announcedText(record, "announce_time")));
+}
