@@ -11,7 +11,6 @@
 #include "ui/CommodityRecord.h"
 #include "ui/ReducedModeBanner.h"
 #include "ui/ScreenHeader.h"
-#include "ui/WeakAction.h"
 #include "ui/YJAlertView.h"
 
 #include "kit/foundation/Log.h"
@@ -22,6 +21,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 
 namespace {
 constexpr double kListTop = ScreenHeader::height + HYSegmentedControl::height;
@@ -33,21 +33,17 @@ std::shared_ptr<IndentViewController> IndentViewController::create(std::string t
     return screen;
 }
 
-std::shared_ptr<IndentViewController> IndentViewController::self() {
-    return std::static_pointer_cast<IndentViewController>(shared_from_this());
-}
-
 void IndentViewController::viewDidLoad() {
     initNav();
     initUI();
     popup_ = LuckyNumberPopup::create(view());
-    popup_->onBusyChanged = weakAction(self(), &IndentViewController::busyChanged);
+    popup_->onBusyChanged = kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::busyChanged);
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         ShopNotifications::refreshSelfIndentPublish,
-        weakAction(self(), &IndentViewController::refreshSelfIndentPublish));
-    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(self());
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::refreshSelfIndentPublish));
+    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
     myTableView_->refreshHeader()->beginRefreshing();
 }
 
@@ -59,13 +55,13 @@ void IndentViewController::initNav() {
     view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(titleStr);
-    header->backButton()->onTap = weakAction(self(), &IndentViewController::leftItemClick);
-    header->addCartButton(self());
+    header->backButton()->onTap = kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::leftItemClick);
+    header->addCartButton(weak_from_this());
     view()->addSubview(header);
     std::vector<std::string> titles;
     for (const Tab& tab : tabs_) titles.emplace_back(tab.title);
-    mySegmentedControl_ =
-        HYSegmentedControl::create(ScreenHeader::height, titles, std::weak_ptr<HYSegmentedControlDelegate>(self()));
+    mySegmentedControl_ = HYSegmentedControl::create(
+        ScreenHeader::height, titles, std::weak_ptr<HYSegmentedControlDelegate>(weakAs<IndentViewController>()));
     view()->addSubview(mySegmentedControl_);
 }
 
@@ -75,12 +71,12 @@ void IndentViewController::initUI() {
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setAlwaysBounceVertical(true);  // a short or empty list can be pulled too
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self()));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self()));
-    myTableView_->setRefreshHeader(
-        kit::RefreshHeader::create(weakAction(self(), &IndentViewController::headerRereshing)));
-    myTableView_->setLoadMoreFooter(
-        kit::LoadMoreFooter::create(weakAction(self(), &IndentViewController::footerRereshing)));
+    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(weakAs<IndentViewController>()));
+    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(weakAs<IndentViewController>()));
+    myTableView_->setRefreshHeader(kit::RefreshHeader::create(
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::headerRereshing)));
+    myTableView_->setLoadMoreFooter(kit::LoadMoreFooter::create(
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::footerRereshing)));
     for (Tab& tab : tabs_) tab.paged.endRefreshingOf(myTableView_);
     myTableView_->setHidden(true);
     nullImageView_ = PagedList::makePlaceholder(*myTableView_);
@@ -111,7 +107,7 @@ void IndentViewController::requestIndentList(int tab, const PagedList::Ticket& t
     const std::string pin = std::to_string(ticket.page);
     const std::string uid = SignedInUser::useridText();
     const std::string type = tabs_[static_cast<size_t>(tab)].type;
-    const std::weak_ptr<IndentViewController> weak = self();
+    const auto weak = weakAs<IndentViewController>();
     SignedRequest::get(
         "USER_PARTICIPANTS", {{"PIN", pin}, {"u_id", uid}, {"type", type}}, {pin, uid, type},
         [weak, tab, ticket](const kit::Json& answer) {
@@ -128,8 +124,8 @@ void IndentViewController::indentListArrived(int tab, const PagedList::Ticket& t
         isShowIndicator_ = true;
     }
     myTableView_->setHidden(false);
-    requestStateTimer_ =
-        kit::RunLoop::main().after(stripPause, weakAction(self(), &IndentViewController::requestState));
+    requestStateTimer_ = kit::RunLoop::main().after(
+        stripPause, kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::requestState));
     // Each answer belongs to the tab and page that asked for it, whichever tab shows now.
     Tab& asked = tabs_[static_cast<size_t>(tab)];
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
@@ -189,15 +185,11 @@ std::shared_ptr<kit::TableViewCell> IndentViewController::cellForRow(kit::TableV
     const kit::Json* record = recordAt(indexPath.row);
     if (!record) return cell;
     cell->setIndentListCellData(*record, true);
-    const int row = indexPath.row;
-    const std::weak_ptr<IndentViewController> weak = self();
     // A reused cell's buttons are bound again to the row it shows now.
-    cell->luckyNumButton()->onTap = [weak, row](kit::Button&) {
-        if (auto screen = weak.lock()) screen->luckyNumButtonClick(row);
-    };
-    cell->buyButton()->onTap = [weak, row](kit::Button&) {
-        if (auto screen = weak.lock()) screen->addShopCartClick(row);
-    };
+    cell->luckyNumButton()->onTap =
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::luckyNumButtonClick, indexPath.row);
+    cell->buyButton()->onTap =
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::addShopCartClick, indexPath.row);
     return cell;
 }
 

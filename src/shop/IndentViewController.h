@@ -69,7 +69,6 @@ private:
         PagedList paged{};
     };
 
-    std::shared_ptr<IndentViewController> self();
     void initNav();
     void initUI();
     Tab& shownTab() { return tabs_[static_cast<size_t>(clickIndex_)]; }

@@ -32,32 +32,30 @@ double scale() { return kit::Screen::main().width() / 375; }
 
 std::shared_ptr<TopUpViewController> TopUpViewController::create() { return std::make_shared<TopUpViewController>(); }
 
-std::shared_ptr<TopUpViewController> TopUpViewController::self() {
-    return std::static_pointer_cast<TopUpViewController>(shared_from_this());
-}
-
 void TopUpViewController::viewDidLoad() {
     const kit::Rect screen = kit::Screen::main().bounds();
     view()->setBackgroundColor(kit::Color::white());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(title);
-    header->backButton()->onTap = weakAction(self(), &TopUpViewController::leftItemClick);
+    header->backButton()->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick);
     view()->addSubview(header);
     topUpBGView_ = kit::View::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
-    topUpBGView_->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    topUpBGView_->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
     view()->addSubview(topUpBGView_);
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
     requestPayOptions();
     topUpSucceedObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        ShopNotifications::topUpSucceedShow, weakAction(self(), &TopUpViewController::showTopUpSucceed));
+        ShopNotifications::topUpSucceedShow,
+        kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::showTopUpSucceed));
     kit::AggregatorClient::shared().setAppId(AppConfig::paymentKey("IapppayAppID"), "1");
 }
 
 void TopUpViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     keyboardObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        kit::Keyboard::willHideNotification, weakAction(self(), &TopUpViewController::keyboardWillHide));
+        kit::Keyboard::willHideNotification,
+        kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
 }
 
 void TopUpViewController::viewWillDisappear(bool) { keyboardObservation_.reset(); }
@@ -65,8 +63,8 @@ void TopUpViewController::viewWillDisappear(bool) { keyboardObservation_.reset()
 void TopUpViewController::requestPayOptions() {
     if (optionsRequest_.isRequest()) return;
     myIndicatorView_->startAnimating();
-    optionsRequest_.start(weakAction(self(), &TopUpViewController::optionsArrived),
-                          weakAction(self(), &TopUpViewController::leftItemClick));
+    optionsRequest_.start(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::optionsArrived),
+                          kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
 }
 
 void TopUpViewController::optionsArrived(const PayOptions* options) {
@@ -86,7 +84,7 @@ void TopUpViewController::initUI() {
     auto submit = kit::Button::create({(screen.width - 301) / 2, screen.height - 46, 301, 42});
     submit->setImage("submitLongBtn");
     submit->setIdentifier(submitIdentifier);
-    submit->onTap = weakAction(self(), &TopUpViewController::submitTopUpClick);
+    submit->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::submitTopUpClick);
     view()->insertSubview(submit, view()->subviews().size() - 1);  // under the busy indicator
 }
 
@@ -96,7 +94,7 @@ void TopUpViewController::buildAmountPanel(double& panelHeight) {
     panelHeight = moneyArr_.panelHeight(s);
     auto panel = kit::View::create({0, 0, width, panelHeight});
     panel->setBackgroundColor(kit::Color::rgb(236, 236, 236));
-    panel->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    panel->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
     auto caption = kit::Label::create({10, 8 * s, 200, 20 * s}, "1、选择充值金额");
     caption->setFont(kit::Font::system(15));
     panel->addSubview(caption);
@@ -107,7 +105,7 @@ void TopUpViewController::buildAmountPanel(double& panelHeight) {
         button->setTitleFont(kit::Font::system(12));
         button->setTitleColor(kit::Color::black());
         button->setTag(amountTagBase + i);
-        button->onTap = weakAction(self(), &TopUpViewController::selectMoneyButtonClick);
+        button->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::selectMoneyButtonClick);
         panel->addSubview(button);
         moneyButtons_.push_back(button);
         if (!moneyArr_.isFree(i)) continue;
@@ -117,7 +115,8 @@ void TopUpViewController::buildAmountPanel(double& panelHeight) {
         moneyText_->setKeyboardType(kit::KeyboardType::NumberPad);
         moneyText_->setTextAlignment(kit::TextAlignment::Center);
         moneyText_->setReturnKeyType(kit::ReturnKeyType::Done);
-        moneyText_->onDidBeginEditing = weakAction(self(), &TopUpViewController::textFieldDidBeginEditing);
+        moneyText_->onDidBeginEditing =
+            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::textFieldDidBeginEditing);
         moneyText_->shouldReturn = [field = std::weak_ptr<kit::TextField>(moneyText_)] {
             if (auto shown = field.lock()) shown->resignFirstResponder();
             return true;
@@ -140,18 +139,18 @@ void TopUpViewController::buildPayList(double panelHeight) {
     auto caption = kit::Label::create({10, 7.5, 200, 30}, "2、选择支付方式");
     caption->setFont(kit::Font::system(15));
     payHeadView_->addSubview(caption);
-    payHeadView_->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    payHeadView_->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
 
     auto footer = PayNoteFooter::create(payNoteStr_, screen.width);
     auto line = kit::View::create({0, 0, screen.width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     footer->addSubview(line);
-    footer->addTapRecognizer(weakAction(self(), &TopUpViewController::yingchang));
+    footer->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
     myTableView_->setTableFooterView(footer);
 
     paySelectIndex_ = 0;
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self()));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self()));
+    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(weakAs<TopUpViewController>()));
+    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(weakAs<TopUpViewController>()));
     topUpBGView_->addSubview(myTableView_);
 }
 
@@ -194,7 +193,7 @@ void TopUpViewController::requestTopUpOrder(const std::string& amount) {
     totalMoney_ = amount;
     orderType_ = payWallArr_[static_cast<size_t>(paySelectIndex_)];
     const std::string uid = SignedInUser::useridText();
-    const std::weak_ptr<TopUpViewController> weak = self();
+    const auto weak = weakAs<TopUpViewController>();
     SignedRequest::get(
         "PAY_TOPUP", {{"u_id", uid}, {"money", totalMoney_}, {"type", orderType_}}, {uid, totalMoney_, orderType_},
         [weak](const kit::Json& answer) {
@@ -211,10 +210,11 @@ void TopUpViewController::orderArrived(const kit::Json* answer) {
     if (!PaymentReactions::isOrderCreated(answer)) return;
     if (orderType_ == kWalletType)
         WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
-                                weakAction(self(), &TopUpViewController::walletResult));
+                                kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::walletResult));
     else
-        AggregatorPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
-                                    weakAction(self(), &TopUpViewController::aggregatorResult));
+        AggregatorPayment::handOver(
+            *answer, totalMoney_, PaymentKind::topUp,
+            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::aggregatorResult));
 }
 
 void TopUpViewController::walletResult(const kit::Json& dictionary) {
@@ -227,7 +227,7 @@ void TopUpViewController::aggregatorResult(int status, const kit::Json& result) 
 
 void TopUpViewController::showTopUpSucceed() {
     CustomDialogView::create("", "充值成功", {"确定"})
-        ->showWithCompletion(weakAction(self(), &TopUpViewController::leftItemClick));
+        ->showWithCompletion(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
 }
 
 void TopUpViewController::leftItemClick() {

@@ -56,7 +56,6 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    std::shared_ptr<TopUpViewController> self();
     void optionsArrived(const PayOptions* options);
     void initUI();
     void buildAmountPanel(double& panelHeight);
