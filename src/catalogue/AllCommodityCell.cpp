@@ -3,6 +3,7 @@
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }
@@ -43,7 +44,7 @@ void AllCommodityCell::initDetailsView() {
 void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
     totalLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", HighlightedText::grey()));
+        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", Palette::quietGrey()));
     surplusLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余", HighlightedText::grey()));
+        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余", Palette::quietGrey()));
 }

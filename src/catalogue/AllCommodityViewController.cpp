@@ -19,6 +19,7 @@
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ std::weak_ptr<AllCommodityViewController> AllCommodityViewController::weakSelf()
 }
 
 void AllCommodityViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("全部商品");
     header->backButton()->setHidden(true);
     view()->addSubview(header);
@@ -200,7 +201,7 @@ void AllCommodityViewController::addShopCartClick(kit::Button& sender) {
     auto indexPath = myCollectionView_->indexPathForCell(*cell);
     if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= commodityArr_.size()) return;
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
-    const double side = screenWidth() / 375 * 60;
+    const double side = scaled(60);
     FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
                      commodityArr_[static_cast<std::size_t>(indexPath->item())]);
 }

@@ -2,11 +2,8 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
-
-namespace {
-const kit::Color kLightGrey = kit::Color::rgb(170, 170, 170);
-}  // namespace
 
 BuyRecordCell::BuyRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 60}) {
     setUIView();
@@ -21,7 +18,7 @@ void BuyRecordCell::setUIView() {
 
     // Runs through the whole row behind the avatar, so that the rows form one timeline.
     auto timeline = kit::View::create({26.5, 0, 2, 60});
-    timeline->setBackgroundColor(kLightGrey);
+    timeline->setBackgroundColor(Palette::quietGrey());
     contentView()->addSubview(timeline);
 
     headImageView_ = kit::ImageView::create({5, 7.5, 45, 45}, "head");
@@ -32,12 +29,12 @@ void BuyRecordCell::setUIView() {
     userNameLabel_ = kit::Label::create({60, 0, w - 65, 30});
     userNameLabel_->setFont(kit::Font::system(12));
     userNameLabel_->setNumberOfLines(2);
-    userNameLabel_->setTextColor(kLightGrey);
+    userNameLabel_->setTextColor(Palette::quietGrey());
     contentView()->addSubview(userNameLabel_);
 
     joinNumLabel_ = kit::Label::create({60, 35, w - 65, 15});
     joinNumLabel_->setFont(kit::Font::system(12));
-    joinNumLabel_->setTextColor(kLightGrey);
+    joinNumLabel_->setTextColor(Palette::quietGrey());
     contentView()->addSubview(joinNumLabel_);
 }
 
@@ -52,9 +49,9 @@ void BuyRecordCell::setBuyRecordCellData(const kit::Json& record) {
 }
 
 kit::AttributedText BuyRecordCell::changeWithString(const std::string& text, const std::string& nickName) {
-    return TextMarker::colorFirst(text, nickName, kit::Color::rgb(71, 135, 169));
+    return TextMarker::colorFirst(text, nickName, Palette::nameBlue());
 }
 
 kit::AttributedText BuyRecordCell::changeJoinWithString(const std::string& text) {
-    return TextMarker::colorBetween(text, "[", "]", kit::Color::rgb(255, 0, 0));
+    return TextMarker::colorBetween(text, "[", "]", kit::Color::red());
 }

@@ -1,6 +1,7 @@
 #include "catalogue/CommodityHeaderCell.h"
 
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 CommodityHeaderCell::CommodityHeaderCell(kit::Rect frame) : kit::ReusableView(identifier, frame) { initDetailsView(); }
 
@@ -16,7 +17,7 @@ void CommodityHeaderCell::initDetailsView() {
     auto makeButton = [&](const char* title) {
         auto button = kit::Button::create({screenWidth - 55, 10, 40, 20}, title);
         button->setTitleFont(kit::Font::bold(15));
-        button->setTitleColor(kit::Color::rgb(71, 135, 169));
+        button->setTitleColor(Palette::nameBlue());
         addSubview(button);
         return button;
     };

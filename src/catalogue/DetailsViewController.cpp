@@ -18,6 +18,7 @@
 #include "ui/HiProgressView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 #include "ui/YJAlertView.h"
 #include "usercenter/BaskViewController.h"
@@ -28,10 +29,8 @@
 
 namespace {
 
-const kit::Color kBlue = kit::Color::rgb(71, 135, 169);
 const kit::Color kResultRed = kit::Color::rgb(238, 0, 25);
 const kit::Color kBarGrey = kit::Color::rgb(46, 46, 46);
-const kit::Color kLightGrey = kit::Color::rgb(170, 170, 170);
 constexpr double kBottomBarHeight = 50;
 constexpr double kRowHeight = 60;
 constexpr double kSectionHeaderHeight = 45;
@@ -109,7 +108,7 @@ std::shared_ptr<DetailsViewController> DetailsViewController::self() {
 }
 
 void DetailsViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(238, 238, 238));
+    view()->setBackgroundColor(Palette::periodBackground());
     initNav();
     initUI();
     initAddBuyView();
@@ -177,7 +176,7 @@ void DetailsViewController::initHeadView() {
     headView_ = kit::View::create({0, 0, w, 245});
     headView_->setBackgroundColor(kit::Color::white());
     myImagePlayerView_ = kit::Carousel::create({0, 0, w, 200});
-    myImagePlayerView_->setBackgroundColor(kit::Color::rgb(238, 238, 238));
+    myImagePlayerView_->setBackgroundColor(Palette::periodBackground());
     myImagePlayerView_->onSelect = [](int) {};  // a picture leads nowhere
     headView_->addSubview(myImagePlayerView_);
     headTitleLabel_ = label({10, 202, w - 20, 43}, kit::Font::system(15), kit::Color::black());
@@ -186,10 +185,10 @@ void DetailsViewController::initHeadView() {
 
     joinProView_ = kit::View::create({0, 245, w, 45});
     joinProView_->setHidden(true);
-    totalLabel_ = label({15, 0, w - 50, 15}, kit::Font::system(13), kLightGrey, "总需：???");
+    totalLabel_ = label({15, 0, w - 50, 15}, kit::Font::system(13), Palette::quietGrey(), "总需：???");
     progressView_ = HiProgressView::create({15, 17.5, w - 30, 5}, 0);
-    isJoinLabel_ = label({15, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "??? 参与");
-    surplusLabel_ = label({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), kBlue, "剩余 ???");
+    isJoinLabel_ = label({15, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "??? 参与");
+    surplusLabel_ = label({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "剩余 ???");
     surplusLabel_->setTextAlignment(kit::TextAlignment::Right);
     for (const auto& view :
          std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
@@ -217,7 +216,7 @@ void DetailsViewController::initResultBlock() {
     UserView_->addSubview(accountLabel_);
     numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
     UserView_->addSubview(numLabel_);
-    luckyNumButton_ = whiteButton({w - 130, 7, 80, 20}, "查看TA的号码", kBlue, 13);
+    luckyNumButton_ = whiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
     luckyNumButton_->onTap = weakAction(self(), &DetailsViewController::luckyNumButtonClick);
     UserView_->addSubview(luckyNumButton_);
     timeLabel_ = label({65, 48, w - 100, 20}, kit::Font::system(13), text);
@@ -267,17 +266,17 @@ void DetailsViewController::initItemView() {
 
 void DetailsViewController::initAddBuyView() {
     const kit::Rect screen = kit::Screen::main().bounds();
-    const double s = screen.width / 375;
     const kit::Rect barFrame{0, screen.height - kBottomBarHeight, screen.width, kBottomBarHeight};
 
     shopBarView_ = kit::View::create(barFrame);
     shopBarView_->setBackgroundColor(kBarGrey);
     shopBarView_->setHidden(true);
     shopBarView_->setUserInteractionEnabled(false);
-    auto join = barButton({20 * s, 7.5, screen.width / 2 - 30 * s, 35}, "加入购物车", "qujiesuan", "qujiesuan_s");
+    auto join =
+        barButton({scaled(20), 7.5, screen.width / 2 - scaled(30), 35}, "加入购物车", "qujiesuan", "qujiesuan_s");
     join->onTap = weakAction(self(), &DetailsViewController::joinShopCartClick);
-    auto buy =
-        barButton({screen.width / 2 + 10 * s, 7.5, screen.width / 2 - 30 * s, 35}, "立即购买", "redBtn", "redBtn_s");
+    auto buy = barButton({screen.width / 2 + scaled(10), 7.5, screen.width / 2 - scaled(30), 35}, "立即购买", "redBtn",
+                         "redBtn_s");
     buy->onTap = weakAction(self(), &DetailsViewController::buyNowClick);
     shopBarView_->addSubview(join);
     shopBarView_->addSubview(buy);
@@ -494,7 +493,7 @@ void DetailsViewController::showAnnounced(const kit::Json& answer) {
 
 void DetailsViewController::setResultTexts(const std::string& name, const std::string& count, const std::string& time,
                                            const std::string& luckyNumber) {
-    accountLabel_->setAttributedText(TextMarker::colorFrom("获奖账户：" + name, "：", kBlue));
+    accountLabel_->setAttributedText(TextMarker::colorFrom("获奖账户：" + name, "：", Palette::nameBlue()));
     numLabel_->setText("本期参与：" + count + " 次");
     numLabel_->sizeToFit();
     luckyNumButton_->setFrame({numLabel_->frame().width + 70, 28, 100, 20});

@@ -48,7 +48,7 @@ HomeSections::Size HomeSections::itemSize(int section, double screenWidth) const
         case NoWinNoCharge:
             return {screenWidth, 80};
         case Hot:
-            return {screenWidth / 2 - 0.5, 259 * screenWidth / 375};
+            return {screenWidth / 2 - 0.5, scaled(259, screenWidth)};
         default:
             return {};
     }
@@ -60,7 +60,7 @@ HomeSections::Size HomeSections::headerSize(int section, double screenWidth) con
             // The carousel's room shrinks by whole points only, the strip's by its full height.
             double withoutBanner = bannerlist_.empty() ? std::trunc(bannerHeight(screenWidth)) : 0;
             double withoutStrip = publishList_.empty() ? stripHeight : 0;
-            return {screenWidth, 146 * screenWidth / 375 + stripHeight - withoutBanner - withoutStrip};
+            return {screenWidth, scaled(146, screenWidth) + stripHeight - withoutBanner - withoutStrip};
         }
         case NoWinNoCharge:
             return {screenWidth, freeCommodityArr_.empty() ? 0.0 : 40.0};

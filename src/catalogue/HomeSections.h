@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
+#include "ui/Style.h"
 
 #include <cstddef>
 
@@ -27,7 +28,7 @@ public:
     Size headerSize(int section, double screenWidth) const;
 
     // Heights of the banner carousel and of the announcement strip under it, at scale s = W / 375.
-    static double bannerHeight(double screenWidth) { return 136 * screenWidth / 375; }
+    static double bannerHeight(double screenWidth) { return scaled(136, screenWidth); }
     static constexpr double stripHeight = 40;
 
     const kit::Json& bannerlist() const { return bannerlist_; }

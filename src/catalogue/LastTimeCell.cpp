@@ -1,13 +1,14 @@
 #include "catalogue/LastTimeCell.h"
 
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 namespace {
 
 std::shared_ptr<kit::Label> centredLine(double y, double width, std::string text) {
     auto label = kit::Label::create({20, y, width - 40, 20}, std::move(text));
-    label->setFont(kit::Font::named("HelveticaNeue", width / 320 * 12));
-    label->setTextColor(kit::Color::rgb(255, 209, 162));
+    label->setFont(kit::Font::named("HelveticaNeue", scaledNarrow(12, width)));
+    label->setTextColor(Palette::ruleText());
     label->setTextAlignment(kit::TextAlignment::Center);
     return label;
 }
@@ -19,7 +20,7 @@ LastTimeCell::LastTimeCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen
     timeLabel_ = centredLine(8, w, "");
     contentView()->addSubview(timeLabel_);
     contentView()->addSubview(centredLine(25, w, "最后 50 条全站购买时间记录"));
-    contentView()->setBackgroundColor(kit::Color::rgb(247, 68, 84));
+    contentView()->setBackgroundColor(Palette::ruleRed());
     setSelectionStyle(SelectionStyle::None);
 }
 

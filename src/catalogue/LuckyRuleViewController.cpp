@@ -14,10 +14,11 @@
 #include "ui/CustomDialogView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 namespace {
 
-const kit::Color kRed = kit::Color::rgb(252, 38, 68);
+const kit::Color kRed = Palette::headerRed();
 const kit::Color kSummedBackground = kit::Color::rgb(255, 233, 198);
 constexpr double kListTop = 114;
 
@@ -48,7 +49,7 @@ void LuckyRuleViewController::viewWillAppear(bool) {
 }
 
 void LuckyRuleViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initUI();
     initRuleView();

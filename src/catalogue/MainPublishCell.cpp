@@ -7,14 +7,9 @@
 #include "kit/ui/Screen.h"
 #include "net/TYSignUtil.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 
 #include <string>
-
-namespace {
-
-const kit::Color winnerRed = kit::Color::rgb(255, 0, 0);
-
-}  // namespace
 
 MainPublishCell::MainPublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame) { initDetailsView(); }
 
@@ -23,9 +18,8 @@ std::shared_ptr<MainPublishCell> MainPublishCell::create(kit::Rect frame) {
 }
 
 void MainPublishCell::initDetailsView() {
-    const double s = kit::Screen::main().width() / 375;
     const kit::Rect tileFrames[tileCount] = {
-        {0, 0, 172 * s, 161}, {172 * s, 0, 203 * s, 80}, {172 * s, 81, 203 * s, 80}};
+        {0, 0, scaled(172), 161}, {scaled(172), 0, scaled(203), 80}, {scaled(172), 81, scaled(203), 80}};
     for (int i = 0; i < tileCount; ++i) {
         Tile& tile = tiles_[i];
         const bool large = i == 0;
@@ -34,31 +28,31 @@ void MainPublishCell::initDetailsView() {
         tile.view->setTag(firstTileTag + i);
         addSubview(tile.view);
 
-        tile.commodityImage = kit::ImageView::create(large ? kit::Rect{(172 * s - 90) / 2, 10, 90, 90}
-                                                           : kit::Rect{8 * s, 20, 50 * s, 50 * s});
+        tile.commodityImage = kit::ImageView::create(large ? kit::Rect{(scaled(172) - 90) / 2, 10, 90, 90}
+                                                           : kit::Rect{scaled(8), 20, scaled(50), scaled(50)});
         tile.view->addSubview(tile.commodityImage);
 
         tile.announcedFontSize = large ? 11 : 10.5;
-        tile.winnerLabel = kit::CountdownLabel::create(large ? kit::Rect{10 * s, 105, 152 * s, 20}
-                                                             : kit::Rect{68 * s, 55, 120 * s, 20});
+        tile.winnerLabel = kit::CountdownLabel::create(large ? kit::Rect{scaled(10), 105, scaled(152), 20}
+                                                             : kit::Rect{scaled(68), 55, scaled(120), 20});
         tile.winnerLabel->setFont(kit::Font::bold(tile.announcedFontSize));
         tile.winnerLabel->setTextAlignment(kit::TextAlignment::Center);
-        tile.winnerLabel->setTextColor(winnerRed);
+        tile.winnerLabel->setTextColor(kit::Color::red());
         tile.winnerLabel->setLineBreakMode(kit::LineBreakMode::TruncateMiddle);
         tile.view->addSubview(tile.winnerLabel);
 
-        tile.titleLabel =
-            kit::Label::create(large ? kit::Rect{10 * s, 125, 152 * s, 35} : kit::Rect{68 * s, 10, 130 * s, 40});
+        tile.titleLabel = kit::Label::create(large ? kit::Rect{scaled(10), 125, scaled(152), 35}
+                                                   : kit::Rect{scaled(68), 10, scaled(130), 40});
         tile.titleLabel->setFont(kit::Font::system(12));
         tile.titleLabel->setTextAlignment(large ? kit::TextAlignment::Center : kit::TextAlignment::Left);
         tile.titleLabel->setNumberOfLines(2);
         tile.titleLabel->setTextColor(kit::Color::black(0.8));
         tile.view->addSubview(tile.titleLabel);
     }
-    lineView_ = kit::View::create({171.5 * s, 0, 1, 161});
+    lineView_ = kit::View::create({scaled(171.5), 0, 1, 161});
     lineView_->setBackgroundColor(kit::Color::black(0.1));
     addSubview(lineView_);
-    lineView1_ = kit::View::create({172 * s, 80, 203 * s, 1});
+    lineView1_ = kit::View::create({scaled(172), 80, scaled(203), 1});
     lineView1_->setBackgroundColor(kit::Color::black(0.1));
     addSubview(lineView1_);
 }
@@ -85,7 +79,7 @@ void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedM
     const auto seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
     if (seconds > 0) {
         tile.winnerLabel->setFont(kit::Font::bold(12));
-        tile.winnerLabel->setTextColor(winnerRed);
+        tile.winnerLabel->setTextColor(kit::Color::red());
         // To the announcement itself, not whole seconds short of it, so the reload at its end
         // finds the winner drawn.
         tile.winnerLabel->start(static_cast<double>(CommodityRecord::announceTime(record)), [index] {

@@ -22,6 +22,7 @@
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/PagedList.h"
+#include "ui/Style.h"
 
 #include <cmath>
 
@@ -32,7 +33,6 @@ constexpr int latestAnnouncedTab = 2;
 
 double screenWidth() { return kit::Screen::main().width(); }
 double screenHeight() { return kit::Screen::main().height(); }
-double scale() { return screenWidth() / 375; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ std::weak_ptr<MainViewController> MainViewController::weakSelf() {
 }
 
 void MainViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initCollectionView();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
@@ -60,7 +60,7 @@ void MainViewController::viewWillAppear(bool) {
 
 void MainViewController::initNav() {
     auto bar = kit::View::create({0, 0, screenWidth(), 64.0 - topYPos_});
-    bar->setBackgroundColor(kit::Color::rgb(252, 38, 68));
+    bar->setBackgroundColor(Palette::headerRed());
     bar->addSubview(kit::ImageView::create({(screenWidth() - 89) / 2, 28.0 - topYPos_, 89, 30}, "hometitle"));
     view()->addSubview(bar);
 }
@@ -242,7 +242,7 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader() {
     }
     buildMoreView();
     header->addSubview(moreView_);
-    moreView_->setFrame({0, 146 * scale() - lostHeight, W, 39.5});
+    moreView_->setFrame({0, scaled(146) - lostHeight, W, 39.5});
     moreView_->setHidden(sections_.publishList().empty());
     return header;
 }
@@ -309,10 +309,9 @@ void MainViewController::addShopCartClick(kit::Button& sender) {
         picture = row->commodityImage();
     if (!picture) return;
 
-    const double s = scale();
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
-    const kit::Size size =
-        indexPath->section == HomeSections::NoWinNoCharge ? kit::Size{60 * s, 60 * s} : kit::Size{167.5 * s, 145 * s};
+    const kit::Size size = indexPath->section == HomeSections::NoWinNoCharge ? kit::Size{scaled(60), scaled(60)}
+                                                                             : kit::Size{scaled(167.5), scaled(145)};
     FlyToCart::start(*view(), *picture, {place.x + 10, place.y + 10, size.width, size.height}, std::move(record));
 }
 

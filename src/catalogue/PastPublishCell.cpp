@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 
 #include <string>
 
@@ -51,7 +52,7 @@ PastPublishCell::PastPublishCell() : kit::TableViewCell(identifier, {0, 0, kit::
     userIdLabel_ = rowLabel({155, 47.5, 80, 20}, grey);
     panel->addSubview(userIdLabel_);
     panel->addSubview(rowLabel({90, 67.5, 80, 20}, grey, "幸运号码："));
-    luckyNumLabel_ = rowLabel({155, 67.5, 80, 20}, kit::Color::rgb(206, 0, 32));
+    luckyNumLabel_ = rowLabel({155, 67.5, 80, 20}, Palette::luckyNumberRed());
     panel->addSubview(luckyNumLabel_);
     panel->addSubview(rowLabel({90, 87.5, 80, 20}, grey, "本期参与："));
     joinNumLabel_ = rowLabel({155, 87.5, 80, 20}, kit::Color::rgb(30, 151, 245));

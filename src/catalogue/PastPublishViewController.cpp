@@ -9,6 +9,7 @@
 #include "net/SignedRequest.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 #include "usercenter/UserDetailsViewController.h"
 
 namespace {
@@ -31,7 +32,7 @@ void PastPublishViewController::viewWillAppear(bool) {
 }
 
 void PastPublishViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(238, 238, 238));
+    view()->setBackgroundColor(Palette::periodBackground());
     initNav();
     initUI();
 }

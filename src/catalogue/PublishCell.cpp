@@ -5,6 +5,7 @@
 #include "kit/ui/Screen.h"
 #include "net/TYSignUtil.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 
 #include <string>
 
@@ -16,50 +17,48 @@ PublishCell::PublishCell(kit::Rect frame) : kit::CollectionViewCell(identifier, 
 std::shared_ptr<PublishCell> PublishCell::create(kit::Rect frame) { return std::make_shared<PublishCell>(frame); }
 
 void PublishCell::initDetailsView() {
-    const double screenWidth = kit::Screen::main().width();
-    const double s = screenWidth / 375;
     const double cw = frame().width;
-    const double valueWidth = screenWidth / 320 * 90;
+    const double valueWidth = scaledNarrow(90);
 
-    commodityImageView_ = kit::ImageView::create({(cw - 130 * s) / 2, 10 * s, 130 * s, 130 * s});
+    commodityImageView_ = kit::ImageView::create({(cw - scaled(130)) / 2, scaled(10), scaled(130), scaled(130)});
     addSubview(commodityImageView_);
 
-    titleLabel_ = kit::Label::create({10 * s, 150 * s, 165 * s, 40 * s});
+    titleLabel_ = kit::Label::create({scaled(10), scaled(150), scaled(165), scaled(40)});
     titleLabel_->setFont(kit::Font::system(12));
     titleLabel_->setTextColor(kit::Color::black(0.8));
     titleLabel_->setNumberOfLines(2);
     addSubview(titleLabel_);
 
-    userInfoView_ = kit::View::create({0, 190 * s, cw, 100 * s});
+    userInfoView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     addSubview(userInfoView_);
     auto addRow = [&](const char* caption, double y, double valueHeight, kit::Color valueColor) {
-        auto captionLabel = kit::Label::create({10 * s, y, 60, 20 * s}, caption);
+        auto captionLabel = kit::Label::create({scaled(10), y, 60, scaled(20)}, caption);
         captionLabel->setFont(kit::Font::system(12));
         captionLabel->setTextColor(kit::Color::black(0.6));
         userInfoView_->addSubview(captionLabel);
-        auto value = kit::Label::create({10 * s + 60, y, valueWidth, valueHeight});
+        auto value = kit::Label::create({scaled(10) + 60, y, valueWidth, valueHeight});
         value->setFont(kit::Font::system(12));
         value->setTextColor(valueColor);
         userInfoView_->addSubview(value);
         return value;
     };
-    userNameLabel_ = addRow("获奖用户：", 0, 20 * s, kit::Color::rgb(0, 44, 247));
+    userNameLabel_ = addRow("获奖用户：", 0, scaled(20), kit::Color::rgb(0, 44, 247));
     userNameLabel_->setLineBreakMode(kit::LineBreakMode::TruncateMiddle);
-    luckyNumLabel_ = addRow("幸运号码：", 20 * s, 20 * s, kit::Color::rgb(206, 0, 32));
-    joinNumLabel_ = addRow("参与次数：", 40 * s, 20 * s, kit::Color::black(0.6));
-    publishTimeLabel_ = addRow("揭晓时间：", 60 * s, 30, kit::Color::rgb(170, 170, 170));
+    luckyNumLabel_ = addRow("幸运号码：", scaled(20), scaled(20), Palette::luckyNumberRed());
+    joinNumLabel_ = addRow("参与次数：", scaled(40), scaled(20), kit::Color::black(0.6));
+    publishTimeLabel_ = addRow("揭晓时间：", scaled(60), 30, Palette::quietGrey());
     publishTimeLabel_->setNumberOfLines(2);
 
-    countDownView_ = kit::View::create({0, 190 * s, cw, 100 * s});
+    countDownView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     countDownView_->setHidden(true);
     addSubview(countDownView_);
-    auto caption = kit::Label::create({10 * s, 20 * s, 100, 20 * s}, "倒计时：");
+    auto caption = kit::Label::create({scaled(10), scaled(20), 100, scaled(20)}, "倒计时：");
     caption->setFont(kit::Font::system(15));
     caption->setTextColor(kit::Color::black(0.8));
     countDownView_->addSubview(caption);
-    countDownLabel_ = kit::CountdownLabel::create({50, 50 * s, 100, 30});
+    countDownLabel_ = kit::CountdownLabel::create({50, scaled(50), 100, 30});
     countDownLabel_->setFont(kit::Font::system(13));
-    countDownLabel_->setTextColor(kit::Color::rgb(255, 0, 0));
+    countDownLabel_->setTextColor(kit::Color::red());
     countDownView_->addSubview(countDownLabel_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 
 namespace {
 constexpr double kHeight = 40;
@@ -10,12 +11,12 @@ constexpr const char* kColumnKeys[] = {"date", "time", "yiju", "user"};
 
 PublishLuckyCell::PublishLuckyCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), kHeight}) {
     const double w = kit::Screen::main().width();
-    const kit::Font font = kit::Font::named("HelveticaNeue", w / 320 * 12);
+    const kit::Font font = kit::Font::named("HelveticaNeue", scaledNarrow(12));
     for (size_t k = 0; k < columns_.size(); ++k) {
         auto label = kit::Label::create({k * w / 4, 5, w / 4, 30});
         label->setFont(font);
         label->setTextAlignment(kit::TextAlignment::Center);
-        label->setTextColor(k == 0 ? kit::Color::black() : kit::Color::rgb(170, 170, 170));
+        label->setTextColor(k == 0 ? kit::Color::black() : Palette::quietGrey());
         contentView()->addSubview(label);
         columns_[k] = label;
     }

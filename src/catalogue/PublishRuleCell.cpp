@@ -1,10 +1,11 @@
 #include "catalogue/PublishRuleCell.h"
 
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 PublishRuleCell::PublishRuleCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 140}) {
     const double w = kit::Screen::main().width();
-    const kit::Font font = kit::Font::named("HelveticaNeue", w / 320 * 12);
+    const kit::Font font = kit::Font::named("HelveticaNeue", scaledNarrow(12));
     const kit::Rect frames[] = {{20, 10, 200, 20},    {20, 30, 200, 20},    {75, 50, w - 100, 20},
                                 {20, 70, w - 40, 20}, {50, 90, w - 70, 20}, {20, 110, w - 40, 20}};
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -16,8 +17,8 @@ PublishRuleCell::PublishRuleCell() : kit::TableViewCell(identifier, {0, 0, kit::
     }
     lines_[0]->setText("取以下数值结果得：");
     lines_[2]->setText("(下面 50 条购买记录时间取值相加之和)");
-    lines_[2]->setTextColor(kit::Color::rgb(255, 209, 162));
-    contentView()->setBackgroundColor(kit::Color::rgb(247, 68, 84));
+    lines_[2]->setTextColor(Palette::ruleText());
+    contentView()->setBackgroundColor(Palette::ruleRed());
     setSelectionStyle(SelectionStyle::None);
 }
 

@@ -17,6 +17,7 @@
 #include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ std::weak_ptr<PublishViewController> PublishViewController::weakSelf() {
 }
 
 void PublishViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("最新揭晓");
     header->backButton()->setHidden(true);
     view()->addSubview(header);
@@ -52,9 +53,8 @@ void PublishViewController::viewWillAppear(bool) {
 
 void PublishViewController::initUI() {
     const double W = kit::Screen::main().width();
-    const double s = W / 375;
     kit::FlowLayout layout;
-    layout.itemSize = {W / 2 - 1, 290 * s};
+    layout.itemSize = {W / 2 - 1, scaled(290)};
     layout.minimumInteritemSpacing = 1;
     layout.minimumLineSpacing = 2;
     myCollectionView_ = kit::CollectionView::create({0, 64, W, kit::Screen::main().height() - 114}, layout);

@@ -15,5 +15,5 @@ std::shared_ptr<ShopTypeCell> ShopTypeCell::create() { return std::make_shared<S
 
 void ShopTypeCell::setShopTypeTitle(std::string title, bool isSelect) {
     titleLabel_->setText(std::move(title));
-    titleLabel_->setTextColor(isSelect ? kit::Color::rgb(255, 0, 0) : kit::Color::black());
+    titleLabel_->setTextColor(isSelect ? kit::Color::red() : kit::Color::black());
 }

@@ -3,12 +3,12 @@
 #include "kit/foundation/Format.h"
 #include "kit/ui/Screen.h"
 #include "session/SignedInUser.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
     setSelectionStyle(SelectionStyle::None);
     const double width = kit::Screen::main().width();
-    const double u = width / 320;
     auto row = kit::View::create({0, 0, width, 45});
     row->setBackgroundColor(kit::Color::white());
     contentView()->addSubview(row);
@@ -18,13 +18,13 @@ BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier,
 
     const std::string balance = std::to_string(SignedInUser::money());
     auto title = kit::Label::create({10, 7.5, 200, 30});
-    title->setFont(kit::Font::system(14 * u));
+    title->setFont(kit::Font::system(scaledNarrow(14)));
     title->setAttributedText(
         TextMarker::colorFirst(kit::format("夺宝币支付（夺宝币 %@）", balance), balance, kit::Color::red()));
     row->addSubview(title);
     balnaceLabel_ = kit::Label::create({width - 235, 7.5, 200, 30});
-    balnaceLabel_->setFont(kit::Font::system(14 * u));
-    balnaceLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
+    balnaceLabel_->setFont(kit::Font::system(scaledNarrow(14)));
+    balnaceLabel_->setTextColor(Palette::amountRed());
     balnaceLabel_->setTextAlignment(kit::TextAlignment::Right);
     row->addSubview(balnaceLabel_);
     balnaceButton_ = kit::Button::create({width - 33, 7.5, 30, 30});

@@ -4,6 +4,7 @@
 #include "session/AppConfig.h"
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 #include "kit/foundation/Format.h"
@@ -29,9 +30,7 @@ std::shared_ptr<IndentListCell> IndentListCell::create() { return std::make_shar
 
 void IndentListCell::setUIView() {
     const double width = kit::Screen::main().width();
-    const double s = width / 375;
     const double panelWidth = width - 85;
-    const kit::Color grey = kit::Color::rgb(170, 170, 170);
     setBackgroundColor(kit::Color::white());
     setSelectionStyle(SelectionStyle::None);
 
@@ -40,9 +39,9 @@ void IndentListCell::setUIView() {
     titleLabel_ = lineLabel({85, 8, width - 90, 40}, 14, kit::Color::black());
     titleLabel_->setNumberOfLines(2);
     contentView()->addSubview(titleLabel_);
-    totalLabel_ = lineLabel({85, 45, (width - 90) / 2, 20}, 13, grey);
+    totalLabel_ = lineLabel({85, 45, (width - 90) / 2, 20}, 13, Palette::quietGrey());
     contentView()->addSubview(totalLabel_);
-    joinNumLabel_ = lineLabel({85 + (width - 90) / 2, 45, (width - 90) / 2, 20}, 13, grey);
+    joinNumLabel_ = lineLabel({85 + (width - 90) / 2, 45, (width - 90) / 2, 20}, 13, Palette::quietGrey());
     contentView()->addSubview(joinNumLabel_);
 
     winnerPanel_ = kit::View::create({85, 65, panelWidth, 80});
@@ -53,10 +52,10 @@ void IndentListCell::setUIView() {
     contentView()->addSubview(winnerPanel_);
 
     countdownPanel_ = kit::View::create({85, 65, panelWidth, 80});
-    auto caption = lineLabel({10 * s, 20 * s, 100, 20 * s}, 15, kit::Color::black(0.8));
+    auto caption = lineLabel({scaled(10), scaled(20), 100, scaled(20)}, 15, kit::Color::black(0.8));
     caption->setText("倒计时：");
     countdownPanel_->addSubview(caption);
-    countdownLabel_ = kit::CountdownLabel::create({50, 50 * s, 100, 30});
+    countdownLabel_ = kit::CountdownLabel::create({50, scaled(50), 100, 30});
     countdownLabel_->setFont(kit::Font::system(13));
     countdownLabel_->setTextColor(kit::Color::red());
     countdownPanel_->addSubview(countdownLabel_);
@@ -79,7 +78,7 @@ void IndentListCell::setUIView() {
     luckyNumButton_ = kit::Button::create({width - 100, 100, 90, 20});
     luckyNumButton_->setBackgroundColor(kit::Color::white());
     luckyNumButton_->setCornerRadius(5);
-    luckyNumButton_->setTitleColor(kit::Color::rgb(71, 135, 169));
+    luckyNumButton_->setTitleColor(Palette::nameBlue());
     luckyNumButton_->setTitleFont(kit::Font::bold(13));
     contentView()->addSubview(luckyNumButton_);
 

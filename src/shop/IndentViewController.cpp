@@ -11,6 +11,7 @@
 #include "ui/CommodityRecord.h"
 #include "ui/ReducedModeBanner.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 #include "ui/YJAlertView.h"
 
 #include "kit/foundation/Log.h"
@@ -52,7 +53,7 @@ void IndentViewController::viewWillAppear(bool) {
 }
 
 void IndentViewController::initNav() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(titleStr);
     header->backButton()->onTap = kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::leftItemClick);

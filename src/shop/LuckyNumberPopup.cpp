@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "net/SignedRequest.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 namespace {
@@ -65,7 +66,7 @@ void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
     auto closeButton = kit::Button::create({0, 260, kCardSide, 30}, "确定");
     closeButton->setBackgroundColor(kit::Color::white());
     closeButton->setCornerRadius(5);
-    closeButton->setTitleColor(kit::Color::rgb(252, 38, 68));
+    closeButton->setTitleColor(Palette::headerRed());
     closeButton->setTitleFont(kit::Font::bold(15));
     std::weak_ptr<LuckyNumberPopup> weakSelf = weak_from_this();
     closeButton->onTap = [weakSelf](kit::Button&) {

@@ -3,6 +3,7 @@
 #include "kit/foundation/Format.h"
 #include "kit/ui/Screen.h"
 #include "session/AppConfig.h"
+#include "ui/Style.h"
 
 namespace {
 
@@ -29,37 +30,36 @@ ShopCartCell::ShopCartCell(kit::Rect frame) : kit::TableViewCell(identifier, fra
 
 void ShopCartCell::initDetailsView() {
     const double width = kit::Screen::main().width();
-    const double s = width / 375;
-    auto card = kit::View::create({0, 0, width - 10 * s, 85 * s});
+    auto card = kit::View::create({0, 0, width - scaled(10), scaled(85)});
     card->setBackgroundColor(kit::Color::white());
     contentView()->addSubview(card);
 
-    commodityImageView_ = kit::ImageView::create({0, 7 * s, 71 * s, 71 * s});
+    commodityImageView_ = kit::ImageView::create({0, scaled(7), scaled(71), scaled(71)});
     card->addSubview(commodityImageView_);
-    titleLabel_ = smallLabel({75 * s, 5 * s, width - 90 * s, 20 * s}, 14);
+    titleLabel_ = smallLabel({scaled(75), scaled(5), width - scaled(90), scaled(20)}, 14);
     card->addSubview(titleLabel_);
-    totalNumLabel_ = smallLabel({75 * s, 25 * s, 100 * s, 20 * s}, 12);
+    totalNumLabel_ = smallLabel({scaled(75), scaled(25), scaled(100), scaled(20)}, 12);
     card->addSubview(totalNumLabel_);
-    surplusLabel_ = smallLabel({180 * s, 25 * s, 100 * s, 20 * s}, 12);
+    surplusLabel_ = smallLabel({scaled(180), scaled(25), scaled(100), scaled(20)}, 12);
     card->addSubview(surplusLabel_);
 
-    subNumButton_ = imageButton({80 * s, 48 * s, 30 * s, 30 * s}, "subNumImage");
+    subNumButton_ = imageButton({scaled(80), scaled(48), scaled(30), scaled(30)}, "subNumImage");
     card->addSubview(subNumButton_);
-    card->addSubview(kit::ImageView::create({110 * s, 48 * s, 60 * s, 30 * s}, "editNumImage"));
-    editNumText_ = kit::TextField::create({110 * s, 48 * s, 60 * s, 30 * s});
+    card->addSubview(kit::ImageView::create({scaled(110), scaled(48), scaled(60), scaled(30)}, "editNumImage"));
+    editNumText_ = kit::TextField::create({scaled(110), scaled(48), scaled(60), scaled(30)});
     editNumText_->setTag(quantityTag);
     editNumText_->setTextAlignment(kit::TextAlignment::Center);
     editNumText_->setFont(kit::Font::system(13));
     editNumText_->setKeyboardType(kit::KeyboardType::NumberPad);
     editNumText_->setText("10");
     card->addSubview(editNumText_);
-    addNumButton_ = imageButton({170 * s, 48 * s, 30 * s, 30 * s}, "addNumImage");
+    addNumButton_ = imageButton({scaled(170), scaled(48), scaled(30), scaled(30)}, "addNumImage");
     card->addSubview(addNumButton_);
-    deleteButton_ = imageButton({width - 55 * s, 35 * s, 30 * s, 35 * s}, "deleteShopImage");
+    deleteButton_ = imageButton({width - scaled(55), scaled(35), scaled(30), scaled(35)}, "deleteShopImage");
     card->addSubview(deleteButton_);
 
-    auto line = kit::View::create({0, 84 * s, width - 10 * s, 2});
-    line->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    auto line = kit::View::create({0, scaled(84), width - scaled(10), 2});
+    line->setBackgroundColor(Palette::screenBackground());
     card->addSubview(line);
 }
 

@@ -6,6 +6,7 @@
 #include "shop/ShopCartCell.h"
 #include "shop/ShopPayViewController.h"
 #include "signin/LoginViewController.h"
+#include "ui/Style.h"
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -19,8 +20,6 @@
 #include <fmt/format.h>
 
 namespace {
-
-double scale() { return kit::Screen::main().width() / 375; }
 
 std::shared_ptr<ShopCartViewController> self(ShopCartViewController& screen) {
     return std::static_pointer_cast<ShopCartViewController>(screen.shared_from_this());
@@ -41,11 +40,11 @@ void ShopCartViewController::viewDidLoad() {
 }
 
 void ShopCartViewController::initNav() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     const double width = kit::Screen::main().width();
     auto header = kit::View::create({0, 0, width, 64.0 - topYPos_});
-    header->setBackgroundColor(kit::Color::rgb(252, 38, 68));
+    header->setBackgroundColor(Palette::headerRed());
     auto title = kit::Label::create({(width - 300) / 2, 20.0 - topYPos_, 300, 44}, "购物车");
     title->setTextColor(kit::Color::white());
     title->setFont(kit::Font::bold(17));
@@ -57,8 +56,7 @@ void ShopCartViewController::initNav() {
 void ShopCartViewController::initUI() {
     const double width = kit::Screen::main().width();
     const double height = kit::Screen::main().height();
-    const double s = scale();
-    myTableView_ = kit::TableView::create({5 * s, 64.0 - topYPos_, width - 10 * s, height - 174});
+    myTableView_ = kit::TableView::create({scaled(5), 64.0 - topYPos_, width - scaled(10), height - 174});
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
@@ -88,11 +86,11 @@ void ShopCartViewController::initUI() {
     totalMoneyView_->addSubview(sumTitle);
     totalMoneyLabel_ = kit::Label::create({60, 20, 100, 20});
     totalMoneyLabel_->setFont(kit::Font::system(14));
-    totalMoneyLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
+    totalMoneyLabel_->setTextColor(Palette::amountRed());
     totalMoneyView_->addSubview(totalMoneyLabel_);
     updateTotalMoney();
     auto submit = kit::Button::create({width - 125, 9, 119, 43}, "去结算");
-    submit->setBackgroundColor(kit::Color::rgb(229, 0, 46));
+    submit->setBackgroundColor(Palette::buttonRed());
     submit->setTitleFont(kit::Font::bold(16));
     submit->setCornerRadius(5);
     submit->onTap = [weak = std::weak_ptr<ShopCartViewController>(self(*this))](kit::Button&) {
@@ -229,9 +227,8 @@ void ShopCartViewController::textFieldDidBeginEditing(kit::TextField& field) {
     if (!indexPath) return;
     const auto cell = myTableView_->cellForRow(*indexPath);
     if (!cell) return;
-    const double s = scale();
     const double top = myTableView_->convertRect(cell->frame(), view().get()).y;
-    const double bottom = top + 30 * s + 50 * s;
+    const double bottom = top + scaled(30) + scaled(50);
     int limit = kit::intValue(kit::UserDefaults::standard().string("KeyboardHeight"));
     if (limit == 0) limit = defaultKeyboardTop;
     if (bottom <= limit) return;
@@ -265,7 +262,7 @@ int ShopCartViewController::numberOfRows(kit::TableView&, int) {
 std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::TableView& table,
                                                                        kit::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell<ShopCartCell>(ShopCartCell::identifier);
-    if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, 85 * scale()});
+    if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, scaled(85)});
     cell->setShopCartInfo(shopCartMArr_[static_cast<size_t>(indexPath.row)]);
     const std::weak_ptr<ShopCartViewController> weak = self(*this);
     cell->deleteButton()->onTap = [weak](kit::Button& button) {
@@ -295,6 +292,6 @@ std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::Tabl
     return cell;
 }
 
-double ShopCartViewController::heightForRow(kit::TableView&, kit::IndexPath) { return 85 * scale(); }
+double ShopCartViewController::heightForRow(kit::TableView&, kit::IndexPath) { return scaled(85); }
 
 void ShopCartViewController::didSelectRow(kit::TableView&, kit::IndexPath) { view()->endEditing(); }

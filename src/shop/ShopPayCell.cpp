@@ -1,27 +1,28 @@
 #include "shop/ShopPayCell.h"
 
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 ShopPayCell::ShopPayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(kit::Color::clear());
     const double width = kit::Screen::main().width();
-    const double u = width / 320;
-    auto panel = kit::View::create({7.5, 0, width - 15, 35 * u});
+    auto panel = kit::View::create({7.5, 0, width - 15, scaledNarrow(35)});
     panel->setBackgroundColor(kit::Color::rgb(255, 238, 225));
     contentView()->addSubview(panel);
-    titleLabel_ = kit::Label::create({5, 5 * u, width - 100 * u, 20 * u});
-    titleLabel_->setFont(kit::Font::system(14 * u));
+    titleLabel_ = kit::Label::create({5, scaledNarrow(5), width - scaledNarrow(100), scaledNarrow(20)});
+    titleLabel_->setFont(kit::Font::system(scaledNarrow(14)));
     titleLabel_->setTextColor(kit::Color::black(0.8));
     panel->addSubview(titleLabel_);
-    joinNumLabel_ = kit::Label::create({width - 85 * u, 5 * u, 40 * u, 20 * u});
+    joinNumLabel_ = kit::Label::create({width - scaledNarrow(85), scaledNarrow(5), scaledNarrow(40), scaledNarrow(20)});
     joinNumLabel_->setTextAlignment(kit::TextAlignment::Right);
-    joinNumLabel_->setFont(kit::Font::system(12 * u));
-    joinNumLabel_->setTextColor(kit::Color::rgb(71, 135, 169));
+    joinNumLabel_->setFont(kit::Font::system(scaledNarrow(12)));
+    joinNumLabel_->setTextColor(Palette::nameBlue());
     panel->addSubview(joinNumLabel_);
-    auto unit = kit::Label::create({width - 45 * u, 5 * u, 30 * u, 20 * u}, "人次");
+    auto unit =
+        kit::Label::create({width - scaledNarrow(45), scaledNarrow(5), scaledNarrow(30), scaledNarrow(20)}, "人次");
     unit->setTextAlignment(kit::TextAlignment::Center);
-    unit->setFont(kit::Font::system(12 * u));
+    unit->setFont(kit::Font::system(scaledNarrow(12)));
     unit->setTextColor(kit::Color::black(0.6));
     panel->addSubview(unit);
 }

@@ -18,6 +18,7 @@
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 #include "kit/foundation/Format.h"
@@ -31,11 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double widthU() { return kit::Screen::main().width() / 320; }
-
-}  // namespace
+namespace {}  // namespace
 
 ShopPayViewController::ShopPayViewController()
     : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
@@ -69,7 +66,7 @@ void ShopPayViewController::viewDidLoad() {
 }
 
 void ShopPayViewController::initNav() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create("支付订单");
     header->backButton()->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
@@ -93,14 +90,13 @@ void ShopPayViewController::initUI() {
 
 void ShopPayViewController::buildHeaders() {
     const double width = kit::Screen::main().width();
-    const double u = widthU();
     const std::weak_ptr<ShopPayViewController> weak = self();
     auto makeHeader = [&](const char* title, double titleWidth, std::shared_ptr<kit::Label>& amount,
                           std::shared_ptr<kit::ImageView>& arrow, void (ShopPayViewController::*tap)()) {
         auto header = kit::View::create({0, 0, width, 45});
         header->setBackgroundColor(kit::Color::white());
         auto label = kit::Label::create({10, 7.5, titleWidth, 30}, title);
-        label->setFont(kit::Font::system(14 * u));
+        label->setFont(kit::Font::system(scaledNarrow(14)));
         header->addSubview(label);
         amount = kit::Label::create({width - 235, 7.5, 200, 30});
         amount->setTextAlignment(kit::TextAlignment::Right);
@@ -115,11 +111,11 @@ void ShopPayViewController::buildHeaders() {
     };
     tableHeadView_ =
         makeHeader("商品合计", 100, headTotalLabel_, allJoinArrowImage_, &ShopPayViewController::allJoinViewTap);
-    headTotalLabel_->setFont(kit::Font::bold(14 * u));
+    headTotalLabel_->setFont(kit::Font::bold(scaledNarrow(14)));
     payHeadView_ =
         makeHeader("其他支付方式", 200, payTotalLabel_, payWallArrowImage_, &ShopPayViewController::payWallViewTap);
-    payTotalLabel_->setFont(kit::Font::system(14 * u));
-    payTotalLabel_->setTextColor(kit::Color::rgb(247, 47, 0));
+    payTotalLabel_->setFont(kit::Font::system(scaledNarrow(14)));
+    payTotalLabel_->setTextColor(Palette::amountRed());
     auto line = kit::View::create({0, 0, width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     payHeadView_->addSubview(line);
@@ -155,7 +151,6 @@ void ShopPayViewController::setupPayView() {
 
     const auto& screen = kit::Screen::main();
     const double width = screen.width();
-    const double s = width / 375;
     myTableView_->setTableFooterView(PayNoteFooter::create(payNoteStr_, width));
 
     if (bottomBar_) bottomBar_->removeFromSuperview();
@@ -164,14 +159,14 @@ void ShopPayViewController::setupPayView() {
     auto line = kit::View::create({0, 0, width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     bottomBar_->addSubview(line);
-    totalMoneyLabel_ = kit::Label::create({20 * s, 10, width - 140 * s, 40});
+    totalMoneyLabel_ = kit::Label::create({scaled(20), 10, width - scaled(140), 40});
     totalMoneyLabel_->setNumberOfLines(2);
-    totalMoneyLabel_->setFont(kit::Font::system(13 * widthU()));
+    totalMoneyLabel_->setFont(kit::Font::system(scaledNarrow(13)));
     totalMoneyLabel_->setTextColor(kit::Color::black(0.7));
     bottomBar_->addSubview(totalMoneyLabel_);
     updateTotalMoney();
-    auto pay = kit::Button::create({width - 110 * s, 9, 100 * s, 43}, "支付");
-    pay->setBackgroundColor(kit::Color::rgb(229, 0, 46));
+    auto pay = kit::Button::create({width - scaled(110), 9, scaled(100), 43}, "支付");
+    pay->setBackgroundColor(Palette::buttonRed());
     pay->setTitleFont(kit::Font::bold(16));
     pay->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
         if (auto screen = weak.lock()) screen->submitButtonClick();
@@ -328,7 +323,7 @@ std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::Table
     const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
     if (indexPath.section == 0 && indexPath.row < lines) {
         auto cell = table.dequeueReusableCell<ShopPayCell>(ShopPayCell::identifier);
-        if (!cell) cell = std::make_shared<ShopPayCell>(kit::Rect{0, 0, width, 35 * widthU()});
+        if (!cell) cell = std::make_shared<ShopPayCell>(kit::Rect{0, 0, width, scaledNarrow(35)});
         cell->setShopPayCellInfo(shopPayMArr_[static_cast<size_t>(indexPath.row)]);
         return cell;
     }
@@ -349,7 +344,7 @@ std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::Table
 
 double ShopPayViewController::heightForRow(kit::TableView&, kit::IndexPath indexPath) {
     const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
-    return indexPath.section == 0 && indexPath.row < lines ? 35 * widthU() : 45;
+    return indexPath.section == 0 && indexPath.row < lines ? scaledNarrow(35) : 45;
 }
 
 double ShopPayViewController::heightForHeader(kit::TableView&, int section) {

@@ -12,6 +12,7 @@
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/services/AggregatorClient.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr double kRowHeight = 45;
 constexpr const char* kWalletType = "zfbPay";
-
-double scale() { return kit::Screen::main().width() / 375; }
 
 }  // namespace
 
@@ -90,12 +89,12 @@ void TopUpViewController::initUI() {
 
 void TopUpViewController::buildAmountPanel(double& panelHeight) {
     const double width = kit::Screen::main().width();
-    const double s = scale();
+    const double s = scaled(1);  // one design point on this screen
     panelHeight = moneyArr_.panelHeight(s);
     auto panel = kit::View::create({0, 0, width, panelHeight});
     panel->setBackgroundColor(kit::Color::rgb(236, 236, 236));
     panel->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
-    auto caption = kit::Label::create({10, 8 * s, 200, 20 * s}, "1、选择充值金额");
+    auto caption = kit::Label::create({10, scaled(8), 200, scaled(20)}, "1、选择充值金额");
     caption->setFont(kit::Font::system(15));
     panel->addSubview(caption);
     for (int i = 0; i < moneyArr_.count(); ++i) {

@@ -1,6 +1,7 @@
 #include "shop/TopupRecordViewController.h"
 
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
@@ -12,7 +13,7 @@ std::shared_ptr<TopupRecordViewController> TopupRecordViewController::create(std
 }
 
 void TopupRecordViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(titleStr);
     header->backButton()->onTap = [weak = weak_from_this()](kit::Button&) {

@@ -4,14 +4,7 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "ui/AccountInput.h"
-
-const kit::Color AccountForm::background = kit::Color::rgb(245, 245, 245);
-
-namespace {
-
-double scaled(double points) { return points * kit::Screen::main().width() / 375; }
-
-}  // namespace
+#include "ui/Style.h"
 
 std::shared_ptr<kit::ImageView> AccountForm::panel(double y, double height) {
     const double width = kit::Screen::main().width();

@@ -18,8 +18,6 @@
 // and the behaviour those screens share.
 class AccountForm {
 public:
-    static const kit::Color background;
-
     // A panel (the "account_bgimage" picture) at `y`, inset 50 points (scaled) on both sides.
     static std::shared_ptr<kit::ImageView> panel(double y, double height);
     // A centred 15-point field at `y` inside a panel.

@@ -11,6 +11,7 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
+#include "ui/Style.h"
 #include "ui/YJAlertView.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::shared_ptr<ForgotViewController> ForgotViewController::create() {
 }
 
 void ForgotViewController::viewDidLoad() {
-    view()->setBackgroundColor(AccountForm::background);
+    view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initUI();
     myIndicatorView_ = LoadingView::create();

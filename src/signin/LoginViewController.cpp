@@ -14,11 +14,12 @@
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
 #include "ui/ReducedModeBanner.h"
+#include "ui/Style.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 
 void LoginViewController::viewDidLoad() {
-    view()->setBackgroundColor(AccountForm::background);
+    view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initUI();
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());

@@ -11,13 +11,14 @@
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
+#include "ui/Style.h"
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create() {
     return std::make_shared<RegisterViewController>();
 }
 
 void RegisterViewController::viewDidLoad() {
-    view()->setBackgroundColor(AccountForm::background);
+    view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initUI();
     myIndicatorView_ = LoadingView::create();

@@ -5,6 +5,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/Window.h"
+#include "ui/Style.h"
 
 AddressChoicePickerView::AddressChoicePickerView(kit::Json regions)
     : kit::View(kit::Screen::main().bounds()), columns_(std::move(regions)) {}
@@ -39,7 +40,7 @@ void AddressChoicePickerView::build() {
     };
     contentView_->addSubview(cancel);
     auto confirm = kit::Button::create({screen.width - 70, 5, 60, 34}, "确定");
-    confirm->setTitleColor(kit::Color::rgb(252, 38, 68));
+    confirm->setTitleColor(Palette::headerRed());
     confirm->onTap = [weakSelf](kit::Button& button) {
         if (auto self = weakSelf.lock()) self->finishBtnPress(button);
     };

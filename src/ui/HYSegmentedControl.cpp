@@ -2,13 +2,13 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 #include <algorithm>
 
 namespace {
 
 const kit::Color grey = kit::Color::rgb(204, 204, 204);
-const kit::Color red = kit::Color::rgb(229, 0, 46);
 // Tabs scroll into place only from this many tabs on.
 constexpr int scrollingTabCount = 5;
 constexpr double indicatorInset = 5;
@@ -38,7 +38,7 @@ std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, c
     for (size_t i = 0; i < count; ++i) {
         auto button = kit::Button::create({tabWidth * static_cast<double>(i), 0, tabWidth, height}, titles[i]);
         button->setTitleColor(kit::Color::rgb(153, 153, 153));
-        button->setTitleColor(red, kit::Button::State::Selected);
+        button->setTitleColor(Palette::buttonRed(), kit::Button::State::Selected);
         button->setTitleFont(kit::Font::bold(13));
         button->setTag(tagBase + static_cast<int>(i));
         button->setSelected(i == 0);
@@ -54,7 +54,7 @@ std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, c
         strip->scrollView_->addSubview(separator);
     }
     strip->bottomLineView_ = kit::View::create({indicatorInset, 37, tabWidth - 2 * indicatorInset, 3});
-    strip->bottomLineView_->setBackgroundColor(red);
+    strip->bottomLineView_->setBackgroundColor(Palette::buttonRed());
     strip->bottomLineView_->setHidden(count == 0);
     strip->scrollView_->addSubview(strip->bottomLineView_);
     auto hairline = kit::View::create({0, 39.5, screenWidth, 0.5});

@@ -3,11 +3,12 @@
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "ui/Style.h"
 
 #include <utility>
 
 std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list) {
-    const double side = 130 * kit::Screen::main().width() / 375;
+    const double side = scaled(130);
     const kit::Rect bounds = list.frame();
     auto view = kit::ImageView::create({(bounds.width - side) / 2, bounds.height / 2 - 100 - side / 2, side, side},
                                        loadingImage);

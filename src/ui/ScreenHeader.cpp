@@ -3,10 +3,11 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "ui/Style.h"
 
-const kit::Color ScreenHeader::barColor = kit::Color::rgb(252, 38, 68);
-
-ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height}) { setBackgroundColor(barColor); }
+ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height}) {
+    setBackgroundColor(Palette::headerRed());
+}
 
 std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title) {
     auto header = std::make_shared<ScreenHeader>();

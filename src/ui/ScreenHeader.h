@@ -16,7 +16,6 @@ class ScreenHeader : public kit::View {
 public:
     static constexpr double height = 64;
     static constexpr int cartTabIndex = 3;
-    static const kit::Color barColor;
 
     ScreenHeader();
     static std::shared_ptr<ScreenHeader> create(std::string title);

@@ -4,6 +4,7 @@
 #include "kit/ui/WebView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ protected:
 private:
     std::string title_;
     std::string address_;
-    kit::Color pageBackground_ = kit::Color::rgb(245, 245, 245);
+    kit::Color pageBackground_ = Palette::screenBackground();
     std::shared_ptr<kit::WebView> myWebView_;
     std::shared_ptr<LoadingView> myIndicatorView_;
     std::shared_ptr<ScreenHeader> header_;

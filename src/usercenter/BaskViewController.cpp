@@ -3,6 +3,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/WeakAction.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 std::shared_ptr<BaskViewController> BaskViewController::create() { return std::make_shared<BaskViewController>(); }
 
@@ -11,7 +12,7 @@ void BaskViewController::viewWillAppear(bool) {
 }
 
 void BaskViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(235, 235, 236));
+    view()->setBackgroundColor(Palette::postsBackground());
     auto header = ScreenHeader::create("晒单");
     header->backButton()->onTap = weakAction(std::static_pointer_cast<BaskViewController>(shared_from_this()),
                                              &BaskViewController::leftItemClick);

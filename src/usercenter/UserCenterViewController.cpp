@@ -1,3 +1,5 @@
 #include "usercenter/UserCenterViewController.h"
 
-void UserCenterViewController::viewDidLoad() { view()->setBackgroundColor(kit::Color::rgb(245, 245, 245)); }
+#include "ui/Style.h"
+
+void UserCenterViewController::viewDidLoad() { view()->setBackgroundColor(Palette::screenBackground()); }

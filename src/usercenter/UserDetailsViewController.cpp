@@ -3,6 +3,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/WeakAction.h"
 #include "ui/ScreenHeader.h"
+#include "ui/Style.h"
 
 std::shared_ptr<UserDetailsViewController> UserDetailsViewController::create() {
     return std::make_shared<UserDetailsViewController>();
@@ -13,7 +14,7 @@ void UserDetailsViewController::viewWillAppear(bool) {
 }
 
 void UserDetailsViewController::viewDidLoad() {
-    view()->setBackgroundColor(kit::Color::rgb(245, 245, 245));
+    view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("TA的个人中心");
     header->backButton()->onTap = weakAction(std::static_pointer_cast<UserDetailsViewController>(shared_from_this()),
                                              &UserDetailsViewController::leftItemClick);
