@@ -112,6 +112,11 @@ std::string AppConfig::shareText() { return storedText("shareText"); }
 std::string AppConfig::freeTitle() { return storedText("freeTitle"); }
 std::string AppConfig::rulesText() { return storedText("rulesText"); }
 
+std::string AppConfig::missRuleOrBuiltIn() {
+    std::string text = missRule();
+    return text.empty() ? builtInMissRule() : text;
+}
+
 std::string AppConfig::rulesTextOrBuiltIn() {
     std::string text = rulesText();
     return text.empty() ? builtInRulesText() : text;

@@ -27,6 +27,8 @@ public:
     static std::string downLoadURL();
     static std::string userCenterActivity();
     static std::string missRule();
+    // The stored rule of frozen coins, or the built-in one when none or an empty one is stored.
+    static std::string missRuleOrBuiltIn();
     static std::string shareText();
     static std::string freeTitle();
     static std::string rulesText();

@@ -1,10 +1,31 @@
 #include "shop/FrostListViewController.h"
 
-#include "ui/ScreenHeader.h"
-#include "ui/Style.h"
+#include "net/SignedRequest.h"
+#include "session/AppConfig.h"
+#include "session/SignedInUser.h"
+#include "shop/FrostListCell.h"
+#include "ui/CommodityRecord.h"
+#include "ui/CustomDialogView.h"
 
-#include "kit/ui/NavigationController.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
+
+namespace {
+
+// The frozen total of an answer as text; "0" when it has none.
+std::string frozenTotalOf(const kit::Json& answer) {
+    if (!answer.contains("total_money")) return "0";
+    const kit::Json& total = answer["total_money"];
+    return total.is_string() || total.is_number() ? kit::textOf(total) : "0";
+}
+
+}  // namespace
+
+FrostListViewController::FrostListViewController()
+    : RecordListViewController(title, {kit::Color::rgb(245, 245, 245), FrostListCell::height, false}) {}
 
 std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Json frostMoneyArr) {
     auto screen = std::make_shared<FrostListViewController>();
@@ -13,18 +34,52 @@ std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Js
 }
 
 void FrostListViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-    auto header = ScreenHeader::create(title);
-    header->backButton()->onTap = [weak = weak_from_this()](kit::Button&) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (auto tabs = screen->tabBarController()) tabs->setTabBarHidden(false, true);
-        if (auto stack = screen->navigationController()) stack->popViewController(true);
-    };
-    view()->addSubview(header);
+    RecordListViewController::viewDidLoad();
+    auto rule = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "说明");
+    rule->setTitleFont(kit::Font::bold(15));
+    rule->setIdentifier("frostRule");
+    rule->onTap = kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
+    header()->addSubview(rule);
 }
 
-void FrostListViewController::setFrostMoneyArr(kit::Json frostMoneyArr) {
-    frostMoneyArr_ = frostMoneyArr.is_array() ? std::move(frostMoneyArr) : kit::Json::array();
+void FrostListViewController::viewWillDisappear(bool) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
+}
+
+void FrostListViewController::rightItemClick() {
+    auto dialog = CustomDialogView::create("温馨提示", AppConfig::missRuleOrBuiltIn(), {"确定"});
+    dialog->msgLabel()->setTextAlignment(kit::TextAlignment::Left);
+    dialog->showWithCompletion({});
+}
+
+void FrostListViewController::requestPage(const PagedList::Ticket& ticket) {
+    // Without a user nothing is asked; the pull-down still ends.
+    if (!SignedInUser::isSignedIn()) return pageArrived(ticket, nullptr);
+    const std::string uid = SignedInUser::useridText();
+    const auto weak = weakAs<FrostListViewController>();
+    SignedRequest::get(
+        "USER_FREEZE", {{"u_id", uid}}, {uid},
+        [weak, ticket](const kit::Json& answer) {
+            if (auto screen = weak.lock()) screen->pageArrived(ticket, &answer);
+        },
+        [weak, ticket](const kit::JsonError&) {
+            if (auto screen = weak.lock()) screen->pageArrived(ticket, nullptr);
+        });
+}
+
+std::optional<kit::Json> FrostListViewController::recordsIn(const kit::Json* answer) {
+    if (!answer || !answer->is_object() || kit::textOf(*answer, "succeed") == "0") return std::nullopt;
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set("freezeMoney", frozenTotalOf(*answer));
+    defaults.synchronize();
+    if (!answer->contains("arr") || !(*answer)["arr"].is_array()) return std::nullopt;
+    return CommodityRecord::recordsOf(*answer, "arr");
+}
+
+std::shared_ptr<kit::TableViewCell> FrostListViewController::cellForRecord(kit::TableView& table,
+                                                                           const kit::Json& record) {
+    auto cell = table.dequeueReusableCell<FrostListCell>(FrostListCell::identifier);
+    if (!cell) cell = std::make_shared<FrostListCell>();
+    cell->setFrostListCellData(record);
+    return cell;
 }

@@ -1,25 +1,33 @@
 #pragma once
 
+#include "ui/RecordListViewController.h"
+
 #include "kit/foundation/Json.h"
-#include "kit/ui/ViewController.h"
 
 #include <memory>
+#include <optional>
 
-// The signed-in user's frozen coins. Opened with the list its opener already fetched; it fetches
-// the list itself when that list is empty or on a pull-down.
-class FrostListViewController : public kit::ViewController {
+// The signed-in user's frozen coins: refunds of no-win-no-charge purchases that turn back into
+// coins after a while. Opened with the list its opener already fetched; it fetches the list
+// itself when that list is empty and on every pull-down, and stores the frozen total under
+// `freezeMoney`. "说明" explains the rule.
+class FrostListViewController : public RecordListViewController {
 public:
     static constexpr const char* title = "冻结币";
 
+    FrostListViewController();
     static std::shared_ptr<FrostListViewController> create(kit::Json frostMoneyArr = kit::Json::array());
 
     // Set by the opener before the screen is shown; anything but an array counts as empty.
-    void setFrostMoneyArr(kit::Json frostMoneyArr);
-    const kit::Json& frostMoneyArr() const { return frostMoneyArr_; }
+    void setFrostMoneyArr(kit::Json frostMoneyArr) { setInitialRecords(std::move(frostMoneyArr)); }
+    const kit::Json& frostMoneyArr() const { return records(); }
+
+    void rightItemClick();
 
 protected:
     void viewDidLoad() override;
-
-private:
-    kit::Json frostMoneyArr_ = kit::Json::array();
+    void viewWillDisappear(bool animated) override;
+    void requestPage(const PagedList::Ticket& ticket) override;
+    std::optional<kit::Json> recordsIn(const kit::Json* answer) override;
+    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
 };

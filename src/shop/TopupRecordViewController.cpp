@@ -1,10 +1,8 @@
 #include "shop/TopupRecordViewController.h"
 
-#include "ui/ScreenHeader.h"
-#include "ui/Style.h"
-
-#include "kit/ui/NavigationController.h"
-#include "kit/ui/TabBarController.h"
+#include "net/SignedRequest.h"
+#include "session/SignedInUser.h"
+#include "shop/TopupRecordCell.h"
 
 std::shared_ptr<TopupRecordViewController> TopupRecordViewController::create(std::string titleStr) {
     auto screen = std::make_shared<TopupRecordViewController>();
@@ -12,15 +10,27 @@ std::shared_ptr<TopupRecordViewController> TopupRecordViewController::create(std
     return screen;
 }
 
-void TopupRecordViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-    auto header = ScreenHeader::create(titleStr);
-    header->backButton()->onTap = [weak = weak_from_this()](kit::Button&) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (auto tabs = screen->tabBarController()) tabs->setTabBarHidden(false, true);
-        if (auto stack = screen->navigationController()) stack->popViewController(true);
-    };
-    view()->addSubview(header);
+TopupRecordViewController::TopupRecordViewController()
+    : RecordListViewController("", {kit::Color::rgb(235, 235, 236), TopupRecordCell::height}) {}
+
+void TopupRecordViewController::requestPage(const PagedList::Ticket& ticket) {
+    const std::string uid = SignedInUser::useridText();
+    const std::string pin = std::to_string(ticket.page);
+    const auto weak = weakAs<TopupRecordViewController>();
+    SignedRequest::get(
+        "PAY_LIST", {{"u_id", uid}, {"PIN", pin}}, {uid, pin},
+        [weak, ticket](const kit::Json& answer) {
+            if (auto screen = weak.lock()) screen->pageArrived(ticket, &answer);
+        },
+        [weak, ticket](const kit::JsonError&) {
+            if (auto screen = weak.lock()) screen->pageArrived(ticket, nullptr);
+        });
+}
+
+std::shared_ptr<kit::TableViewCell> TopupRecordViewController::cellForRecord(kit::TableView& table,
+                                                                             const kit::Json& record) {
+    auto cell = table.dequeueReusableCell<TopupRecordCell>(TopupRecordCell::identifier);
+    if (!cell) cell = std::make_shared<TopupRecordCell>();
+    cell->setLuckyRecordCellData(record);
+    return cell;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "kit/ui/ViewController.h"
+#include "ui/RecordListViewController.h"
 
 #include <memory>
 #include <string>
 
-// The signed-in user's coin top-ups, page by page: a description and a time per line.
-class TopupRecordViewController : public kit::ViewController {
+// The signed-in user's coin top-ups, page by page as the server sends them: a description and a
+// time per line. A failed request keeps the lines shown.
+class TopupRecordViewController : public RecordListViewController {
 public:
+    TopupRecordViewController();
     static std::shared_ptr<TopupRecordViewController> create(std::string titleStr);
 
-    std::string titleStr;
-
 protected:
-    void viewDidLoad() override;
+    void requestPage(const PagedList::Ticket& ticket) override;
+    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
 };

@@ -1,0 +1,28 @@
+#include "shop/TopupRecordCell.h"
+
+#include "ui/CommodityRecord.h"
+
+#include "kit/ui/Screen.h"
+
+TopupRecordCell::TopupRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), height}) {
+    const double width = kit::Screen::main().width();
+    setBackgroundColor(kit::Color::white());
+    setSelectionStyle(SelectionStyle::None);
+    titleLabel_ = kit::Label::create({10, 0, width / 2 - 10, height});
+    titleLabel_->setFont(kit::Font::system(14));
+    titleLabel_->setTextColor(kit::Color::red());
+    contentView()->addSubview(titleLabel_);
+    timeLabel_ = kit::Label::create({width / 2, 0, width / 2 - 10, height});
+    timeLabel_->setFont(kit::Font::system(12));
+    timeLabel_->setTextColor(kit::Color::lightGray());
+    timeLabel_->setTextAlignment(kit::TextAlignment::Right);
+    contentView()->addSubview(timeLabel_);
+    auto separator = kit::View::create({20, height - 0.5, width - 20, 0.5});
+    separator->setBackgroundColor(kit::Color::black(0.2));
+    contentView()->addSubview(separator);
+}
+
+void TopupRecordCell::setLuckyRecordCellData(const kit::Json& record) {
+    titleLabel_->setText(CommodityRecord::displayText(record, "title"));
+    timeLabel_->setText(CommodityRecord::displayText(record, "time"));
+}

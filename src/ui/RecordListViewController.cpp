@@ -1,0 +1,106 @@
+#include "ui/RecordListViewController.h"
+
+#include "ui/CommodityRecord.h"
+#include "ui/ScreenHeader.h"
+
+#include "kit/ui/LoadMoreFooter.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
+
+RecordListViewController::RecordListViewController(std::string title, Style style)
+    : titleStr(std::move(title)), style_(style), paged_(style.failedRefresh) {}
+
+void RecordListViewController::setInitialRecords(kit::Json records) {
+    records_ = records.is_array() ? std::move(records) : kit::Json::array();
+}
+
+void RecordListViewController::viewDidLoad() {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    const auto weak = weakAs<RecordListViewController>();
+    view()->setBackgroundColor(style_.background);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+    auto header = ScreenHeader::create(titleStr);
+    header->backButton()->onTap = kit::weakAction(weak, &RecordListViewController::leftItemClick);
+    header_ = header;
+    view()->addSubview(header_);
+
+    myTableView_ =
+        kit::TableView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
+    myTableView_->setBackgroundColor(kit::Color::clear());
+    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    myTableView_->setAlwaysBounceVertical(true);  // a short or empty list can be pulled too
+    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(weak));
+    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(weak));
+    myTableView_->setRefreshHeader(
+        kit::RefreshHeader::create(kit::weakAction(weak, &RecordListViewController::headerRereshing)));
+    if (style_.pagesUp)
+        myTableView_->setLoadMoreFooter(
+            kit::LoadMoreFooter::create(kit::weakAction(weak, &RecordListViewController::footerRereshing)));
+    paged_.endRefreshingOf(myTableView_);
+    nullImageView_ = PagedList::makePlaceholder(*myTableView_);
+    nullImageView_->setImageNamed(PagedList::emptyImage);
+    nullImageView_->setHidden(true);
+    myTableView_->addSubview(nullImageView_);
+    view()->addSubview(myTableView_);
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+
+    if (!records_.empty()) {
+        isShowIndicator_ = true;
+        myTableView_->reloadData();
+        return;
+    }
+    myTableView_->setHidden(true);
+    myTableView_->refreshHeader()->beginRefreshing();
+}
+
+void RecordListViewController::viewWillAppear(bool) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
+}
+
+void RecordListViewController::leftItemClick() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
+    if (auto stack = navigationController()) stack->popViewController(true);
+}
+
+void RecordListViewController::headerRereshing() {
+    if (!isShowIndicator_) myIndicatorView_->startAnimating();
+    requestPage(paged_.refresh());
+}
+
+void RecordListViewController::footerRereshing() {
+    if (auto ticket = paged_.nextPage()) requestPage(*ticket);
+}
+
+std::optional<kit::Json> RecordListViewController::recordsIn(const kit::Json* answer) {
+    if (!answer) return std::nullopt;
+    return CommodityRecord::recordsOf(*answer);
+}
+
+void RecordListViewController::pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
+    if (!isShowIndicator_) {
+        myIndicatorView_->stopAnimating();
+        isShowIndicator_ = true;
+    }
+    myTableView_->setHidden(false);
+    const auto records = recordsIn(answer);
+    const auto outcome = records ? paged_.finish(ticket, !records->empty()) : paged_.fail(ticket);
+    PagedList::merge(outcome, records_, records ? *records : kit::Json::array());
+    myTableView_->reloadData();
+}
+
+int RecordListViewController::numberOfRows(kit::TableView&, int) {
+    const int count = static_cast<int>(records_.size());
+    nullImageView_->setHidden(count != 0);
+    return count;
+}
+
+std::shared_ptr<kit::TableViewCell> RecordListViewController::cellForRow(kit::TableView& table,
+                                                                         kit::IndexPath indexPath) {
+    return cellForRecord(table, records_.at(static_cast<size_t>(indexPath.row)));
+}
+
+double RecordListViewController::heightForRow(kit::TableView&, kit::IndexPath) { return style_.rowHeight; }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/LoadingView.h"
+#include "ui/PagedList.h"
+
+#include "kit/foundation/Json.h"
+#include "kit/ui/Color.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/TableView.h"
+#include "kit/ui/ViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A screen that lists the signed-in user's records of one kind under its header: pulled down
+// for page 1 (and, when it pages, up for the next), the busy indicator and a hidden list until
+// the first answer, the empty picture exactly while no row is shown. A row does nothing when
+// tapped. The screen says how it asks for a page, how an answer reads and how a row looks.
+class RecordListViewController : public kit::ViewController,
+                                 public kit::TableViewDataSource,
+                                 public kit::TableViewDelegate {
+public:
+    struct Style {
+        kit::Color background;
+        double rowHeight = 40;
+        bool pagesUp = true;  // a load-more footer asks for the next page
+        PagedList::FailedRefresh failedRefresh = PagedList::FailedRefresh::KeepsRows;
+    };
+
+    std::string titleStr;
+
+    void headerRereshing();
+    void footerRereshing();
+    void leftItemClick();
+
+    const kit::Json& records() const { return records_; }
+    int page() const { return paged_.page(); }
+    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
+    const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
+    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
+
+    int numberOfRows(kit::TableView& table, int section) override;
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+
+protected:
+    RecordListViewController(std::string title, Style style);
+
+    // Sends the request for `ticket`'s page; its completion calls pageArrived.
+    virtual void requestPage(const PagedList::Ticket& ticket) = 0;
+    // The records of an answer (null: the request failed); none when the answer changes nothing.
+    // By default a bare array of dictionaries, and nothing for a failure.
+    virtual std::optional<kit::Json> recordsIn(const kit::Json* answer);
+    virtual std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) = 0;
+
+    void pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
+    // Rows the screen already holds when it opens; it asks for nothing then until pulled down.
+    void setInitialRecords(kit::Json records);
+    // The header, for screens that add a button to it.
+    const std::shared_ptr<kit::View>& header() const { return header_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    const Style style_;
+    kit::Json records_ = kit::Json::array();
+    PagedList paged_;
+    bool isShowIndicator_ = false;
+    std::shared_ptr<kit::View> header_;
+    std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<kit::ImageView> nullImageView_;
+    std::shared_ptr<LoadingView> myIndicatorView_;
+};
