@@ -6,6 +6,7 @@
 #include "shop/FrostListCell.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
+#include "ui/Style.h"
 
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Button.h"
@@ -25,7 +26,7 @@ std::string frozenTotalOf(const kit::Json& answer) {
 }  // namespace
 
 FrostListViewController::FrostListViewController()
-    : RecordListViewController(title, {kit::Color::rgb(245, 245, 245), FrostListCell::height, false}) {}
+    : RecordListViewController(title, {Palette::screenBackground(), FrostListCell::height, false}) {}
 
 std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Json frostMoneyArr) {
     auto screen = std::make_shared<FrostListViewController>();

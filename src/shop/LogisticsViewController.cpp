@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "shop/LogisticsCell.h"
+#include "ui/Style.h"
 
 std::shared_ptr<LogisticsViewController> LogisticsViewController::create(std::string titleStr) {
     auto screen = std::make_shared<LogisticsViewController>();
@@ -11,7 +12,7 @@ std::shared_ptr<LogisticsViewController> LogisticsViewController::create(std::st
 }
 
 LogisticsViewController::LogisticsViewController()
-    : RecordListViewController("", {kit::Color::rgb(235, 235, 236), LogisticsCell::height}) {}
+    : RecordListViewController("", {Palette::recordsBackground(), LogisticsCell::height}) {}
 
 void LogisticsViewController::requestPage(const PagedList::Ticket& ticket) {
     const std::string uid = SignedInUser::useridText();

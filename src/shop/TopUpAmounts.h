@@ -29,7 +29,7 @@ public:
     // What the free field shows once the keyboard goes: the whole value, "1" when it is 0 or less.
     static std::string settledFreeAmount(std::string_view typed);
 
-    // The panel holding the buttons, in points at scale s (W / 375): its caption row and one
+    // The panel holding the buttons, in points at scale s (one design point): its caption row and one
     // 40-point row per three entries.
     double panelHeight(double s) const;
     // Entry `index`'s button inside the panel of a screen `width` wide.

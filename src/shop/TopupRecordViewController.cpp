@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "shop/TopupRecordCell.h"
+#include "ui/Style.h"
 
 std::shared_ptr<TopupRecordViewController> TopupRecordViewController::create(std::string titleStr) {
     auto screen = std::make_shared<TopupRecordViewController>();
@@ -11,7 +12,7 @@ std::shared_ptr<TopupRecordViewController> TopupRecordViewController::create(std
 }
 
 TopupRecordViewController::TopupRecordViewController()
-    : RecordListViewController("", {kit::Color::rgb(235, 235, 236), TopupRecordCell::height}) {}
+    : RecordListViewController("", {Palette::recordsBackground(), TopupRecordCell::height}) {}
 
 void TopupRecordViewController::requestPage(const PagedList::Ticket& ticket) {
     const std::string uid = SignedInUser::useridText();

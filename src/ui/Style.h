@@ -14,6 +14,8 @@ struct Palette {
     static kit::Color periodBackground() { return kit::Color::rgb(238, 238, 238); }
     // The bask posts.
     static kit::Color postsBackground() { return kit::Color::rgb(235, 235, 236); }
+    // The top-up records, the shipping state and the delivery address.
+    static kit::Color recordsBackground() { return kit::Color::rgb(235, 235, 236); }
     // The red strip under the status bar that carries a screen's title.
     static kit::Color headerRed() { return kit::Color::rgb(252, 38, 68); }
     // The rule block of a draw result and the last-time tile.

@@ -2,6 +2,7 @@
 
 #include "shop/TopUpViewController.h"
 #include "ui/CustomDialogView.h"
+#include "ui/Style.h"
 
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
@@ -9,7 +10,6 @@
 #include "kit/net/PercentEncoding.h"
 #include "kit/services/AggregatorClient.h"
 #include "kit/ui/Keyboard.h"
-#include "kit/ui/Screen.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TopUpViewControllerTest, AmountGridChoosesTheFirstAmountAndSendsItSigned) {
     auto screen = open();
-    const double s = kit::Screen::main().width() / 375;
+    const double s = scaled(1);
     auto panel = screen->topUpBGView()->subviews().front();
     EXPECT_DOUBLE_EQ(panel->frame().height, (40 + 85) * s);
     EXPECT_EQ(screen->selectIndex(), 0);
@@ -138,7 +138,7 @@ TEST_F(TopUpViewControllerTest, FreeEntryIsFoundByItsTextAndAListWithoutAmountsO
         {"no amounts", kit::Json::array(), false, -1},
         {"not a list", "10,20", false, -1},
     };
-    const double s = kit::Screen::main().width() / 375;
+    const double s = scaled(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         offer(c.amounts, {"zfbPay"});
