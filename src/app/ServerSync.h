@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RetryBackoff.h"
+#include "net/Answer.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/TimerHandle.h"
@@ -26,8 +27,6 @@ public:
         std::function<void()> terminate;
     };
 
-    static constexpr const char* cipherSalt = "PxVnHarp";
-
     static std::shared_ptr<ServerSync> create(Hooks hooks);
 
     void requestCipher();
@@ -43,13 +42,14 @@ public:
 private:
     explicit ServerSync(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-    void cipherAnswered(const kit::Json& answer);
-    void configAnswered(const kit::Json& answer);
-    void noticeAnswered(const kit::Json& answer);
-    void updateAnswered(const kit::Json& answer);
+    void cipherAnswered(const Answer& answer);
+    void configAnswered(const Answer& answer);
+    void noticeAnswered(const Answer& answer);
+    void updateAnswered(const Answer& answer);
     void retryCipher();
     void retryConfig();
     void showUpdate(const std::string& message, bool forced);
+    void updateDialogClosed(int index);
 
     Hooks hooks_;
     bool cipherInFlight_ = false;

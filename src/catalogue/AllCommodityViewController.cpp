@@ -12,7 +12,6 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
-#include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
@@ -34,10 +33,6 @@ std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create()
     return std::make_shared<AllCommodityViewController>();
 }
 
-std::weak_ptr<AllCommodityViewController> AllCommodityViewController::weakSelf() {
-    return std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
-}
-
 void AllCommodityViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("全部商品");
@@ -46,11 +41,9 @@ void AllCommodityViewController::viewDidLoad() {
     initTableView();
     initCollectionView();
     // Before the view exists there is no list to reload: its first load fetches page 1 anyway.
-    updateObservation_ = kit::NotificationCenter::defaultCenter().observe(ShopNotifications::UpdateAllCommodityList,
-                                                                          [weak = weakSelf()](const kit::Json&) {
-                                                                              if (auto self = weak.lock())
-                                                                                  self->reloadAllCommodityList();
-                                                                          });
+    updateObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        ShopNotifications::UpdateAllCommodityList,
+        kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::reloadAllCommodityList));
 }
 
 void AllCommodityViewController::viewWillAppear(bool) {
@@ -65,9 +58,9 @@ void AllCommodityViewController::initTableView() {
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->registerReusable(ShopTypeCell::identifier, [](kit::Rect) { return ShopTypeCell::create(); });
-    auto self = std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
-    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(self));
-    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(self));
+    const auto self = weakAs<AllCommodityViewController>();
+    myTableView_->setDataSource(self);
+    myTableView_->setDelegate(self);
     view()->addSubview(myTableView_);
 }
 
@@ -80,11 +73,11 @@ void AllCommodityViewController::initCollectionView() {
     myCollectionView_->setShowsVerticalScrollIndicator(false);
     myCollectionView_->registerCell(AllCommodityCell::identifier,
                                     [](kit::Rect frame) { return AllCommodityCell::create(frame); });
-    auto self = std::static_pointer_cast<AllCommodityViewController>(shared_from_this());
-    myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
-    myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
-    paged_.attachRefreshControls(myCollectionView_, weakAction(self, &AllCommodityViewController::headerRereshing),
-                                 weakAction(self, &AllCommodityViewController::footerRereshing));
+    const auto self = weakAs<AllCommodityViewController>();
+    myCollectionView_->setDataSource(self);
+    myCollectionView_->setDelegate(self);
+    paged_.attachRefreshControls(myCollectionView_, kit::weakAction(self, &AllCommodityViewController::headerRereshing),
+                                 kit::weakAction(self, &AllCommodityViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
     paged_.attachPlaceholder(myCollectionView_);
     startHeaderRefresh();
@@ -112,27 +105,18 @@ void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket) 
     view()->setUserInteractionEnabled(false);
     requestSucceed_ = false;
     if (!selectType_) selectType_ = "";
-    DeviceQuery device;
-    Query query{{"pt_id", *selectType_}};
-    for (auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(std::move(pair));
-    const std::string page = std::to_string(ticket.page);
-    query.emplace_back("u_id", SignedInUser::useridText());
-    query.emplace_back("PIN", page);
-    auto weak = weakSelf();
-    SignedRequest::get(
-        "PRODUCT_ALL", query, {*selectType_, page, device["idfa"], device["routermac"]},
-        [weak, ticket](const kit::Json& answer) {
-            if (auto self = weak.lock()) self->commodityListAnswered(ticket, &answer);
-        },
-        [weak, ticket](const kit::JsonError&) {
-            if (auto self = weak.lock()) self->commodityListAnswered(ticket, nullptr);
-        });
+    SignedRequest::send(endpoints::PRODUCT_ALL,
+                        {.values = {{"pt_id", *selectType_},
+                                    {"u_id", SignedInUser::useridText()},
+                                    {"PIN", std::to_string(ticket.page)}}},
+                        kit::weakAction(weakAs<AllCommodityViewController>(),
+                                        &AllCommodityViewController::commodityListAnswered, ticket));
 }
 
-void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const kit::Json* answer) {
-    requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->requestState();
-    });
+void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const Answer& reply) {
+    const kit::Json* answer = reply.json();
+    requestStateTimer_ = kit::RunLoop::main().after(
+        0.5, kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::requestState));
     const bool hasPage = answer && answer->is_object() && answer->contains("pro") && (*answer)["pro"].is_array();
     const kit::Json records = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
     const auto outcome = paged_.finish(ticket, !records.empty());
@@ -181,9 +165,8 @@ std::shared_ptr<kit::CollectionViewCell> AllCommodityViewController::cellForItem
                                                                                  kit::IndexPath indexPath) {
     auto cell = collection.dequeueReusableCell<AllCommodityCell>(AllCommodityCell::identifier);
     cell->setCommodityInfo(commodityArr_[static_cast<std::size_t>(indexPath.item())], AppConfig::isReducedMode());
-    cell->buyButton()->onTap = [weak = weakSelf()](kit::Button& button) {
-        if (auto self = weak.lock()) self->addShopCartClick(button);
-    };
+    cell->buyButton()->onTap =
+        kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::addShopCartClick);
     return cell;
 }
 

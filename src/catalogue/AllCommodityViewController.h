@@ -7,6 +7,7 @@
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/PagedList.h"
 
 #include <memory>
@@ -54,12 +55,11 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    std::weak_ptr<AllCommodityViewController> weakSelf();
     void initTableView();
     void initCollectionView();
     void startHeaderRefresh();
     void requestCommodityList(PagedList::Ticket ticket);
-    void commodityListAnswered(PagedList::Ticket ticket, const kit::Json* answer);
+    void commodityListAnswered(PagedList::Ticket ticket, const Answer& answer);
     void requestState();
 
     kit::Json shopTypeArr_ = kit::Json::array({{{"name", "全部商品"}}});

@@ -103,10 +103,6 @@ std::shared_ptr<DetailsViewController> DetailsViewController::create(kit::Json c
     return page;
 }
 
-std::shared_ptr<DetailsViewController> DetailsViewController::self() {
-    return std::static_pointer_cast<DetailsViewController>(shared_from_this());
-}
-
 void DetailsViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::periodBackground());
     initNav();
@@ -141,9 +137,11 @@ void DetailsViewController::viewDidDisappear(bool) {
 
 void DetailsViewController::initNav() {
     auto header = ScreenHeader::create("商品详情");
-    header->backButton()->onTap = weakAction(self(), &DetailsViewController::leftItemClick);
-    header->addCartButton(weak_from_this());
-    header->cartButton()->onTap = weakAction(self(), &DetailsViewController::shopCartButtonClick);
+    header->backButton()->onTap =
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::leftItemClick);
+    header->addCartButton(weakAs<DetailsViewController>());
+    header->cartButton()->onTap =
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::shopCartButtonClick);
     view()->addSubview(header);
 }
 
@@ -154,7 +152,7 @@ void DetailsViewController::initUI() {
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setHidden(true);
-    auto page = self();
+    const auto page = weakAs<DetailsViewController>();
     myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(page));
     myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(page));
 
@@ -166,8 +164,9 @@ void DetailsViewController::initUI() {
     headTableView_->setFrame({0, 0, screen.width, itemView_->frame().maxY()});
     myTableView_->setTableHeaderView(headTableView_);
 
-    paged_.attachRefreshControls(myTableView_, weakAction(self(), &DetailsViewController::headerRereshing),
-                                 weakAction(self(), &DetailsViewController::footerRereshing));
+    paged_.attachRefreshControls(
+        myTableView_, kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::headerRereshing),
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::footerRereshing));
     view()->addSubview(myTableView_);
 }
 
@@ -212,12 +211,14 @@ void DetailsViewController::initResultBlock() {
 
     accountLabel_ = label({65, 8, w - 120, 20}, kit::Font::system(13), text);
     accountLabel_->setUserInteractionEnabled(true);
-    accountLabel_->addTapRecognizer(weakAction(self(), &DetailsViewController::winnerHeadTap));
+    accountLabel_->addTapRecognizer(
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::winnerHeadTap));
     UserView_->addSubview(accountLabel_);
     numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
     UserView_->addSubview(numLabel_);
     luckyNumButton_ = whiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
-    luckyNumButton_->onTap = weakAction(self(), &DetailsViewController::luckyNumButtonClick);
+    luckyNumButton_->onTap =
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::luckyNumButtonClick);
     UserView_->addSubview(luckyNumButton_);
     timeLabel_ = label({65, 48, w - 100, 20}, kit::Font::system(13), text);
     UserView_->addSubview(timeLabel_);
@@ -227,7 +228,8 @@ void DetailsViewController::initResultBlock() {
     luckNumLabel_ = label({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
     indentView_->addSubview(luckNumLabel_);
     calculateButton_ = whiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
-    calculateButton_->onTap = weakAction(self(), &DetailsViewController::calculateButtonClick);
+    calculateButton_->onTap =
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::calculateButtonClick);
     indentView_->addSubview(calculateButton_);
     UserView_->addSubview(indentView_);
 
@@ -256,9 +258,9 @@ void DetailsViewController::initItemView() {
     itemView_ = kit::View::create({0, 250, w, 90});
     itemView_->setBackgroundColor(kit::Color::white());
     auto past = itemRow(0, "pastPublish", "往期揭晓");
-    past->addTapRecognizer(weakAction(self(), &DetailsViewController::pastPublishTap));
+    past->addTapRecognizer(kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::pastPublishTap));
     auto bask = itemRow(45, "baskCommodity", "商品晒单");
-    bask->addTapRecognizer(weakAction(self(), &DetailsViewController::baskCommodityTap));
+    bask->addTapRecognizer(kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::baskCommodityTap));
     itemView_->addSubview(past);
     itemView_->addSubview(bask);
     headTableView_->addSubview(itemView_);
@@ -274,10 +276,10 @@ void DetailsViewController::initAddBuyView() {
     shopBarView_->setUserInteractionEnabled(false);
     auto join =
         barButton({scaled(20), 7.5, screen.width / 2 - scaled(30), 35}, "加入购物车", "qujiesuan", "qujiesuan_s");
-    join->onTap = weakAction(self(), &DetailsViewController::joinShopCartClick);
+    join->onTap = kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::joinShopCartClick);
     auto buy = barButton({screen.width / 2 + scaled(10), 7.5, screen.width / 2 - scaled(30), 35}, "立即购买", "redBtn",
                          "redBtn_s");
-    buy->onTap = weakAction(self(), &DetailsViewController::buyNowClick);
+    buy->onTap = kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::buyNowClick);
     shopBarView_->addSubview(join);
     shopBarView_->addSubview(buy);
     view()->addSubview(shopBarView_);
@@ -288,21 +290,21 @@ void DetailsViewController::initAddBuyView() {
     nextTitleLabel_ = label({10, 15, 150, 20}, kit::Font::bold(14), kit::Color::white());
     nextBarView_->addSubview(nextTitleLabel_);
     auto go = barButton({screen.width - 150, 7.5, 130, 35}, "立即前往", "redBtn", "redBtn_s");
-    go->onTap = weakAction(self(), &DetailsViewController::goNextPeriodClick);
+    go->onTap = kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::goNextPeriodClick);
     nextBarView_->addSubview(go);
     view()->addSubview(nextBarView_);
 }
 
 void DetailsViewController::initRuleView() {
     popup_ = LuckyNumberPopup::create(view());
-    popup_->onBusyChanged = [weakPage = std::weak_ptr<DetailsViewController>(self())](bool busy) {
-        auto page = weakPage.lock();
-        if (!page || !page->loadingView_) return;
-        if (busy)
-            page->loadingView_->startAnimating();
-        else
-            page->loadingView_->stopAnimating();
-    };
+    popup_->onBusyChanged =
+        kit::weakAction(weakAs<DetailsViewController>(), [](DetailsViewController& page, bool busy) {
+            if (!page.loadingView_) return;
+            if (busy)
+                page.loadingView_->startAnimating();
+            else
+                page.loadingView_->stopAnimating();
+        });
 }
 
 // Refreshing.
@@ -328,20 +330,15 @@ void DetailsViewController::countdownEnded() {
 }
 
 void DetailsViewController::requestParticipants(const PagedList::Ticket& ticket) {
-    const std::string pnId = CommodityRecord::displayText(commodityDict_, "pn_id");
-    const std::string pin = std::to_string(ticket.page);
-    std::weak_ptr<DetailsViewController> weakPage = self();
-    SignedRequest::get(
-        "PRODUCT_PARTICIPANTS", {{"pn_id", pnId}, {"PIN", pin}}, {pin, pnId},
-        [weakPage, ticket](const kit::Json& answer) {
-            if (auto page = weakPage.lock()) page->participantsArrived(ticket, &answer);
-        },
-        [weakPage, ticket](const kit::JsonError&) {
-            if (auto page = weakPage.lock()) page->participantsArrived(ticket, nullptr);
-        });
+    SignedRequest::send(
+        endpoints::PRODUCT_PARTICIPANTS,
+        {.values = {{"pn_id", CommodityRecord::displayText(commodityDict_, "pn_id")},
+                    {"PIN", std::to_string(ticket.page)}}},
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::participantsArrived, ticket));
 }
 
-void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
+void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket, const Answer& reply) {
+    const kit::Json* answer = reply.json();
     if (hasLeft_) return;
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
     switch (paged_.finish(ticket, !records.empty())) {
@@ -364,18 +361,12 @@ void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket,
 void DetailsViewController::requestCommodityDetails() {
     if (!isShowIndicator_) loadingView_->startAnimating();
     view()->setUserInteractionEnabled(false);
-    const std::string pnId = CommodityRecord::displayText(commodityDict_, "pn_id");
-    const std::string pId = CommodityRecord::displayText(commodityDict_, "p_id");
-    const std::string proNo = CommodityRecord::displayText(commodityDict_, "pro_no");
-    std::weak_ptr<DetailsViewController> weakPage = self();
-    SignedRequest::getAddress(
-        CommodityRecord::displayText(commodityDict_, "detail"), {pnId, pId, proNo},
-        [weakPage](const kit::Json& answer) {
-            if (auto page = weakPage.lock()) page->detailsArrived(answer);
-        },
-        [weakPage](const kit::JsonError&) {
-            if (auto page = weakPage.lock()) page->detailsFailed();
-        });
+    SignedRequest::send(endpoints::PRODUCT_DETAIL,
+                        {.values = {{"pn_id", CommodityRecord::displayText(commodityDict_, "pn_id")},
+                                    {"p_id", CommodityRecord::displayText(commodityDict_, "p_id")},
+                                    {"pro_no", CommodityRecord::displayText(commodityDict_, "pro_no")}},
+                         .address = CommodityRecord::displayText(commodityDict_, "detail")},
+                        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::detailsArrived));
 }
 
 void DetailsViewController::finishFirstRequest() {
@@ -384,10 +375,16 @@ void DetailsViewController::finishFirstRequest() {
     loadingView_->stopAnimating();
 }
 
-void DetailsViewController::detailsArrived(const kit::Json& answer) {
+void DetailsViewController::detailsArrived(const Answer& reply) {
     if (hasLeft_) return;
     view()->setUserInteractionEnabled(true);
     myTableView_->setHidden(false);
+    if (!reply.json()) {
+        showFailure("商品详情获取失败，请稍后重试", "确定");
+        finishFirstRequest();
+        return;
+    }
+    const kit::Json& answer = *reply.json();
     if (!answer.is_object()) {
         showFailure("商品详情获取失败，请稍后重试！", "确定");
         finishFirstRequest();
@@ -420,14 +417,6 @@ void DetailsViewController::detailsArrived(const kit::Json& answer) {
 
     myTableView_->setTableHeaderView(headTableView_);
     myTableView_->reloadData();
-    finishFirstRequest();
-}
-
-void DetailsViewController::detailsFailed() {
-    if (hasLeft_) return;
-    view()->setUserInteractionEnabled(true);
-    myTableView_->setHidden(false);
-    showFailure("商品详情获取失败，请稍后重试", "确定");
     finishFirstRequest();
 }
 
@@ -472,7 +461,8 @@ void DetailsViewController::showCounting(int secondsLeft) {
     countDowmView_->setHidden(false);
     luckyNumButton_->setHidden(true);
     countDowmTimer_->reset();
-    countDowmTimer_->startWithSeconds(secondsLeft, weakAction(self(), &DetailsViewController::countdownEnded));
+    countDowmTimer_->startWithSeconds(
+        secondsLeft, kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::countdownEnded));
     const std::string unknown(CommodityRecord::unknownValue);
     setResultTexts(unknown, unknown, unknown, unknown);
     winnerHeadImage_->setImageNamed("userhead");
@@ -525,7 +515,7 @@ void DetailsViewController::showNextPeriod(const kit::Json& answer) {
 // Controls.
 
 void DetailsViewController::leftItemClick() {
-    auto keepAlive = self();
+    const auto keepAlive = weakAs<DetailsViewController>();
     auto tabs = tabBarController();
     if (auto stack = navigationController()) stack->popViewController(true);
     if (isHiddenBar_ && tabs) {
@@ -535,7 +525,7 @@ void DetailsViewController::leftItemClick() {
 }
 
 void DetailsViewController::shopCartButtonClick() {
-    auto keepAlive = self();
+    const auto keepAlive = weakAs<DetailsViewController>();
     auto tabs = tabBarController();
     auto stack = navigationController();
     if (tabs) {
@@ -629,7 +619,8 @@ std::shared_ptr<kit::View> DetailsViewController::viewForHeader(kit::TableView&,
     const double w = screenWidth();
     allJoinView_ = kit::View::create({0, 0, w, kSectionHeaderHeight});
     allJoinView_->setBackgroundColor(kit::Color::white());
-    allJoinView_->addTapRecognizer(weakAction(self(), &DetailsViewController::allJoinViewTap));
+    allJoinView_->addTapRecognizer(
+        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::allJoinViewTap));
     allJoinView_->addSubview(kit::ImageView::create({15, 15, 15, 15}, "allJoin"));
     allJoinView_->addSubview(label({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), "所有参与记录"));
     allJoinArrowImage_ = kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin");

@@ -9,6 +9,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/PagedList.h"
 
 #include <memory>
@@ -107,10 +108,9 @@ private:
     void initRuleView();
 
     void requestParticipants(const PagedList::Ticket& ticket);
-    void participantsArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
+    void participantsArrived(const PagedList::Ticket& ticket, const Answer& answer);
     void requestCommodityDetails();
-    void detailsArrived(const kit::Json& answer);
-    void detailsFailed();
+    void detailsArrived(const Answer& answer);
     void showFailure(const std::string& message, const std::string& button);
     void finishFirstRequest();
 
@@ -124,7 +124,6 @@ private:
     void countdownEnded();
     void startRefresh(PagedList::Source source);
     void push(const std::shared_ptr<kit::ViewController>& screen);
-    std::shared_ptr<DetailsViewController> self();
 
     kit::Json commodityDict_ = kit::Json::object();
     kit::Json commodityDetailsDict_ = kit::Json::object();

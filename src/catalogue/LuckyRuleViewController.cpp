@@ -40,10 +40,6 @@ std::shared_ptr<LuckyRuleViewController> LuckyRuleViewController::create() {
     return std::make_shared<LuckyRuleViewController>();
 }
 
-std::shared_ptr<LuckyRuleViewController> LuckyRuleViewController::self() {
-    return std::static_pointer_cast<LuckyRuleViewController>(shared_from_this());
-}
-
 void LuckyRuleViewController::viewWillAppear(bool) {
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
 }
@@ -62,13 +58,14 @@ void LuckyRuleViewController::viewDidLoad() {
 void LuckyRuleViewController::initNav() {
     const double w = kit::Screen::main().width();
     auto header = ScreenHeader::create("计算结果");
-    header->backButton()->onTap = weakAction(self(), &LuckyRuleViewController::leftItemClick);
+    header->backButton()->onTap =
+        kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::leftItemClick);
     auto formula = kit::Button::create({w - 80, 30, 70, 25}, "计算公式");
     formula->setBackgroundColor(kit::Color::white());
     formula->setCornerRadius(5);
     formula->setTitleColor(kRed);
     formula->setTitleFont(kit::Font::bold(13));
-    formula->onTap = weakAction(self(), &LuckyRuleViewController::calculateButtonClick);
+    formula->onTap = kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::calculateButtonClick);
     header->addSubview(formula);
     view()->addSubview(header);
 }
@@ -93,10 +90,10 @@ void LuckyRuleViewController::initUI() {
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setHidden(true);
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self()));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self()));
-    myTableView_->setRefreshHeader(
-        kit::RefreshHeader::create(weakAction(self(), &LuckyRuleViewController::headerRereshing)));
+    myTableView_->setDataSource(weakAs<LuckyRuleViewController>());
+    myTableView_->setDelegate(weakAs<LuckyRuleViewController>());
+    myTableView_->setRefreshHeader(kit::RefreshHeader::create(
+        kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::headerRereshing)));
     view()->addSubview(myTableView_);
 }
 
@@ -131,7 +128,7 @@ void LuckyRuleViewController::initRuleView() {
     close->setCornerRadius(5);
     close->setTitleColor(kRed);
     close->setTitleFont(kit::Font::bold(15));
-    close->onTap = weakAction(self(), &LuckyRuleViewController::closeButtonClick);
+    close->onTap = kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::closeButtonClick);
     rulebgView_->addSubview(close);
     view()->addSubview(rulebgView_);
 }
@@ -155,15 +152,8 @@ void LuckyRuleViewController::closeButtonClick() {
 
 void LuckyRuleViewController::requestLuckyResult() {
     if (!isShowIndicator_) myIndicatorView_->startAnimating();
-    std::weak_ptr<LuckyRuleViewController> weakSelf = self();
-    SignedRequest::get(
-        "PRODUCT_RESULT", {{"pn_id", publishPnid_}}, {publishPnid_},
-        [weakSelf](const kit::Json& answer) {
-            if (auto page = weakSelf.lock()) page->handleAnswer(answer);
-        },
-        [weakSelf](const kit::JsonError&) {
-            if (auto page = weakSelf.lock()) page->handleFailure();
-        });
+    SignedRequest::send(endpoints::PRODUCT_RESULT, {.values = {{"pn_id", publishPnid_}}},
+                        kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::handleAnswer));
 }
 
 void LuckyRuleViewController::firstAnswerArrived() {
@@ -173,8 +163,14 @@ void LuckyRuleViewController::firstAnswerArrived() {
     isShowIndicator_ = true;
 }
 
-void LuckyRuleViewController::handleAnswer(const kit::Json& answer) {
+void LuckyRuleViewController::handleAnswer(const Answer& reply) {
     firstAnswerArrived();
+    if (!reply.json()) {
+        myTableView_->refreshHeader()->endRefreshing();
+        showLeavingDialog("获取计算详情失败，请稍后重试");
+        return;
+    }
+    const kit::Json& answer = *reply.json();
     if (!answer.is_object()) {
         myTableView_->refreshHeader()->endRefreshing();
         showLeavingDialog("获取计算详情失败，请稍后重试！");
@@ -201,21 +197,13 @@ void LuckyRuleViewController::handleAnswer(const kit::Json& answer) {
     myTableView_->refreshHeader()->endRefreshing();
 }
 
-void LuckyRuleViewController::handleFailure() {
-    firstAnswerArrived();
-    myTableView_->refreshHeader()->endRefreshing();
-    showLeavingDialog("获取计算详情失败，请稍后重试");
-}
-
 void LuckyRuleViewController::showLeavingDialog(const std::string& message) {
-    std::weak_ptr<LuckyRuleViewController> weakSelf = self();
-    CustomDialogView::create("温馨提示", message, {"确定"})->showWithCompletion([weakSelf](int) {
-        // Only this page leaves, and only while it is the one shown: never pop another screen.
-        auto page = weakSelf.lock();
-        if (!page) return;
-        auto stack = page->navigationController();
-        if (stack && stack->topViewController() == page) stack->popViewController(true);
-    });
+    CustomDialogView::create("温馨提示", message, {"确定"})
+        ->showWithCompletion(kit::weakAction(weakAs<LuckyRuleViewController>(), [](LuckyRuleViewController& page) {
+            // Only this page leaves, and only while it is the one shown: never pop another screen.
+            auto stack = page.navigationController();
+            if (stack && stack->topViewController().get() == &page) stack->popViewController(true);
+        }));
 }
 
 LuckyRuleRows LuckyRuleViewController::rows() const {

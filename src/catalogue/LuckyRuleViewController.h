@@ -6,6 +6,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 
 #include <memory>
 #include <string>
@@ -49,12 +50,10 @@ private:
     void initRuleView();
     void requestLuckyResult();
     void firstAnswerArrived();
-    void handleAnswer(const kit::Json& answer);
-    void handleFailure();
+    void handleAnswer(const Answer& answer);
     // A dialog after which the page leaves, when it is still the page on top.
     void showLeavingDialog(const std::string& message);
     LuckyRuleRows rows() const;
-    std::shared_ptr<LuckyRuleViewController> self();
 
     std::string publishPnid_;
     kit::Json beforeBuyArr_ = kit::Json::array();

@@ -16,7 +16,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
-#include "net/DeviceQuery.h"
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "ui/CommodityRecord.h"
@@ -38,18 +38,13 @@ double screenHeight() { return kit::Screen::main().height(); }
 
 std::shared_ptr<MainViewController> MainViewController::create() { return std::make_shared<MainViewController>(); }
 
-std::weak_ptr<MainViewController> MainViewController::weakSelf() {
-    return std::static_pointer_cast<MainViewController>(shared_from_this());
-}
-
 void MainViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::screenBackground());
     initNav();
     initCollectionView();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        CatalogueNotifications::refreshMainPulishCell, [weak = weakSelf()](const kit::Json& object) {
-            if (auto self = weak.lock()) self->refreshMainPulishCell(object);
-        });
+        CatalogueNotifications::refreshMainPulishCell,
+        kit::weakAction(weakAs<MainViewController>(), &MainViewController::refreshMainPulishCell));
 }
 
 void MainViewController::viewWillAppear(bool) {
@@ -81,12 +76,11 @@ void MainViewController::initCollectionView() {
         myCollectionView_->registerSupplementary(identifier, [identifier](kit::Rect frame) {
             return std::make_shared<BannerHeaderCell>(identifier, frame);
         });
-    auto self = std::static_pointer_cast<MainViewController>(shared_from_this());
+    const auto self = weakAs<MainViewController>();
     myCollectionView_->setDataSource(self);
     myCollectionView_->setDelegate(self);
-    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create([weak = weakSelf()] {
-        if (auto screen = weak.lock()) screen->headerRereshing();
-    }));
+    myCollectionView_->setRefreshHeader(kit::RefreshHeader::create(
+        kit::weakAction(weakAs<MainViewController>(), &MainViewController::headerRereshing)));
     view()->addSubview(myCollectionView_);
 
     nullImageView_ = PagedList::makePlaceholder(*myCollectionView_);
@@ -101,25 +95,15 @@ void MainViewController::requestCommodityList() {
     if (isRequest_) return;
     isRequest_ = true;
     requestSucceed_ = false;
-    DeviceQuery device;
-    auto weak = weakSelf();
-    SignedRequest::get(
-        "PRODUCT_INDEX", device.query(DeviceQuery::shortRun()),
-        {device["udid"], device["device_type"], device["idfa"], device["routermac"]},
-        [weak](const kit::Json& answer) {
-            if (auto self = weak.lock()) self->commodityListAnswered(&answer);
-        },
-        [weak](const kit::JsonError&) {
-            if (auto self = weak.lock()) self->commodityListAnswered(nullptr);
-        });
+    SignedRequest::send(endpoints::PRODUCT_INDEX, {},
+                        kit::weakAction(weakAs<MainViewController>(), &MainViewController::commodityListAnswered));
 }
 
-void MainViewController::commodityListAnswered(const kit::Json* answer) {
+void MainViewController::commodityListAnswered(const Answer& answer) {
     isRequest_ = false;
-    requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->requestState();
-    });
-    if (answer) sections_.apply(*answer, AppConfig::isReducedMode());
+    requestStateTimer_ = kit::RunLoop::main().after(
+        0.5, kit::weakAction(weakAs<MainViewController>(), &MainViewController::requestState));
+    if (const kit::Json* json = answer.json()) sections_.apply(*json, AppConfig::isReducedMode());
     nullImageView_->setImageNamed(PagedList::emptyImage);
     nullImageView_->setHidden(!sections_.isEmpty());
     myCollectionView_->reloadData();
@@ -156,10 +140,8 @@ int MainViewController::numberOfItems(kit::CollectionView&, int section) {
 std::shared_ptr<kit::CollectionViewCell> MainViewController::cellForItem(kit::CollectionView& collection,
                                                                          kit::IndexPath indexPath) {
     const bool reducedMode = AppConfig::isReducedMode();
-    auto weak = weakSelf();
-    auto onBuy = [weak](kit::Button& button) {
-        if (auto self = weak.lock()) self->addShopCartClick(button);
-    };
+    const auto weak = weakAs<MainViewController>();
+    auto onBuy = kit::weakAction(weak, &MainViewController::addShopCartClick);
     if (indexPath.section == HomeSections::Announcements) {
         auto cell = collection.dequeueReusableCell<MainPublishCell>(MainPublishCell::identifier);
         cell->setBackgroundColor(kit::Color::white());
@@ -167,9 +149,8 @@ std::shared_ptr<kit::CollectionViewCell> MainViewController::cellForItem(kit::Co
         for (int tile = 0; tile < MainPublishCell::tileCount; ++tile) {
             const auto& tileView = cell->tileView(tile);
             if (!tileView->hasTapRecognizers())
-                tileView->addTapRecognizer([weak, tag = tileView->tag()] {
-                    if (auto self = weak.lock()) self->publishViewTapped(tag);
-                });
+                tileView->addTapRecognizer(
+                    kit::weakAction(weak, &MainViewController::publishViewTapped, tileView->tag()));
         }
         return cell;
     }
@@ -199,17 +180,13 @@ std::shared_ptr<kit::ReusableView> MainViewController::viewForSupplementary(kit:
     } else {
         auto commodityHeader = std::dynamic_pointer_cast<CommodityHeaderCell>(
             collection.dequeueReusableSupplementary(CommodityHeaderCell::identifier));
-        auto weak = weakSelf();
+        const auto weak = weakAs<MainViewController>();
         if (section == HomeSections::NoWinNoCharge) {
             commodityHeader->setHeaderTitle(AppConfig::freeTitle(), section);
-            commodityHeader->ruleButton()->onTap = [weak](kit::Button&) {
-                if (auto self = weak.lock()) self->ruleButtonClick();
-            };
+            commodityHeader->ruleButton()->onTap = kit::weakAction(weak, &MainViewController::ruleButtonClick);
         } else {
             commodityHeader->setHeaderTitle("今日热门", section);
-            commodityHeader->moreButton()->onTap = [weak](kit::Button&) {
-                if (auto self = weak.lock()) self->rightItemClick();
-            };
+            commodityHeader->moreButton()->onTap = kit::weakAction(weak, &MainViewController::rightItemClick);
         }
         header = commodityHeader;
     }
@@ -226,9 +203,8 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader() {
     if (!sections_.bannerlist().empty()) {
         if (!myImagePlayerView_) {
             myImagePlayerView_ = kit::Carousel::create({0, 0, W, carouselHeight});
-            myImagePlayerView_->onSelect = [weak = weakSelf()](int index) {
-                if (auto self = weak.lock()) self->cycleScrollViewDidSelectItemAtIndex(index);
-            };
+            myImagePlayerView_->onSelect =
+                kit::weakAction(weakAs<MainViewController>(), &MainViewController::cycleScrollViewDidSelectItemAtIndex);
         }
         myImagePlayerView_->setFrame({0, 0, W, carouselHeight});
         std::vector<std::string> pictures;
@@ -252,9 +228,7 @@ void MainViewController::buildMoreView() {
     const double W = screenWidth();
     moreView_ = kit::View::create();
     moreView_->setBackgroundColor(kit::Color::white());
-    moreView_->addTapRecognizer([weak = weakSelf()] {
-        if (auto self = weak.lock()) self->morePublishClick();
-    });
+    moreView_->addTapRecognizer(kit::weakAction(weakAs<MainViewController>(), &MainViewController::morePublishClick));
     auto label = kit::Label::create({10, 10, 100, 20});
     label->setFont(kit::Font::system(14));
     label->setTextColor(kit::Color::black(0.6));

@@ -9,6 +9,7 @@
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 
 #include <memory>
 
@@ -62,10 +63,9 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    std::weak_ptr<MainViewController> weakSelf();
     void initNav();
     void initCollectionView();
-    void commodityListAnswered(const kit::Json* answer);
+    void commodityListAnswered(const Answer& answer);
     void requestState() { requestSucceed_ = true; }
     std::shared_ptr<kit::ReusableView> bannerHeader();
     void buildMoreView();

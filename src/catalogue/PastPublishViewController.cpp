@@ -22,10 +22,6 @@ std::shared_ptr<PastPublishViewController> PastPublishViewController::create(Per
     return page;
 }
 
-std::shared_ptr<PastPublishViewController> PastPublishViewController::self() {
-    return std::static_pointer_cast<PastPublishViewController>(shared_from_this());
-}
-
 void PastPublishViewController::viewWillAppear(bool) {
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
@@ -39,7 +35,8 @@ void PastPublishViewController::viewDidLoad() {
 
 void PastPublishViewController::initNav() {
     auto header = ScreenHeader::create("往期揭晓");
-    header->backButton()->onTap = weakAction(self(), &PastPublishViewController::leftItemClick);
+    header->backButton()->onTap =
+        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::leftItemClick);
     view()->addSubview(header);
 }
 
@@ -49,16 +46,17 @@ void PastPublishViewController::initUI() {
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self()));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self()));
+    myTableView_->setDataSource(weakAs<PastPublishViewController>());
+    myTableView_->setDelegate(weakAs<PastPublishViewController>());
 
     // Shown exactly while the list is empty; unlike the shared placeholder it stays hidden when a
     // failed refresh leaves rows on screen.
     nullImageView_ = PagedList::makePlaceholder(*myTableView_);
     myTableView_->addSubview(nullImageView_);
 
-    paged_.attachRefreshControls(myTableView_, weakAction(self(), &PastPublishViewController::headerRereshing),
-                                 weakAction(self(), &PastPublishViewController::footerRereshing));
+    paged_.attachRefreshControls(
+        myTableView_, kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::headerRereshing),
+        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::footerRereshing));
     view()->addSubview(myTableView_);
     myTableView_->refreshHeader()->beginRefreshing();
 }
@@ -74,19 +72,13 @@ void PastPublishViewController::footerRereshing() {
 }
 
 void PastPublishViewController::requestPastPublishList(const PagedList::Ticket& ticket) {
-    const std::string pin = std::to_string(ticket.page);
-    std::weak_ptr<PastPublishViewController> weakPage = self();
-    SignedRequest::get(
-        "PRODUCT_HISTORY", {{"PIN", pin}, {"p_id", publishPid_}}, {pin, publishPid_},
-        [weakPage, ticket](const kit::Json& answer) {
-            if (auto page = weakPage.lock()) page->listArrived(ticket, &answer);
-        },
-        [weakPage, ticket](const kit::JsonError&) {
-            if (auto page = weakPage.lock()) page->listArrived(ticket, nullptr);
-        });
+    SignedRequest::send(
+        endpoints::PRODUCT_HISTORY, {.values = {{"PIN", std::to_string(ticket.page)}, {"p_id", publishPid_}}},
+        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::listArrived, ticket));
 }
 
-void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
+void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, const Answer& reply) {
+    const kit::Json* answer = reply.json();
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
     switch (answer ? paged_.finish(ticket, !records.empty()) : paged_.fail(ticket)) {
         case PagedList::Outcome::Outdated:
@@ -122,9 +114,8 @@ std::shared_ptr<kit::TableViewCell> PastPublishViewController::cellForRow(kit::T
     const int row = indexPath.row;
     cell->setPastPublishCellData(pastPublishMArr_.at(static_cast<size_t>(row)));
     // A reused cell's button is bound again to the row it shows now.
-    cell->userNameButton()->onTap = [weakPage = std::weak_ptr<PastPublishViewController>(self()), row](kit::Button&) {
-        if (auto page = weakPage.lock()) page->userNameButtonClick(row);
-    };
+    cell->userNameButton()->onTap =
+        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::userNameButtonClick, row);
     return cell;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/PagedList.h"
 
 #include <functional>
@@ -48,9 +49,8 @@ private:
     void initNav();
     void initUI();
     void requestPastPublishList(const PagedList::Ticket& ticket);
-    void listArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
+    void listArrived(const PagedList::Ticket& ticket, const Answer& answer);
     void push(const std::shared_ptr<kit::ViewController>& screen);
-    std::shared_ptr<PastPublishViewController> self();
 
     PeriodScreen periodScreen_;
     std::string publishPid_;

@@ -10,7 +10,6 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
-#include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "net/TYSignUtil.h"
 #include "session/AppConfig.h"
@@ -25,10 +24,6 @@ std::shared_ptr<PublishViewController> PublishViewController::create() {
     return std::make_shared<PublishViewController>();
 }
 
-std::weak_ptr<PublishViewController> PublishViewController::weakSelf() {
-    return std::static_pointer_cast<PublishViewController>(shared_from_this());
-}
-
 void PublishViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("最新揭晓");
@@ -36,9 +31,8 @@ void PublishViewController::viewDidLoad() {
     view()->addSubview(header);
     initUI();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        CatalogueNotifications::refreshPublishList, [weak = weakSelf()](const kit::Json& object) {
-            if (auto self = weak.lock()) self->refreshPublishData(object);
-        });
+        CatalogueNotifications::refreshPublishList,
+        kit::weakAction(weakAs<PublishViewController>(), &PublishViewController::refreshPublishData));
 }
 
 void PublishViewController::viewWillAppear(bool) {
@@ -61,11 +55,11 @@ void PublishViewController::initUI() {
     myCollectionView_->setAlwaysBounceVertical(true);
     myCollectionView_->registerCell(PublishCell::identifier,
                                     [](kit::Rect frame) { return PublishCell::create(frame); });
-    auto self = std::static_pointer_cast<PublishViewController>(shared_from_this());
-    myCollectionView_->setDataSource(std::static_pointer_cast<kit::CollectionViewDataSource>(self));
-    myCollectionView_->setDelegate(std::static_pointer_cast<kit::CollectionViewDelegate>(self));
-    paged_.attachRefreshControls(myCollectionView_, weakAction(self, &PublishViewController::headerRereshing),
-                                 weakAction(self, &PublishViewController::footerRereshing));
+    const auto self = weakAs<PublishViewController>();
+    myCollectionView_->setDataSource(self);
+    myCollectionView_->setDelegate(self);
+    paged_.attachRefreshControls(myCollectionView_, kit::weakAction(self, &PublishViewController::headerRereshing),
+                                 kit::weakAction(self, &PublishViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
     paged_.attachPlaceholder(myCollectionView_);
     myCollectionView_->refreshHeader()->beginRefreshing();
@@ -81,27 +75,17 @@ void PublishViewController::silentReload() { requestNewPublishList(paged_.refres
 
 void PublishViewController::requestNewPublishList(PagedList::Ticket ticket) {
     requestSucceed_ = false;
-    DeviceQuery device;
-    Query query = device.query(DeviceQuery::shortRun());
-    const std::string userId = SignedInUser::useridText();
-    const std::string page = std::to_string(ticket.page);
-    query.emplace_back("u_id", userId);
-    query.emplace_back("PIN", page);
-    auto weak = weakSelf();
-    SignedRequest::get(
-        "PRODUCT_NEWANNOUNCE", query, {userId, page, device["idfa"], device["routermac"]},
-        [weak, ticket](const kit::Json& answer) {
-            if (auto self = weak.lock()) self->publishListAnswered(ticket, &answer);
-        },
-        [weak, ticket](const kit::JsonError&) {
-            if (auto self = weak.lock()) self->publishListAnswered(ticket, nullptr);
-        });
+    SignedRequest::send(
+        endpoints::PRODUCT_NEWANNOUNCE,
+        {.values = {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}}},
+        kit::weakAction(weakAs<PublishViewController>(), &PublishViewController::publishListAnswered, ticket));
 }
 
-void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer) {
-    requestStateTimer_ = kit::RunLoop::main().after(0.5, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->requestSucceed_ = true;
-    });
+void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const Answer& reply) {
+    const kit::Json* answer = reply.json();
+    requestStateTimer_ = kit::RunLoop::main().after(
+        0.5, kit::weakAction(weakAs<PublishViewController>(),
+                             [](PublishViewController& self) { self.requestSucceed_ = true; }));
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
     const auto outcome = paged_.finish(ticket, !records.empty());

@@ -5,6 +5,7 @@
 #include "kit/foundation/TimerHandle.h"
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/PagedList.h"
 
 #include <memory>
@@ -37,11 +38,10 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    std::weak_ptr<PublishViewController> weakSelf();
     void initUI();
     void silentReload();
     void requestNewPublishList(PagedList::Ticket ticket);
-    void publishListAnswered(PagedList::Ticket ticket, const kit::Json* answer);
+    void publishListAnswered(PagedList::Ticket ticket, const Answer& answer);
 
     kit::Json publishDataList_ = kit::Json::array();
     PagedList paged_;

@@ -20,16 +20,9 @@ void DebugReport::reportUnreadableAnswer(const kit::JsonError& error) {
 
     // A body that is not UTF-8 has no text: the report is then an empty object, signed as "(null)".
     kit::Json body = kit::Json::object();
-    std::string signedText = "(null)";
-    if (error.bodyIsUtf8) {
-        body["debug"] = error.bodyText;
-        signedText = error.bodyText;
-    }
-    SignedRequest::post(
-        "DEBUG", body, {signedText},
-        [](const kit::Json& answer) {
-            kit::logLine(kit::textOf(answer));
-            reportInFlight = false;
-        },
-        [](const kit::JsonError&) { reportInFlight = false; });
+    if (error.bodyIsUtf8) body["debug"] = error.bodyText;
+    SignedRequest::send(endpoints::DEBUG, {.body = body}, [](const Answer& answer) {
+        if (const kit::Json* json = answer.json()) kit::logLine(kit::textOf(*json));
+        reportInFlight = false;
+    });
 }

@@ -1,5 +1,8 @@
 #include "net/SignedRequest.h"
 
+#include "net/AFHTTPRequest.h"
+#include "net/AppIdentity.h"
+#include "net/DeviceQuery.h"
 #include "net/ServerHosts.h"
 #include "net/TYSignUtil.h"
 #include "net/UrlEscaping.h"
@@ -8,19 +11,44 @@
 
 namespace {
 
-constexpr std::string_view sdkDirectory = "/api/ios/sdk/";
+// Values by key: the screen's, else the ones the client knows itself.
+class ValueSource {
+public:
+    explicit ValueSource(const RequestValues& values) : values_(values) {}
 
-struct Signed {
-    std::string address;  // empty when no cipher is stored: the sender fails at once
-    std::string sign;
+    std::string operator[](std::string_view key) {
+        if (auto found = values_.find(key); found != values_.end()) return found->second;
+        if (key == "version") return std::string(AppIdentity::requestVersion);
+        if (DeviceQuery::fills(key)) return device_[key];
+        return "(null)";  // the text of a missing value
+    }
+
+private:
+    const RequestValues& values_;
+    DeviceQuery device_;  // read once, so the query and the sign carry the same fingerprint
 };
 
-Signed signedFor(std::string address, const std::vector<std::string>& signedValues) {
+std::string addressOf(const Endpoint& endpoint, ValueSource& values) {
+    std::string address = ServerHosts::apiHost();
+    address += endpoint.folder == Folder::sdk ? "/api/ios/sdk/" : "/api/ios/system/";
+    address += endpoint.name;
+    address += ".php";
+    char separator = '?';
+    for (std::string_view key : endpoint.queryKeys) {
+        address += separator;
+        address += key;
+        address += '=';
+        address += escapeQueryValue(values[key]);
+        separator = '&';
+    }
+    return address;
+}
+
+std::string signedText(const Endpoint& endpoint, const RequestInput& input, ValueSource& values) {
     std::string text;
-    for (const auto& value : signedValues) text += value;
-    auto key = SignedRequest::signingKey();
-    if (!key) return {"", TYSignUtil::md5String(text)};
-    return {std::move(address), TYSignUtil::md5String(text + *key)};
+    for (std::string_view key : endpoint.signedKeys)
+        text += endpoint.method == Method::postJson ? kit::textOf(input.body, std::string(key)) : values[key];
+    return text;
 }
 
 }  // namespace
@@ -31,48 +59,41 @@ std::optional<std::string> SignedRequest::signingKey() {
     return TYSignUtil::sharedMD5Sign().decodeCipher(kit::textOf(cipher));
 }
 
-std::string SignedRequest::queryText(const Query& query) {
-    std::string text;
-    for (const auto& [key, value] : query) {
-        if (!text.empty()) text += '&';
-        text += key;
-        text += '=';
-        text += escapeQueryValue(value);
+std::variant<ReadyRequest, NotBuilt> SignedRequest::build(const Endpoint& endpoint, const RequestInput& input) {
+    std::optional<std::string> key =
+        endpoint.fixedSalt.empty() ? signingKey() : std::optional<std::string>(endpoint.fixedSalt);
+    if (!key) return NotBuilt::noCipher;
+    if (endpoint.method == Method::serverAddress && input.address.empty()) return NotBuilt::noAddress;
+
+    ValueSource values(input.values);
+    ReadyRequest request;
+    request.method = endpoint.method;
+    request.address =
+        escapeAddress(endpoint.method == Method::serverAddress ? input.address : addressOf(endpoint, values));
+    request.sign = TYSignUtil::md5String(signedText(endpoint, input, values) + *key);
+    if (endpoint.method == Method::postJson) request.body = input.body;
+    if (endpoint.method == Method::postMultipart) request.pictures = input.pictures;
+    return request;
+}
+
+void SignedRequest::send(const Endpoint& endpoint, const RequestInput& input, Completion done) {
+    auto built = build(endpoint, input);
+    if (auto* notBuilt = std::get_if<NotBuilt>(&built)) {
+        AFHTTPRequest::failWithoutSending(
+            *notBuilt == NotBuilt::noCipher ? "no cipher is stored" : "no address was given", std::move(done));
+        return;
     }
-    return text;
-}
-
-std::string SignedRequest::address(std::string_view directory, std::string_view endpoint, const Query& query) {
-    std::string result = ServerHosts::apiHost();
-    result += directory;
-    result += endpoint;
-    result += ".php";
-    if (!query.empty()) result += "?" + queryText(query);
-    return result;
-}
-
-void SignedRequest::get(std::string_view endpoint, const Query& query, const std::vector<std::string>& signedValues,
-                        Success success, Failure failure) {
-    auto request = signedFor(address(sdkDirectory, endpoint, query), signedValues);
-    AFHTTPRequest::getRequestHeader(request.sign, request.address, std::move(success), std::move(failure));
-}
-
-void SignedRequest::post(std::string_view endpoint, const kit::Json& body, const std::vector<std::string>& signedValues,
-                         Success success, Failure failure) {
-    auto request = signedFor(address(sdkDirectory, endpoint, {}), signedValues);
-    AFHTTPRequest::postRequestHeader(request.sign, request.address, body, std::move(success), std::move(failure));
-}
-
-void SignedRequest::postImages(std::string_view endpoint, const Query& query,
-                               const std::vector<std::string>& signedValues,
-                               const std::array<std::string, 3>& fileNames, Success success, Failure failure) {
-    auto request = signedFor(address(sdkDirectory, endpoint, query), signedValues);
-    AFHTTPRequest::postImageRequestHeader(request.sign, request.address, fileNames, std::move(success),
-                                          std::move(failure));
-}
-
-void SignedRequest::getAddress(const std::string& serverAddress, const std::vector<std::string>& signedValues,
-                               Success success, Failure failure) {
-    auto request = signedFor(serverAddress, signedValues);
-    AFHTTPRequest::getRequestHeader(request.sign, request.address, std::move(success), std::move(failure));
+    auto& request = std::get<ReadyRequest>(built);
+    switch (request.method) {
+        case Method::get:
+        case Method::serverAddress:
+            AFHTTPRequest::getRequestHeader(request.sign, request.address, std::move(done));
+            break;
+        case Method::postJson:
+            AFHTTPRequest::postRequestHeader(request.sign, request.address, request.body, std::move(done));
+            break;
+        case Method::postMultipart:
+            AFHTTPRequest::postImageRequestHeader(request.sign, request.address, request.pictures, std::move(done));
+            break;
+    }
 }

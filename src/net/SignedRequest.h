@@ -1,51 +1,65 @@
 #pragma once
 
-#include "net/AFHTTPRequest.h"
+#include "net/Answer.h"
+#include "net/Endpoint.h"
+#include "net/Endpoints.h"
+
+#include "kit/foundation/Json.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+#include <variant>
 
-// Query pairs in the endpoint's key order, values raw (they are escaped one by one when sent).
-using Query = std::vector<std::pair<std::string, std::string>>;
+// Values a screen passes to a request, by key.
+using RequestValues = std::map<std::string, std::string, std::less<>>;
 
-// The one builder of the client's signed requests to "/api/ios/sdk/NAME.php". The header `sign`
-// is md5 of the signed values (raw, in the endpoint's signing order) followed by the key K that
-// the stored cipher `EncryptionAlgorithm` decodes to. Without a stored cipher the request never
-// reaches the server: its failure completion runs at once.
+// What a request carries besides its endpoint. Only what the endpoint's method reads counts:
+//  - values: the query and signed values by key (get, multipart, server address). A key the
+//    screen leaves out is filled in: the device fingerprint's keys and "apn_token" from
+//    DeviceQuery, "version" with the request version; any other is sent as "(null)".
+//  - body: the JSON body of a JSON POST; its values under the signed keys are signed.
+//  - pictures: the Documents file names sent as "img1", "img2", "img3" ("" for none).
+//  - address: the address the server gave, sent as given.
+struct RequestInput {
+    RequestValues values{};
+    kit::Json body{};
+    std::array<std::string, 3> pictures{};
+    std::string address{};
+};
+
+// A request ready to leave: the address escaped for the wire and its `sign` header.
+struct ReadyRequest {
+    Method method = Method::get;
+    std::string address;
+    std::string sign;
+    kit::Json body;
+    std::array<std::string, 3> pictures;
+};
+
+// Why a request could not be built: no cipher is stored to sign it, or the server gave no address.
+enum class NotBuilt { noCipher, noAddress };
+
+// The one builder of the client's requests, from the endpoint table (net/Endpoints.h):
+// the address is the API host, "/api/ios/sdk/" or "/api/ios/system/", NAME.php, then "?" and the
+// query keys in order with each value escaped on its own; the header `sign` is md5 of the signed
+// values (raw, in the endpoint's order) followed by the key the stored cipher `EncryptionAlgorithm`
+// decodes to (or the endpoint's fixed salt). A screen sends like this:
 //
-// A screen makes a request like this (DeviceQuery reads the fingerprint once):
-//
-//   DeviceQuery device;
-//   SignedRequest::get("PRODUCT_INDEX", device.query(DeviceQuery::shortRun()),
-//                      {device["udid"], device["device_type"], device["idfa"], device["routermac"]},
-//                      onSuccess, onFailure);
+//   SignedRequest::send(endpoints::PRODUCT_HISTORY, {.values = {{"PIN", page}, {"p_id", productId}}},
+//                       kit::weakAction(weakAs<Page>(), &Page::listArrived, ticket));
 class SignedRequest {
 public:
-    using Success = AFHTTPRequest::Success;
-    using Failure = AFHTTPRequest::Failure;
-
     SignedRequest() = delete;
 
-    static void get(std::string_view endpoint, const Query& query, const std::vector<std::string>& signedValues,
-                    Success success, Failure failure);
-    // POST of a JSON body, no query.
-    static void post(std::string_view endpoint, const kit::Json& body, const std::vector<std::string>& signedValues,
-                     Success success, Failure failure);
-    // Multipart POST of up to three Documents files ("" for none) with the values in the query.
-    static void postImages(std::string_view endpoint, const Query& query, const std::vector<std::string>& signedValues,
-                           const std::array<std::string, 3>& fileNames, Success success, Failure failure);
-    // GET of an address the server gave (a record's `detail`), sent as given.
-    static void getAddress(const std::string& address, const std::vector<std::string>& signedValues, Success success,
-                           Failure failure);
+    static std::variant<ReadyRequest, NotBuilt> build(const Endpoint& endpoint, const RequestInput& input);
+    // Builds and sends the request; `done` runs once, later on the main loop, with the answer or
+    // the failure (at once, without reaching the network, when the request could not be built).
+    static void send(const Endpoint& endpoint, const RequestInput& input, Completion done);
 
-    // API host + directory + NAME.php, then "?" and the query when it is not empty.
-    static std::string address(std::string_view directory, std::string_view endpoint, const Query& query);
-    // "k=v&k=v" with every value escaped on its own.
-    static std::string queryText(const Query& query);
     // The decoded key of the stored cipher; none when no cipher is stored.
     static std::optional<std::string> signingKey();
 };

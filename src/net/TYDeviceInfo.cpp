@@ -81,23 +81,36 @@ std::string TYDeviceInfo::bundleIdentifier() const { return facts_->bundleIdenti
 
 std::string TYDeviceInfo::appVersion() const { return facts_->appVersion(); }
 
+namespace {
+
+using Slot = std::string (TYDeviceInfo::*)() const;
+
+constexpr std::pair<std::string_view, Slot> querySlots[] = {
+    {"udid", &TYDeviceInfo::udid},
+    {"idfa", &TYDeviceInfo::idfa},
+    {"mac", &TYDeviceInfo::macAddress},
+    {"osversion", &TYDeviceInfo::osVersion},
+    {"device_type", &TYDeviceInfo::deviceType},
+    {"yueyu", &TYDeviceInfo::jailbroken},
+    {"phonecard", &TYDeviceInfo::simInserted},
+    {"vpn", &TYDeviceInfo::vpnActive},
+    {"carriername", &TYDeviceInfo::carrierName},
+    {"networktype", &TYDeviceInfo::networkType},
+    {"routername", &TYDeviceInfo::routerName},
+    {"routermac", &TYDeviceInfo::routerMac},
+};
+
+Slot slotFor(std::string_view key) {
+    for (const auto& [name, slot] : querySlots)
+        if (name == key) return slot;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TYDeviceInfo::isQueryKey(std::string_view key) { return slotFor(key) != nullptr; }
+
 std::string TYDeviceInfo::valueForQueryKey(std::string_view key) const {
-    using Slot = std::string (TYDeviceInfo::*)() const;
-    static constexpr std::pair<std::string_view, Slot> slots[] = {
-        {"udid", &TYDeviceInfo::udid},
-        {"idfa", &TYDeviceInfo::idfa},
-        {"mac", &TYDeviceInfo::macAddress},
-        {"osversion", &TYDeviceInfo::osVersion},
-        {"device_type", &TYDeviceInfo::deviceType},
-        {"yueyu", &TYDeviceInfo::jailbroken},
-        {"phonecard", &TYDeviceInfo::simInserted},
-        {"vpn", &TYDeviceInfo::vpnActive},
-        {"carriername", &TYDeviceInfo::carrierName},
-        {"networktype", &TYDeviceInfo::networkType},
-        {"routername", &TYDeviceInfo::routerName},
-        {"routermac", &TYDeviceInfo::routerMac},
-    };
-    for (const auto& [name, slot] : slots)
-        if (name == key) return (this->*slot)();
-    return {};
+    Slot slot = slotFor(key);
+    return slot ? (this->*slot)() : std::string();
 }

@@ -35,6 +35,7 @@ public:
     // The fact sent under a query key ("udid", "idfa", "mac", "osversion", "device_type", "yueyu",
     // "phonecard", "vpn", "carriername", "networktype", "routername", "routermac"); "" for others.
     std::string valueForQueryKey(std::string_view key) const;
+    static bool isQueryKey(std::string_view key);
 
 private:
     std::shared_ptr<const DeviceFacts> facts_;

@@ -56,16 +56,7 @@ void FrostListViewController::rightItemClick() {
 void FrostListViewController::requestPage(const PagedList::Ticket& ticket) {
     // Without a user nothing is asked; the pull-down still ends.
     if (!SignedInUser::isSignedIn()) return pageArrived(ticket, nullptr);
-    const std::string uid = SignedInUser::useridText();
-    const auto weak = weakAs<FrostListViewController>();
-    SignedRequest::get(
-        "USER_FREEZE", {{"u_id", uid}}, {uid},
-        [weak, ticket](const kit::Json& answer) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, &answer);
-        },
-        [weak, ticket](const kit::JsonError&) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, nullptr);
-        });
+    sendPageRequest(endpoints::USER_FREEZE, {{"u_id", SignedInUser::useridText()}}, ticket);
 }
 
 std::optional<kit::Json> FrostListViewController::recordsIn(const kit::Json* answer) {

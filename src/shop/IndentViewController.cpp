@@ -57,7 +57,7 @@ void IndentViewController::initNav() {
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(titleStr);
     header->backButton()->onTap = kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::leftItemClick);
-    header->addCartButton(weak_from_this());
+    header->addCartButton(weakAs<IndentViewController>());
     view()->addSubview(header);
     std::vector<std::string> titles;
     for (const Tab& tab : tabs_) titles.emplace_back(tab.title);
@@ -105,21 +105,16 @@ void IndentViewController::footerRereshing() {
 void IndentViewController::requestIndentList(int tab, const PagedList::Ticket& ticket) {
     if (!isShowIndicator_) myIndicatorView_->startAnimating();
     mySegmentedControl_->setUserInteractionEnabled(false);
-    const std::string pin = std::to_string(ticket.page);
-    const std::string uid = SignedInUser::useridText();
-    const std::string type = tabs_[static_cast<size_t>(tab)].type;
-    const auto weak = weakAs<IndentViewController>();
-    SignedRequest::get(
-        "USER_PARTICIPANTS", {{"PIN", pin}, {"u_id", uid}, {"type", type}}, {pin, uid, type},
-        [weak, tab, ticket](const kit::Json& answer) {
-            if (auto screen = weak.lock()) screen->indentListArrived(tab, ticket, &answer);
-        },
-        [weak, tab, ticket](const kit::JsonError&) {
-            if (auto screen = weak.lock()) screen->indentListArrived(tab, ticket, nullptr);
-        });
+    SignedRequest::send(
+        endpoints::USER_PARTICIPANTS,
+        {.values = {{"PIN", std::to_string(ticket.page)},
+                    {"u_id", SignedInUser::useridText()},
+                    {"type", tabs_[static_cast<size_t>(tab)].type}}},
+        kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::indentListArrived, tab, ticket));
 }
 
-void IndentViewController::indentListArrived(int tab, const PagedList::Ticket& ticket, const kit::Json* answer) {
+void IndentViewController::indentListArrived(int tab, const PagedList::Ticket& ticket, const Answer& reply) {
+    const kit::Json* answer = reply.json();
     if (!isShowIndicator_) {
         myIndicatorView_->stopAnimating();
         isShowIndicator_ = true;

@@ -12,6 +12,7 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 
 #include <array>
 #include <memory>
@@ -75,7 +76,7 @@ private:
     // The record at `row` of the tab shown; null past its end.
     const kit::Json* recordAt(int row) const;
     void requestIndentList(int tab, const PagedList::Ticket& ticket);
-    void indentListArrived(int tab, const PagedList::Ticket& ticket, const kit::Json* answer);
+    void indentListArrived(int tab, const PagedList::Ticket& ticket, const Answer& answer);
     void busyChanged(bool busy);
 
     std::array<Tab, tabCount> tabs_{{{"全部", "all"}, {"进行中", "underway"}, {"已揭晓", "finish"}}};

@@ -15,17 +15,8 @@ LogisticsViewController::LogisticsViewController()
     : RecordListViewController("", {Palette::recordsBackground(), LogisticsCell::height}) {}
 
 void LogisticsViewController::requestPage(const PagedList::Ticket& ticket) {
-    const std::string uid = SignedInUser::useridText();
-    const std::string pin = std::to_string(ticket.page);
-    const auto weak = weakAs<LogisticsViewController>();
-    SignedRequest::get(
-        "USER_SEND", {{"u_id", uid}, {"PIN", pin}}, {pin, uid},
-        [weak, ticket](const kit::Json& answer) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, &answer);
-        },
-        [weak, ticket](const kit::JsonError&) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, nullptr);
-        });
+    sendPageRequest(endpoints::USER_SEND, {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}},
+                    ticket);
 }
 
 std::shared_ptr<kit::TableViewCell> LogisticsViewController::cellForRecord(kit::TableView& table,

@@ -1,6 +1,7 @@
 #include "shop/LuckyNumberPopup.h"
 
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
@@ -68,10 +69,7 @@ void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
     closeButton->setCornerRadius(5);
     closeButton->setTitleColor(Palette::headerRed());
     closeButton->setTitleFont(kit::Font::bold(15));
-    std::weak_ptr<LuckyNumberPopup> weakSelf = weak_from_this();
-    closeButton->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock()) self->closeButtonClick();
-    };
+    closeButton->onTap = kit::weakAction(weak_from_this(), &LuckyNumberPopup::closeButtonClick);
     rulebgView_->addSubview(closeButton);
 }
 
@@ -100,18 +98,12 @@ void LuckyNumberPopup::requestUserJackpot(const std::string& periodId) {
     inFlight_.insert(key);
     if (onBusyChanged) onBusyChanged(true);
 
-    std::weak_ptr<LuckyNumberPopup> weakSelf = weak_from_this();
-    SignedRequest::get(
-        "USER_JACKPOT", {{"u_id", key.first}, {"pn_id", key.second}}, {key.second, key.first},
-        [weakSelf, key](const kit::Json& answer) {
-            if (auto self = weakSelf.lock()) self->answerArrived(key, &answer);
-        },
-        [weakSelf, key](const kit::JsonError&) {
-            if (auto self = weakSelf.lock()) self->answerArrived(key, nullptr);
-        });
+    SignedRequest::send(endpoints::USER_JACKPOT, {.values = {{"u_id", key.first}, {"pn_id", key.second}}},
+                        kit::weakAction(weak_from_this(), &LuckyNumberPopup::answerArrived, key));
 }
 
-void LuckyNumberPopup::answerArrived(const RequestKey& key, const kit::Json* answer) {
+void LuckyNumberPopup::answerArrived(const RequestKey& key, const Answer& reply) {
+    const kit::Json* answer = reply.json();
     inFlight_.erase(key);
     if (key != shownKey()) return;  // asked for a record the card no longer shows
     if (onBusyChanged) onBusyChanged(false);

@@ -6,6 +6,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/View.h"
+#include "net/Answer.h"
 
 #include <functional>
 #include <memory>
@@ -60,7 +61,7 @@ private:
 
     void build(const std::shared_ptr<kit::View>& rootView);
     void requestUserJackpot(const std::string& periodId);
-    void answerArrived(const RequestKey& key, const kit::Json* answer);
+    void answerArrived(const RequestKey& key, const Answer& answer);
     void showNumbers(const std::string& numbers);
     RequestKey shownKey() const { return {card_.userId, card_.periodId}; }
 

@@ -1,6 +1,5 @@
 #include "shop/PayOptions.h"
 
-#include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "ui/CustomDialogView.h"
@@ -21,6 +20,23 @@ void showThenLeave(const std::string& message, const char* button, std::function
     });
 }
 
+void optionsAnswered(const Answer& answer, const PayOptionsRequest::Arrived& arrived,
+                     const std::function<void()>& leave) {
+    const kit::Json* json = answer.json();
+    if (json && json->is_object() && kit::textOf(*json, "succeed") == "1") {
+        const PayOptions options = PayOptions::from(*json);
+        if (arrived) arrived(&options);
+        return;
+    }
+    if (arrived) arrived(nullptr);
+    if (!json)
+        showThenLeave(PayOptionsRequest::failedMessage, "确定", leave);
+    else if (!json->is_object())
+        showThenLeave(std::string(PayOptionsRequest::failedMessage) + "！", "确定", leave);
+    else
+        showThenLeave(kit::textOf(*json, "msg"), "知道了", leave);
+}
+
 }  // namespace
 
 PayOptions PayOptions::from(const kit::Json& answer) {
@@ -36,31 +52,9 @@ PayOptions PayOptions::from(const kit::Json& answer) {
 void PayOptionsRequest::start(Arrived arrived, std::function<void()> leave) {
     if (*inFlight_) return;
     *inFlight_ = true;
-    DeviceQuery device;
-    Query query = {{"version", "1_0_0"}};
-    for (const auto& pair : device.query(DeviceQuery::shortRun())) query.push_back(pair);
-    const std::string uid = SignedInUser::useridText();
-    query.emplace_back("u_id", uid);
-    SignedRequest::get(
-        "PAY_OPTION", query,
-        {uid, device["udid"], device["idfa"], device["yueyu"], device["phonecard"], device["networktype"],
-         device["osversion"], "1_0_0"},
-        [inFlight = inFlight_, arrived, leave](const kit::Json& answer) {
-            *inFlight = false;
-            if (!answer.is_object()) {
-                if (arrived) arrived(nullptr);
-                return showThenLeave(std::string(failedMessage) + "！", "确定", leave);
-            }
-            if (kit::textOf(answer, "succeed") != "1") {
-                if (arrived) arrived(nullptr);
-                return showThenLeave(kit::textOf(answer, "msg"), "知道了", leave);
-            }
-            const PayOptions options = PayOptions::from(answer);
-            if (arrived) arrived(&options);
-        },
-        [inFlight = inFlight_, arrived, leave](const kit::JsonError&) {
-            *inFlight = false;
-            if (arrived) arrived(nullptr);
-            showThenLeave(failedMessage, "确定", leave);
-        });
+    SignedRequest::send(endpoints::PAY_OPTION, {.values = {{"u_id", SignedInUser::useridText()}}},
+                        [inFlight = inFlight_, arrived, leave](const Answer& answer) {
+                            *inFlight = false;
+                            optionsAnswered(answer, arrived, leave);
+                        });
 }

@@ -16,16 +16,11 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 
 #include <fmt/format.h>
 
-namespace {
-
-std::shared_ptr<ShopCartViewController> self(ShopCartViewController& screen) {
-    return std::static_pointer_cast<ShopCartViewController>(screen.shared_from_this());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ShopCartViewController::ShopCartViewController()
     : cartObservation_(Cart::shared().observe([this] { updateItemBadge(); })) {}
@@ -34,9 +29,7 @@ void ShopCartViewController::viewDidLoad() {
     initNav();
     readStoredCart();
     initUI();
-    view()->addTapRecognizer([weak = std::weak_ptr<kit::View>(view())] {
-        if (auto shown = weak.lock()) shown->endEditing();
-    });
+    view()->addTapRecognizer(kit::weakAction(view(), &kit::View::endEditing));
 }
 
 void ShopCartViewController::initNav() {
@@ -69,9 +62,7 @@ void ShopCartViewController::initUI() {
     goShopping->setBackgroundImage("buttonbgImage");
     goShopping->setBackgroundImage("buttonbgImage_s", kit::Button::State::Highlighted);
     goShopping->setTitleFont(kit::Font::bold(15));
-    goShopping->onTap = [weak = std::weak_ptr<ShopCartViewController>(self(*this))](kit::Button&) {
-        if (auto screen = weak.lock()) screen->goShoppingClick();
-    };
+    goShopping->onTap = kit::weakAction(weakAs<ShopCartViewController>(), &ShopCartViewController::goShoppingClick);
     noShopView_->addSubview(goShopping);
     myTableView_->addSubview(noShopView_);
 
@@ -93,15 +84,13 @@ void ShopCartViewController::initUI() {
     submit->setBackgroundColor(Palette::buttonRed());
     submit->setTitleFont(kit::Font::bold(16));
     submit->setCornerRadius(5);
-    submit->onTap = [weak = std::weak_ptr<ShopCartViewController>(self(*this))](kit::Button&) {
-        if (auto screen = weak.lock()) screen->submitButtonClick();
-    };
+    submit->onTap = kit::weakAction(weakAs<ShopCartViewController>(), &ShopCartViewController::submitButtonClick);
     totalMoneyView_->addSubview(submit);
     view()->addSubview(totalMoneyView_);
 
-    const auto me = self(*this);
-    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(me));
-    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(me));
+    const auto me = weakAs<ShopCartViewController>();
+    myTableView_->setDataSource(me);
+    myTableView_->setDelegate(me);
     myTableView_->reloadData();
 }
 
@@ -264,31 +253,15 @@ std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::Tabl
     auto cell = table.dequeueReusableCell<ShopCartCell>(ShopCartCell::identifier);
     if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, scaled(85)});
     cell->setShopCartInfo(shopCartMArr_[static_cast<size_t>(indexPath.row)]);
-    const std::weak_ptr<ShopCartViewController> weak = self(*this);
-    cell->deleteButton()->onTap = [weak](kit::Button& button) {
-        if (auto screen = weak.lock()) screen->deleteButtonClick(button);
-    };
-    cell->subNumButton()->onTap = [weak](kit::Button& button) {
-        if (auto screen = weak.lock()) screen->subNumButtonClick(button);
-    };
-    cell->addNumButton()->onTap = [weak](kit::Button& button) {
-        if (auto screen = weak.lock()) screen->addNumButtonClick(button);
-    };
+    const auto weak = weakAs<ShopCartViewController>();
+    cell->deleteButton()->onTap = kit::weakAction(weak, &ShopCartViewController::deleteButtonClick);
+    cell->subNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::subNumButtonClick);
+    cell->addNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::addNumButtonClick);
     const std::weak_ptr<kit::TextField> field = cell->editNumText();
-    cell->editNumText()->onEditingChanged = [weak, field] {
-        auto screen = weak.lock();
-        auto input = field.lock();
-        if (screen && input) screen->textFieldEditChanged(*input);
-    };
-    cell->editNumText()->onDidBeginEditing = [weak, field] {
-        auto screen = weak.lock();
-        auto input = field.lock();
-        if (screen && input) screen->textFieldDidBeginEditing(*input);
-    };
-    cell->editNumText()->shouldReturn = [field] {
-        if (auto input = field.lock()) input->resignFirstResponder();
-        return true;
-    };
+    cell->editNumText()->onEditingChanged = kit::weakAction(weak, &ShopCartViewController::textFieldEditChanged, field);
+    cell->editNumText()->onDidBeginEditing =
+        kit::weakAction(weak, &ShopCartViewController::textFieldDidBeginEditing, field);
+    cell->editNumText()->resignOnReturn();
     return cell;
 }
 

@@ -42,10 +42,6 @@ std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
     return std::make_shared<ShopPayViewController>();
 }
 
-std::shared_ptr<ShopPayViewController> ShopPayViewController::self() {
-    return std::static_pointer_cast<ShopPayViewController>(shared_from_this());
-}
-
 void ShopPayViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
@@ -69,9 +65,8 @@ void ShopPayViewController::initNav() {
     view()->setBackgroundColor(Palette::screenBackground());
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create("支付订单");
-    header->backButton()->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
-        if (auto screen = weak.lock()) screen->leftItemClick();
-    };
+    header->backButton()->onTap =
+        kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::leftItemClick);
     view()->addSubview(header);
 }
 
@@ -83,14 +78,14 @@ void ShopPayViewController::initUI() {
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     view()->addSubview(myTableView_);
     buildHeaders();
-    const auto me = self();
-    myTableView_->setDataSource(std::static_pointer_cast<kit::TableViewDataSource>(me));
-    myTableView_->setDelegate(std::static_pointer_cast<kit::TableViewDelegate>(me));
+    const auto me = weakAs<ShopPayViewController>();
+    myTableView_->setDataSource(me);
+    myTableView_->setDelegate(me);
 }
 
 void ShopPayViewController::buildHeaders() {
     const double width = kit::Screen::main().width();
-    const std::weak_ptr<ShopPayViewController> weak = self();
+    const auto weak = weakAs<ShopPayViewController>();
     auto makeHeader = [&](const char* title, double titleWidth, std::shared_ptr<kit::Label>& amount,
                           std::shared_ptr<kit::ImageView>& arrow, void (ShopPayViewController::*tap)()) {
         auto header = kit::View::create({0, 0, width, 45});
@@ -104,9 +99,7 @@ void ShopPayViewController::buildHeaders() {
         arrow = kit::ImageView::create({width - 25, 13, 12, 19}, "qianjin");
         arrow->setTransform(kit::Transform::rotation(M_PI / 2));
         header->addSubview(arrow);
-        header->addTapRecognizer([weak, tap] {
-            if (auto screen = weak.lock()) ((*screen).*tap)();
-        });
+        header->addTapRecognizer(kit::weakAction(weak, tap));
         return header;
     };
     tableHeadView_ =
@@ -128,8 +121,8 @@ bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMod
 void ShopPayViewController::requestPayOptions() {
     if (optionsRequest_.isRequest()) return;
     myIndicatorView_->startAnimating();
-    optionsRequest_.start(weakAction(self(), &ShopPayViewController::optionsArrived),
-                          weakAction(self(), &ShopPayViewController::leftItemClick));
+    optionsRequest_.start(kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::optionsArrived),
+                          kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::leftItemClick));
 }
 
 void ShopPayViewController::optionsArrived(const PayOptions* options) {
@@ -168,9 +161,7 @@ void ShopPayViewController::setupPayView() {
     auto pay = kit::Button::create({width - scaled(110), 9, scaled(100), 43}, "支付");
     pay->setBackgroundColor(Palette::buttonRed());
     pay->setTitleFont(kit::Font::bold(16));
-    pay->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
-        if (auto screen = weak.lock()) screen->submitButtonClick();
-    };
+    pay->onTap = kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::submitButtonClick);
     bottomBar_->addSubview(pay);
     view()->insertSubview(bottomBar_, view()->subviews().size() - 1);  // under the busy indicator
 }
@@ -230,51 +221,37 @@ void ShopPayViewController::requestOrder(Channel channel) {
     for (const kit::Json& line : shopPayMArr_)
         info.push_back({{"pn_id", line.contains("pn_id") ? line["pn_id"] : kit::Json()},
                         {"shop_num", line.contains("shopNum") ? line["shopNum"] : kit::Json()}});
-    const kit::Json userid = SignedInUser::userid();
     const kit::Json body = {{"info", info},
                             {"total_pay", std::to_string(split_.totalPay)},
                             {"balance_pay", std::to_string(split_.balancePay)},
                             {channel == Channel::wallet ? "zfb_pay" : "ab_pay", std::to_string(split_.otherPay)},
-                            {"u_id", userid}};
-    const std::weak_ptr<ShopPayViewController> weak = self();
-    SignedRequest::post(
-        channel == Channel::wallet ? "PAY_ZHIFUBAO" : "PAY_AIBEI", body,
-        {kit::textOf(userid), std::to_string(split_.totalPay), std::to_string(split_.balancePay),
-         std::to_string(split_.otherPay)},
-        [weak, channel](const kit::Json& answer) {
-            if (auto screen = weak.lock()) {
-                screen->endOrderRequest();
-                screen->orderAnswered(channel, answer);
-            }
-        },
-        [weak](const kit::JsonError&) {
-            if (auto screen = weak.lock()) {
-                screen->endOrderRequest();
-                PaymentReactions::isOrderCreated(nullptr);
-            }
-        });
+                            {"u_id", SignedInUser::userid()}};
+    SignedRequest::send(
+        channel == Channel::wallet ? endpoints::PAY_ZHIFUBAO : endpoints::PAY_AIBEI, {.body = body},
+        kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::orderAnswered, channel));
 }
 
-void ShopPayViewController::endOrderRequest() {
+void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) {
     isRequest_ = false;
     myIndicatorView_->stopAnimating();
     view()->setUserInteractionEnabled(true);
-}
-
-void ShopPayViewController::orderAnswered(Channel channel, const kit::Json& answer) {
-    if (!PaymentReactions::isOrderCreated(&answer)) return;
-    const std::weak_ptr<ShopPayViewController> weak = self();
+    if (!PaymentReactions::isOrderCreated(reply.json())) return;
+    const kit::Json& answer = *reply.json();
+    const auto weak = weakAs<ShopPayViewController>();
     if (split_.otherPay != 0) {
         const std::string amount = std::to_string(split_.otherPay);
         if (channel == Channel::wallet)
-            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [weak](const kit::Json& dictionary) {
-                if (weak.lock()) PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase);
-            });
+            WalletPayment::handOver(answer, amount, PaymentKind::purchase,
+                                    kit::weakAction(weak, [](ShopPayViewController&, const kit::Json& dictionary) {
+                                        PaymentReactions::walletResult(dictionary,
+                                                                       PaymentReactions::WalletListener::purchase);
+                                    }));
         else
             AggregatorPayment::handOver(
-                answer, amount, PaymentKind::purchase, [weak](int status, const kit::Json& result) {
-                    if (weak.lock()) PaymentReactions::aggregatorResult(status, result, PaymentKind::purchase);
-                });
+                answer, amount, PaymentKind::purchase,
+                kit::weakAction(weak, [](ShopPayViewController&, int status, const kit::Json& result) {
+                    PaymentReactions::aggregatorResult(status, result, PaymentKind::purchase);
+                }));
         return;
     }
     kit::NotificationCenter::defaultCenter().post(ShopNotifications::PaySucceedNotification,
@@ -291,18 +268,19 @@ void ShopPayViewController::paySucceed(const kit::Json& message) {
     Cart::shared().clear();
     center.post(ShopNotifications::UpdateAllCommodityList);
     CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
-        ->showWithCompletion([weak = std::weak_ptr<ShopPayViewController>(self())](int index) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (index == 1) {
-                if (auto stack = screen->navigationController())
-                    stack->pushViewController(IndentViewController::create("抢单记录"), true);
-                return;
-            }
-            auto tabs = screen->tabBarController();
-            screen->leftItemClick();
-            if (tabs) tabs->setSelectedIndex(allProductsTab);
-        });
+        ->showWithCompletion(
+            kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::paidDialogClosed));
+}
+
+void ShopPayViewController::paidDialogClosed(int index) {
+    if (index == 1) {
+        if (auto stack = navigationController())
+            stack->pushViewController(IndentViewController::create("抢单记录"), true);
+        return;
+    }
+    auto tabs = tabBarController();
+    leftItemClick();
+    if (tabs) tabs->setSelectedIndex(allProductsTab);
 }
 
 void ShopPayViewController::leftItemClick() {
@@ -331,9 +309,8 @@ std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::Table
         auto cell = table.dequeueReusableCell<BalancePayCell>(BalancePayCell::identifier);
         if (!cell) cell = std::make_shared<BalancePayCell>(kit::Rect{0, 0, width, 45});
         cell->setBalancePayCellInfo(isBalancePay_, std::min(split_.totalPay, std::max(storedBalance(), 0)));
-        cell->balnaceButton()->onTap = [weak = std::weak_ptr<ShopPayViewController>(self())](kit::Button&) {
-            if (auto screen = weak.lock()) screen->balanceButtonClick();
-        };
+        cell->balnaceButton()->onTap =
+            kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::balanceButtonClick);
         return cell;
     }
     auto cell = table.dequeueReusableCell<PayWayCell>(PayWayCell::identifier);

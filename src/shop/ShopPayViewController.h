@@ -10,6 +10,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/LoadingView.h"
 
 #include <memory>
@@ -69,7 +70,6 @@ protected:
 private:
     enum class Channel { wallet, aggregator };
 
-    std::shared_ptr<ShopPayViewController> self();
     void initNav();
     void initUI();
     void buildHeaders();
@@ -79,8 +79,8 @@ private:
     bool hasCoinRow() const;
     void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
-    void orderAnswered(Channel channel, const kit::Json& answer);
-    void endOrderRequest();
+    void orderAnswered(Channel channel, const Answer& answer);
+    void paidDialogClosed(int index);
     void paySucceed(const kit::Json& message);
 
     kit::Json shopPayMArr_ = kit::Json::array();

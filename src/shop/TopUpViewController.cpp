@@ -116,10 +116,7 @@ void TopUpViewController::buildAmountPanel(double& panelHeight) {
         moneyText_->setReturnKeyType(kit::ReturnKeyType::Done);
         moneyText_->onDidBeginEditing =
             kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::textFieldDidBeginEditing);
-        moneyText_->shouldReturn = [field = std::weak_ptr<kit::TextField>(moneyText_)] {
-            if (auto shown = field.lock()) shown->resignFirstResponder();
-            return true;
-        };
+        moneyText_->resignOnReturn();
         panel->addSubview(moneyText_);
     }
     selectIndex_ = 0;
@@ -148,8 +145,8 @@ void TopUpViewController::buildPayList(double panelHeight) {
     myTableView_->setTableFooterView(footer);
 
     paySelectIndex_ = 0;
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(weakAs<TopUpViewController>()));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(weakAs<TopUpViewController>()));
+    myTableView_->setDataSource(weakAs<TopUpViewController>());
+    myTableView_->setDelegate(weakAs<TopUpViewController>());
     topUpBGView_->addSubview(myTableView_);
 }
 
@@ -191,19 +188,14 @@ void TopUpViewController::requestTopUpOrder(const std::string& amount) {
     myIndicatorView_->startAnimating();
     totalMoney_ = amount;
     orderType_ = payWallArr_[static_cast<size_t>(paySelectIndex_)];
-    const std::string uid = SignedInUser::useridText();
-    const auto weak = weakAs<TopUpViewController>();
-    SignedRequest::get(
-        "PAY_TOPUP", {{"u_id", uid}, {"money", totalMoney_}, {"type", orderType_}}, {uid, totalMoney_, orderType_},
-        [weak](const kit::Json& answer) {
-            if (auto screen = weak.lock()) screen->orderArrived(&answer);
-        },
-        [weak](const kit::JsonError&) {
-            if (auto screen = weak.lock()) screen->orderArrived(nullptr);
-        });
+    SignedRequest::send(
+        endpoints::PAY_TOPUP,
+        {.values = {{"u_id", SignedInUser::useridText()}, {"money", totalMoney_}, {"type", orderType_}}},
+        kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::orderArrived));
 }
 
-void TopUpViewController::orderArrived(const kit::Json* answer) {
+void TopUpViewController::orderArrived(const Answer& reply) {
+    const kit::Json* answer = reply.json();
     isRequest_ = false;
     myIndicatorView_->stopAnimating();
     if (!PaymentReactions::isOrderCreated(answer)) return;

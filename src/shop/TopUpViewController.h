@@ -10,6 +10,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 
 #include <memory>
 #include <string>
@@ -65,7 +66,7 @@ private:
     void keyboardWillHide();
     void yingchang();
     void requestTopUpOrder(const std::string& amount);
-    void orderArrived(const kit::Json* answer);
+    void orderArrived(const Answer& answer);
     void walletResult(const kit::Json& dictionary);
     void aggregatorResult(int status, const kit::Json& result);
     void showTopUpSucceed();

@@ -15,17 +15,8 @@ TopupRecordViewController::TopupRecordViewController()
     : RecordListViewController("", {Palette::recordsBackground(), TopupRecordCell::height}) {}
 
 void TopupRecordViewController::requestPage(const PagedList::Ticket& ticket) {
-    const std::string uid = SignedInUser::useridText();
-    const std::string pin = std::to_string(ticket.page);
-    const auto weak = weakAs<TopupRecordViewController>();
-    SignedRequest::get(
-        "PAY_LIST", {{"u_id", uid}, {"PIN", pin}}, {uid, pin},
-        [weak, ticket](const kit::Json& answer) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, &answer);
-        },
-        [weak, ticket](const kit::JsonError&) {
-            if (auto screen = weak.lock()) screen->pageArrived(ticket, nullptr);
-        });
+    sendPageRequest(endpoints::PAY_LIST, {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}},
+                    ticket);
 }
 
 std::shared_ptr<kit::TableViewCell> TopupRecordViewController::cellForRecord(kit::TableView& table,

@@ -3,6 +3,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/AccountInput.h"
 #include "ui/Style.h"
 
@@ -57,20 +58,11 @@ void AccountForm::limitLength(kit::TextField& field, std::size_t limit) {
 }
 
 void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields) {
-    for (const auto& field : fields) {
-        std::weak_ptr<kit::TextField> weakField = field;
-        field->shouldReturn = [weakField] {
-            if (auto returning = weakField.lock()) returning->resignFirstResponder();
-            return true;
-        };
-    }
+    for (const auto& field : fields) field->resignOnReturn();
 }
 
 void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view) {
-    std::weak_ptr<kit::View> weakView = view;
-    view->addTapRecognizer([weakView] {
-        if (auto tapped = weakView.lock()) tapped->endEditing();
-    });
+    view->addTapRecognizer(kit::weakAction(view, &kit::View::endEditing));
 }
 
 void AccountForm::hideBars(kit::ViewController& screen) {

@@ -41,47 +41,41 @@ void ForgotViewController::viewDidLoad() {
 }
 
 void ForgotViewController::initNav() {
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
     auto header = ScreenHeader::create("找回密码");
-    header->backButton()->onTap = weakAction(weakSelf, &ForgotViewController::leftItemClick);
+    header->backButton()->onTap = kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::leftItemClick);
     view()->addSubview(header);
 }
 
 void ForgotViewController::initUI() {
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    auto bind = [weakSelf](void (ForgotViewController::*action)()) {
-        return [weakSelf, action] {
-            if (auto self = weakSelf.lock()) ((*self).*action)();
-        };
-    };
+    const auto weakSelf = weakAs<ForgotViewController>();
     auto numberPanel = AccountForm::panel(94, 50);
     accountText_ = AccountForm::mobileField(*numberPanel);
-    accountText_->onEditingChanged = bind(&ForgotViewController::accountEditChanged);
+    accountText_->onEditingChanged = kit::weakAction(weakSelf, &ForgotViewController::accountEditChanged);
     view()->addSubview(numberPanel);
 
     codeButton_ = AccountForm::titledButton(160, "获取验证码");
     codeButton_->setEnabled(false);
-    codeButton_->onTap = weakAction(weakSelf, &ForgotViewController::getCodeButtonClick);
+    codeButton_->onTap = kit::weakAction(weakSelf, &ForgotViewController::getCodeButtonClick);
     view()->addSubview(codeButton_);
 
     auto codePanel = AccountForm::panel(codePanelTop, 50);
     codeText_ = AccountForm::field(*codePanel, 10, "请输入验证码", kit::ReturnKeyType::Next);
     codeText_->setKeyboardType(kit::KeyboardType::NumberPad);
-    codeText_->onEditingChanged = bind(&ForgotViewController::codeEditChanged);
+    codeText_->onEditingChanged = kit::weakAction(weakSelf, &ForgotViewController::codeEditChanged);
     view()->addSubview(codePanel);
 
     auto passwordPanel = AccountForm::panel(passwordPanelTop, 50);
     passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "输入新密码");
-    passworkText_->onEditingChanged = bind(&ForgotViewController::passwordEditChanged);
+    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &ForgotViewController::passwordEditChanged);
     view()->addSubview(passwordPanel);
 
     AccountForm::resignOnReturn({accountText_, codeText_, passworkText_});
     for (const auto& field : {accountText_, codeText_, passworkText_})
-        field->onDidBeginEditing = bind(&ForgotViewController::textFieldDidBeginEditing);
+        field->onDidBeginEditing = kit::weakAction(weakSelf, &ForgotViewController::textFieldDidBeginEditing);
 
     registerButton_ = AccountForm::titledButton(370, "设置");
     registerButton_->setEnabled(false);
-    registerButton_->onTap = weakAction(weakSelf, &ForgotViewController::resetPasswordClick);
+    registerButton_->onTap = kit::weakAction(weakSelf, &ForgotViewController::resetPasswordClick);
     view()->addSubview(registerButton_);
     AccountForm::endEditingOnTap(view());
 }
@@ -89,12 +83,12 @@ void ForgotViewController::initUI() {
 void ForgotViewController::viewWillAppear(bool) {
     // The screen draws its own red bar in place of the platform's.
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
+    const auto weakSelf = weakAs<ForgotViewController>();
     auto& center = kit::NotificationCenter::defaultCenter();
     keyboardShows_ = center.observe(kit::Keyboard::willShowNotification,
-                                    weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
+                                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
     keyboardHides_ = center.observe(kit::Keyboard::willHideNotification,
-                                    weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
+                                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
 
 void ForgotViewController::viewWillDisappear(bool) {
@@ -129,34 +123,27 @@ void ForgotViewController::getCodeButtonClick() {
     myIndicatorView_->startAnimating();
     codeButton_->setEnabled(false);
     const std::string account = accountText_->text();
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    SignedRequest::get("SMSCODE", {{"account", account}, {"type", "2"}}, {account, "2"},
-                       weakAction(weakSelf, &ForgotViewController::codeAnswered),
-                       weakAction(weakSelf, &ForgotViewController::codeRequestFailed));
+    SignedRequest::send(endpoints::SMSCODE, {.values = {{"account", account}, {"type", "2"}}},
+                        kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::codeAnswered));
 }
 
-void ForgotViewController::codeAnswered(const kit::Json& answer) {
+void ForgotViewController::codeAnswered(const Answer& answer) {
     isCodeRequest_ = false;
     codeButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
-    if (AccountForm::isSuccess(answer)) {
+    const kit::Json* json = answer.json();
+    if (json && AccountForm::isSuccess(*json)) {
         startCountDown();
         view()->addSubview(YJAlertView::create("发送成功"));
         return;
     }
     view()->endEditing();
-    if (answer.is_object())
-        AccountForm::showMessage(kit::textOf(answer, "msg"), "知道了");
+    if (!json)
+        AccountForm::showMessage("验证码发送失败，请稍后重试");
+    else if (json->is_object())
+        AccountForm::showMessage(kit::textOf(*json, "msg"), "知道了");
     else
         AccountForm::showMessage("验证码发送失败，请稍后重试！");
-}
-
-void ForgotViewController::codeRequestFailed() {
-    isCodeRequest_ = false;
-    codeButton_->setEnabled(true);
-    myIndicatorView_->stopAnimating();
-    view()->endEditing();
-    AccountForm::showMessage("验证码发送失败，请稍后重试");
 }
 
 void ForgotViewController::startCountDown() {
@@ -164,8 +151,8 @@ void ForgotViewController::startCountDown() {
     countDowmTime_ = countdownSeconds;
     codeText_->becomeFirstResponder();
     codeButton_->setEnabled(false);
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    changeTimer_ = kit::RunLoop::main().every(1, weakAction(weakSelf, &ForgotViewController::countDownTick));
+    changeTimer_ = kit::RunLoop::main().every(
+        1, kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::countDownTick));
 }
 
 void ForgotViewController::countDownTick() {
@@ -193,31 +180,18 @@ void ForgotViewController::resetPasswordClick() {
     isResetRequest_ = true;
     registerButton_->setEnabled(false);
     myIndicatorView_->startAnimating();
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    auto ended = [weakSelf]() -> std::shared_ptr<ForgotViewController> {
-        auto self = weakSelf.lock();
-        if (self) {
-            self->view()->endEditing();
-            self->isResetRequest_ = false;
-            self->registerButton_->setEnabled(true);
-            self->myIndicatorView_->stopAnimating();
-        }
-        return self;
-    };
-    SignedRequest::get(
-        "PASSBACK", {{"account", account}, {"password", password}, {"code", code}}, {account, password, code},
-        [ended](const kit::Json& answer) {
-            if (auto self = ended()) self->resetAnswered(answer);
-        },
-        [ended](const kit::JsonError&) {
-            if (ended()) AccountForm::showMessage("修改密码失败，请稍后重试");
-        });
+    SignedRequest::send(endpoints::PASSBACK, {.values = {{"account", account}, {"password", password}, {"code", code}}},
+                        kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::resetAnswered));
 }
 
-void ForgotViewController::resetAnswered(const kit::Json& answer) {
-    std::weak_ptr<ForgotViewController> weakSelf = std::static_pointer_cast<ForgotViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "修改密码失败，请稍后重试！",
-                            weakAction(weakSelf, &ForgotViewController::leftItemClick));
+void ForgotViewController::resetAnswered(const Answer& answer) {
+    view()->endEditing();
+    isResetRequest_ = false;
+    registerButton_->setEnabled(true);
+    myIndicatorView_->stopAnimating();
+    if (!answer.json()) return AccountForm::showMessage("修改密码失败，请稍后重试");
+    AccountForm::showAnswer(*answer.json(), "修改密码失败，请稍后重试！",
+                            kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::leftItemClick));
 }
 
 void ForgotViewController::leftItemClick() {

@@ -6,6 +6,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
 
@@ -58,11 +59,10 @@ private:
     void codeEditChanged();
     void passwordEditChanged();
     void updateCodeButton();
-    void codeAnswered(const kit::Json& answer);
-    void codeRequestFailed();
+    void codeAnswered(const Answer& answer);
     void startCountDown();
     void countDownTick();
-    void resetAnswered(const kit::Json& answer);
+    void resetAnswered(const Answer& answer);
     void keyboardWillShow(const kit::Json& info);
     void keyboardWillHide();
     void textFieldDidBeginEditing();

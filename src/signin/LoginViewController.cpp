@@ -5,7 +5,6 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
-#include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
@@ -28,42 +27,36 @@ void LoginViewController::viewDidLoad() {
 }
 
 void LoginViewController::initNav() {
-    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    const auto weakSelf = weakAs<LoginViewController>();
     header_ = ScreenHeader::create("登录");
-    header_->backButton()->onTap = weakAction(weakSelf, &LoginViewController::leftItemClick);
+    header_->backButton()->onTap = kit::weakAction(weakSelf, &LoginViewController::leftItemClick);
     auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
     registerButton->setTitleFont(kit::Font::bold(15));
     registerButton->setTitleColor(kit::Color::white());
-    registerButton->onTap = weakAction(weakSelf, &LoginViewController::registerButtonClick);
+    registerButton->onTap = kit::weakAction(weakSelf, &LoginViewController::registerButtonClick);
     header_->addSubview(registerButton);
     view()->addSubview(header_);
 }
 
 void LoginViewController::initUI() {
-    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
+    const auto weakSelf = weakAs<LoginViewController>();
     auto panel = AccountForm::panel(94, 100);
     accountText_ = AccountForm::mobileField(*panel);
-    accountText_->onEditingChanged = weakAction(weakSelf, &LoginViewController::accountEditChanged);
+    accountText_->onEditingChanged = kit::weakAction(weakSelf, &LoginViewController::accountEditChanged);
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     panel->addSubview(line);
     passworkText_ = AccountForm::passwordField(*panel, 60, "请输入密码");
-    passworkText_->onEditingChanged = weakAction(weakSelf, &LoginViewController::passwordEditChanged);
-    for (const auto& field : {accountText_, passworkText_}) {
-        std::weak_ptr<kit::TextField> weakField = field;
-        field->shouldReturn = [weakSelf, weakField] {
-            auto self = weakSelf.lock();
-            auto returning = weakField.lock();
-            return self && returning ? self->textFieldShouldReturn(*returning) : true;
-        };
-    }
+    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &LoginViewController::passwordEditChanged);
+    accountText_->resignOnReturn();
+    passworkText_->resignOnReturn(kit::weakAction(weakSelf, &LoginViewController::loginButtonClick));
     view()->addSubview(panel);
 
     loginButton_ = AccountForm::wideButton(210);
     loginButton_->setImage("loginImage");
     loginButton_->setIdentifier("loginButton");
     loginButton_->setImage("loginImage_s", kit::Button::State::Highlighted);
-    loginButton_->onTap = weakAction(weakSelf, &LoginViewController::loginButtonClick);
+    loginButton_->onTap = kit::weakAction(weakSelf, &LoginViewController::loginButtonClick);
     view()->addSubview(loginButton_);
     AccountForm::endEditingOnTap(view());
 }
@@ -74,12 +67,6 @@ void LoginViewController::accountEditChanged() { AccountForm::limitLength(*accou
 
 void LoginViewController::passwordEditChanged() {
     AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
-}
-
-bool LoginViewController::textFieldShouldReturn(kit::TextField& field) {
-    if (passworkText_->isFirstResponder()) loginButtonClick();
-    field.resignFirstResponder();
-    return true;
 }
 
 void LoginViewController::beginRequest() {
@@ -111,28 +98,18 @@ void LoginViewController::loginButtonClick() {
         defaults.set("apnsToken", "");
         defaults.synchronize();
     }
-    DeviceQuery device;
-    Query query{{"account", account}, {"password", password}};
-    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
-    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    SignedRequest::get("LOGIN", query,
-                       {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-                       weakAction(weakSelf, &LoginViewController::passwordSignInAnswered),
-                       weakAction(weakSelf, &LoginViewController::requestFailed));
+    SignedRequest::send(endpoints::LOGIN, {.values = {{"account", account}, {"password", password}}},
+                        kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::passwordSignInAnswered));
 }
 
-void LoginViewController::passwordSignInAnswered(const kit::Json& answer) {
+void LoginViewController::passwordSignInAnswered(const Answer& answer) {
     endRequest();
+    const kit::Json* json = answer.json();
+    if (!json) return AccountForm::showMessage("登录验证失败,请稍后重试");
     // Stored before the dialog is closed, so the user is signed in even if it never is.
-    if (AccountForm::isSuccess(answer)) SignedInUser::store(answer);
-    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "登录验证失败,请稍后重试！",
-                            weakAction(weakSelf, &LoginViewController::leftItemClick));
-}
-
-void LoginViewController::requestFailed() {
-    endRequest();
-    AccountForm::showMessage("登录验证失败,请稍后重试");
+    if (AccountForm::isSuccess(*json)) SignedInUser::store(*json);
+    AccountForm::showAnswer(*json, "登录验证失败,请稍后重试！",
+                            kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::leftItemClick));
 }
 
 void LoginViewController::registerButtonClick() { pushRegistration(false); }
@@ -163,19 +140,16 @@ void LoginViewController::forgetPasswordClick() {
 void LoginViewController::thirdCertRequest() {
     if (isRequest_) return;
     beginRequest();
-    DeviceQuery device;
-    Query query{{"wx_token", wxToken}, {"qq_token", qqToken}};
-    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
-    query.push_back({"nickname", nickName});
-    query.push_back({"img", userImage});
-    std::weak_ptr<LoginViewController> weakSelf = std::static_pointer_cast<LoginViewController>(shared_from_this());
-    SignedRequest::get("THIRDCERT", query, {wxToken, qqToken, device["udid"], device["idfa"], device["apn_token"]},
-                       weakAction(weakSelf, &LoginViewController::socialSignInAnswered),
-                       weakAction(weakSelf, &LoginViewController::requestFailed));
+    SignedRequest::send(
+        endpoints::THIRDCERT,
+        {.values = {{"wx_token", wxToken}, {"qq_token", qqToken}, {"nickname", nickName}, {"img", userImage}}},
+        kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::socialSignInAnswered));
 }
 
-void LoginViewController::socialSignInAnswered(const kit::Json& answer) {
+void LoginViewController::socialSignInAnswered(const Answer& reply) {
     endRequest();
+    if (!reply.json()) return AccountForm::showMessage("登录验证失败,请稍后重试");
+    const kit::Json& answer = *reply.json();
     if (!answer.is_object()) return AccountForm::showMessage("登录验证失败,请稍后重试！");
     if (kit::textOf(answer, "succeed") != "1") return pushRegistration(true);
     SignedInUser::store(answer);

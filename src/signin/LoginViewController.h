@@ -4,6 +4,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
 
@@ -51,11 +52,9 @@ private:
     void initUI();
     void accountEditChanged();
     void passwordEditChanged();
-    bool textFieldShouldReturn(kit::TextField& field);
     void beginRequest();
     void endRequest();
-    void passwordSignInAnswered(const kit::Json& answer);
-    void socialSignInAnswered(const kit::Json& answer);
-    void requestFailed();
+    void passwordSignInAnswered(const Answer& answer);
+    void socialSignInAnswered(const Answer& answer);
     void pushRegistration(bool withSocialAccount);
 };

@@ -5,7 +5,6 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
-#include "net/DeviceQuery.h"
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "signin/AccountForm.h"
@@ -26,42 +25,39 @@ void RegisterViewController::viewDidLoad() {
 }
 
 void RegisterViewController::initNav() {
-    std::weak_ptr<RegisterViewController> weakSelf =
-        std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    const auto weakSelf = weakAs<RegisterViewController>();
     header_ = ScreenHeader::create(nickName.empty() ? "注册" : "手机验证");
-    header_->backButton()->onTap = weakAction(weakSelf, &RegisterViewController::leftItemClick);
+    header_->backButton()->onTap = kit::weakAction(weakSelf, &RegisterViewController::leftItemClick);
     view()->addSubview(header_);
 }
 
 void RegisterViewController::initUI() {
-    std::weak_ptr<RegisterViewController> weakSelf =
-        std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    const auto weakSelf = weakAs<RegisterViewController>();
     auto numberPanel = AccountForm::panel(94, 50);
     accountText_ = AccountForm::mobileField(*numberPanel);
-    accountText_->onEditingChanged = weakAction(weakSelf, &RegisterViewController::accountEditChanged);
+    accountText_->onEditingChanged = kit::weakAction(weakSelf, &RegisterViewController::accountEditChanged);
     view()->addSubview(numberPanel);
 
     auto passwordPanel = AccountForm::panel(164, 50);
     passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "请输入密码");
-    passworkText_->onEditingChanged = weakAction(weakSelf, &RegisterViewController::passwordEditChanged);
+    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &RegisterViewController::passwordEditChanged);
     view()->addSubview(passwordPanel);
     AccountForm::resignOnReturn({accountText_, passworkText_});
 
     registerButton_ = AccountForm::titledButton(234, "注册");
     registerButton_->setEnabled(false);
-    registerButton_->onTap = weakAction(weakSelf, &RegisterViewController::registerButtonClick);
+    registerButton_->onTap = kit::weakAction(weakSelf, &RegisterViewController::registerButtonClick);
     view()->addSubview(registerButton_);
     initConsentRow();
     AccountForm::endEditingOnTap(view());
 }
 
 void RegisterViewController::initConsentRow() {
-    std::weak_ptr<RegisterViewController> weakSelf =
-        std::static_pointer_cast<RegisterViewController>(shared_from_this());
+    const auto weakSelf = weakAs<RegisterViewController>();
     auto row = kit::View::create({(kit::Screen::main().width() - 255) / 2, 284, 255, 20});
     protocolButton_ = kit::Button::create({0, 0, 18, 18});
     protocolButton_->setImage("bank_list_icon1");
-    protocolButton_->onTap = weakAction(weakSelf, &RegisterViewController::protocolCheckClick);
+    protocolButton_->onTap = kit::weakAction(weakSelf, &RegisterViewController::protocolCheckClick);
     row->addSubview(protocolButton_);
     auto consent = kit::Label::create({25, 0, 150, 18}, "我已看过并同意星澜集市");
     consent->setTextColor(kit::Color::darkGray());
@@ -71,7 +67,7 @@ void RegisterViewController::initConsentRow() {
     terms->setTitleFont(kit::Font::bold(12));
     terms->setTitleColor(kit::Color::rgb(88, 160, 204));
     terms->setTitleColor(kit::Color::rgb(80, 150, 190), kit::Button::State::Highlighted);
-    terms->onTap = weakAction(weakSelf, &RegisterViewController::protocolButtonClick);
+    terms->onTap = kit::weakAction(weakSelf, &RegisterViewController::protocolButtonClick);
     row->addSubview(terms);
     view()->addSubview(row);
 }
@@ -112,41 +108,28 @@ void RegisterViewController::registerButtonClick() {
     registerButton_->setEnabled(false);
     myIndicatorView_->startAnimating();
 
-    DeviceQuery device;
-    Query query{{"account", account}, {"password", password}};
-    for (auto& pair : device.query(DeviceQuery::longRun())) query.push_back(std::move(pair));
     // The code field is not part of this screen: the server has always been sent "(null)".
-    query.push_back({"code", "(null)"});
-    query.push_back({"nickname", nickName});
-    query.push_back({"wx_token", wxToken});
-    query.push_back({"qq_token", qqToken});
-    query.push_back({"img", userImage});
-    std::weak_ptr<RegisterViewController> weakSelf =
-        std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    SignedRequest::get("REGISTER", query,
-                       {account, password, device["udid"], device["idfa"], device["apn_token"], device["networktype"]},
-                       weakAction(weakSelf, &RegisterViewController::registrationAnswered),
-                       [weakSelf](const kit::JsonError&) {
-                           if (auto self = weakSelf.lock()) {
-                               self->requestEnded();
-                               AccountForm::showMessage("注册验证失败，请稍后重试");
-                           }
-                       });
+    SignedRequest::send(
+        endpoints::REGISTER,
+        {.values = {{"account", account},
+                    {"password", password},
+                    {"code", "(null)"},
+                    {"nickname", nickName},
+                    {"wx_token", wxToken},
+                    {"qq_token", qqToken},
+                    {"img", userImage}}},
+        kit::weakAction(weakAs<RegisterViewController>(), &RegisterViewController::registrationAnswered));
 }
 
-void RegisterViewController::requestEnded() {
+void RegisterViewController::registrationAnswered(const Answer& answer) {
     isRequest_ = false;
     registerButton_->setEnabled(true);
     myIndicatorView_->stopAnimating();
-}
-
-void RegisterViewController::registrationAnswered(const kit::Json& answer) {
-    requestEnded();
-    if (AccountForm::isSuccess(answer)) SignedInUser::store(answer);
-    std::weak_ptr<RegisterViewController> weakSelf =
-        std::static_pointer_cast<RegisterViewController>(shared_from_this());
-    AccountForm::showAnswer(answer, "注册验证失败，请稍后重试！",
-                            weakAction(weakSelf, &RegisterViewController::returnToRoot));
+    const kit::Json* json = answer.json();
+    if (!json) return AccountForm::showMessage("注册验证失败，请稍后重试");
+    if (AccountForm::isSuccess(*json)) SignedInUser::store(*json);
+    AccountForm::showAnswer(*json, "注册验证失败，请稍后重试！",
+                            kit::weakAction(weakAs<RegisterViewController>(), &RegisterViewController::returnToRoot));
 }
 
 void RegisterViewController::returnToRoot() {

@@ -4,6 +4,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
 
@@ -55,7 +56,6 @@ private:
     void initConsentRow();
     void accountEditChanged();
     void passwordEditChanged();
-    void requestEnded();
-    void registrationAnswered(const kit::Json& answer);
+    void registrationAnswered(const Answer& answer);
     void returnToRoot();
 };

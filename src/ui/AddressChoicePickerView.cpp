@@ -31,8 +31,7 @@ void AddressChoicePickerView::build() {
     contentView_->setClipsToBounds(true);
     addSubview(contentView_);
 
-    std::weak_ptr<AddressChoicePickerView> weakSelf =
-        std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
+    const auto weakSelf = weakAs<AddressChoicePickerView>();
     auto cancel = kit::Button::create({10, 5, 60, 34}, "取消");
     cancel->setTitleColor(kit::Color::gray());
     cancel->onTap = [weakSelf](kit::Button&) {
@@ -86,8 +85,7 @@ void AddressChoicePickerView::show() {
 }
 
 void AddressChoicePickerView::hide() {
-    std::weak_ptr<AddressChoicePickerView> weakSelf =
-        std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
+    const auto weakSelf = weakAs<AddressChoicePickerView>();
     kit::View::animate(
         animationDuration,
         [weakSelf] {

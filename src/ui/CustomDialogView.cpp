@@ -54,7 +54,7 @@ void CustomDialogView::buildCard() {
     msgLabel_->setNumberOfLines(0);
     contentView_->addSubview(msgLabel_);
 
-    std::weak_ptr<CustomDialogView> weakSelf = std::static_pointer_cast<CustomDialogView>(shared_from_this());
+    const auto weakSelf = weakAs<CustomDialogView>();
     for (size_t i = 0; i < buttonTitleList_.size(); ++i) {
         auto button = kit::Button::create({}, buttonTitleList_[i]);
         button->setTitleFont(kit::Font::bold(16));

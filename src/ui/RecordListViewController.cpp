@@ -80,6 +80,15 @@ std::optional<kit::Json> RecordListViewController::recordsIn(const kit::Json* an
     return CommodityRecord::recordsOf(*answer);
 }
 
+void RecordListViewController::sendPageRequest(const Endpoint& endpoint, RequestValues values,
+                                               const PagedList::Ticket& ticket) {
+    SignedRequest::send(endpoint, {.values = std::move(values)},
+                        kit::weakAction(weakAs<RecordListViewController>(),
+                                        [ticket](RecordListViewController& screen, const Answer& answer) {
+                                            screen.pageArrived(ticket, answer.json());
+                                        }));
+}
+
 void RecordListViewController::pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
     if (!isShowIndicator_) {
         myIndicatorView_->stopAnimating();

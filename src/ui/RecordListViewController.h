@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/SignedRequest.h"
 #include "ui/LoadingView.h"
 #include "ui/PagedList.h"
 
@@ -54,6 +55,8 @@ protected:
     virtual std::optional<kit::Json> recordsIn(const kit::Json* answer);
     virtual std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) = 0;
 
+    // Sends `ticket`'s page request to `endpoint`; the answer reaches pageArrived.
+    void sendPageRequest(const Endpoint& endpoint, RequestValues values, const PagedList::Ticket& ticket);
     void pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
     // Rows the screen already holds when it opens; it asks for nothing then until pulled down.
     void setInitialRecords(kit::Json records);

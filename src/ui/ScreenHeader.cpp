@@ -3,6 +3,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/Style.h"
 
 ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height}) {
@@ -27,9 +28,7 @@ void ScreenHeader::addCartButton(std::weak_ptr<kit::ViewController> owner) {
     if (cartButton_) return;
     cartButton_ = kit::Button::create({frame().width - 43, 25, 33, 33});
     cartButton_->setImage("gouwuche_logo");
-    cartButton_->onTap = [owner = std::move(owner)](kit::Button&) {
-        if (auto screen = owner.lock()) returnToCart(*screen);
-    };
+    cartButton_->onTap = kit::weakAction(std::move(owner), &ScreenHeader::returnToCart);
     addSubview(cartButton_);
 }
 

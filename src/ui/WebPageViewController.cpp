@@ -10,7 +10,7 @@ WebPageViewController::WebPageViewController(std::string title, std::string addr
 
 void WebPageViewController::viewDidLoad() {
     view()->setBackgroundColor(pageBackground_);
-    std::weak_ptr<WebPageViewController> weakSelf = std::static_pointer_cast<WebPageViewController>(shared_from_this());
+    const auto weakSelf = weakAs<WebPageViewController>();
     header_ = ScreenHeader::create(title_);
     header_->backButton()->onTap = [weakSelf](kit::Button&) {
         if (auto self = weakSelf.lock()) self->leftItemClick();

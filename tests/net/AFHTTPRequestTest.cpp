@@ -28,11 +28,21 @@ protected:
         std::optional<kit::JsonError> error;
     };
 
+    // A request to "X.php", through the same builder and senders as every endpoint's.
+    static constexpr Endpoint X{"X", Folder::sdk, Method::get, {}, {}};
+
+    static Completion recordInto(Outcome& outcome) {
+        return [&outcome](const Answer& answer) {
+            if (answer.json())
+                outcome.answer = *answer.json();
+            else
+                outcome.error = answer.error();
+        };
+    }
+
     Outcome getX() {
         Outcome outcome;
-        SignedRequest::get(
-            "X", {}, {}, [&outcome](const kit::Json& a) { outcome.answer = a; },
-            [&outcome](const kit::JsonError& e) { outcome.error = e; });
+        SignedRequest::send(X, {}, recordInto(outcome));
         drain();
         return outcome;
     }
@@ -76,8 +86,8 @@ TEST_F(AFHTTPRequestTest, ArraysPassQuietlyAndOtherValuesAreLoggedThenPassed) {
 TEST_F(AFHTTPRequestTest, UnreadableAnswerFailsAndIsReportedOnceAtATime) {
     transport->route("X.php", answer("text/html", "<html>oops</html>"));
     transport->holdResponses(true);
-    SignedRequest::get("X", {}, {}, nullptr, nullptr);
-    SignedRequest::get("X", {}, {}, nullptr, nullptr);
+    SignedRequest::send(X, {}, nullptr);
+    SignedRequest::send(X, {}, nullptr);
     transport->release();
     transport->release();
     drain();
@@ -111,17 +121,19 @@ TEST_F(AFHTTPRequestTest, TransportFailureReachesFailureWithoutReport) {
 TEST_F(AFHTTPRequestTest, WithoutCipherNothingIsSentAndFailureRunsLater) {
     kit::UserDefaults::standard().remove("EncryptionAlgorithm");
     transport->routeJson("X.php", {{"succeed", "1"}});
-    bool failed = false;
-    SignedRequest::get("X", {}, {}, nullptr, [&](const kit::JsonError&) { failed = true; });
-    EXPECT_FALSE(failed);  // never inside the call
+    Outcome outcome;
+    SignedRequest::send(X, {}, recordInto(outcome));
+    EXPECT_FALSE(outcome.error);  // never inside the call
     drain();
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(outcome.error);
+    EXPECT_FALSE(outcome.answer);
     EXPECT_EQ(transport->requestCount(), 0u);
 }
 
 TEST_F(AFHTTPRequestTest, QueryValuesAreEscapedOneByOneAndSignedRaw) {
+    static constexpr Endpoint query{"X", Folder::sdk, Method::get, {"a", "t", "v"}, {"a", "t"}};
     transport->routeJson("X.php", {{"succeed", "1"}});
-    SignedRequest::get("X", {{"a", "1&b=2"}, {"t", "中 文"}, {"v", "1_0_0"}}, {"1&b=2", "中 文"}, nullptr, nullptr);
+    SignedRequest::send(query, {.values = {{"a", "1&b=2"}, {"t", "中 文"}, {"v", "1_0_0"}}}, nullptr);
     drain();
     auto requests = transport->requestsTo("X.php");
     ASSERT_EQ(requests.size(), 1u);
@@ -132,8 +144,10 @@ TEST_F(AFHTTPRequestTest, QueryValuesAreEscapedOneByOneAndSignedRaw) {
 
 TEST_F(AFHTTPRequestTest, ServerGivenAddressIsSentAsGivenWithOnlyIllegalCharactersEscaped) {
     transport->routeJson("detail.php", {{"succeed", "1"}});
-    SignedRequest::getAddress("http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a b", {"7"}, nullptr,
-                              nullptr);
+    SignedRequest::send(endpoints::PRODUCT_DETAIL,
+                        {.values = {{"pn_id", "7"}, {"p_id", ""}, {"pro_no", ""}},
+                         .address = "http://shop.test/api/ios/sdk/detail.php?id=7&t=%E4%B8%AD&n=a b"},
+                        nullptr);
     drain();
     auto requests = transport->requestsTo("detail.php");
     ASSERT_EQ(requests.size(), 1u);
@@ -144,7 +158,9 @@ TEST_F(AFHTTPRequestTest, ServerGivenAddressIsSentAsGivenWithOnlyIllegalCharacte
 TEST_F(AFHTTPRequestTest, MultipartPartsAreNamedByPosition) {
     std::ofstream(kit::Paths::documentsDirectory() / "feedbackImage_2.png", std::ios::binary) << "PNGDATA";
     transport->routeJson("MESSAGE.php", {{"succeed", "1"}});
-    SignedRequest::postImages("MESSAGE", {{"u_id", "9"}}, {"9"}, {"", "feedbackImage_2.png", ""}, nullptr, nullptr);
+    SignedRequest::send(endpoints::MESSAGE,
+                        {.values = {{"u_id", "9"}, {"text", ""}}, .pictures = {"", "feedbackImage_2.png", ""}},
+                        nullptr);
     drain();
     auto requests = transport->requestsTo("MESSAGE.php");
     ASSERT_EQ(requests.size(), 1u);
@@ -156,11 +172,10 @@ TEST_F(AFHTTPRequestTest, MultipartPartsAreNamedByPosition) {
 }
 
 TEST_F(AFHTTPRequestTest, UnreadablePictureFailsInsteadOfSendingFewerPictures) {
-    bool failed = false;
-    SignedRequest::postImages("MESSAGE", {}, {}, {"missing.png", "", ""}, nullptr,
-                              [&](const kit::JsonError&) { failed = true; });
+    Outcome outcome;
+    SignedRequest::send(endpoints::MESSAGE, {.pictures = {"missing.png", "", ""}}, recordInto(outcome));
     drain();
-    EXPECT_TRUE(failed);
+    EXPECT_TRUE(outcome.error);
     EXPECT_EQ(transport->requestCount(), 0u);
 }
 

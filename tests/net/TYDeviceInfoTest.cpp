@@ -65,17 +65,15 @@ TEST_F(TYDeviceInfoTest, NetworkTypeFallsBackToWifi) {
     EXPECT_EQ(info().networkType(), "notnetwork");
 }
 
-TEST_F(TYDeviceInfoTest, DeviceQueryCarriesTheShortRunInOrderAndThePushToken) {
+TEST_F(TYDeviceInfoTest, DeviceQueryFillsTheFingerprintKeysAndThePushTokenOnly) {
     kit::UserDefaults::standard().set("apnsToken", "tok");
     DeviceQuery device;
-    Query query = device.query(DeviceQuery::shortRun());
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : query) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"udid", "idfa", "device_type", "yueyu", "phonecard", "carriername", "vpn",
-                                              "routername", "routermac", "networktype", "osversion"}));
-    EXPECT_EQ(query[5].second, "中国移动");
+    for (const char* key : {"udid", "idfa", "device_type", "yueyu", "phonecard", "carriername", "vpn", "routername",
+                            "routermac", "networktype", "osversion", "mac", "apn_token"})
+        EXPECT_TRUE(DeviceQuery::fills(key)) << key;
+    for (const char* key : {"u_id", "version", "PIN", ""}) EXPECT_FALSE(DeviceQuery::fills(key)) << key;
+    EXPECT_EQ(device["carriername"], "中国移动");
     EXPECT_EQ(device["apn_token"], "tok");
-    EXPECT_EQ(device.query(DeviceQuery::longRun())[2], (std::pair<std::string, std::string>{"apn_token", "tok"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void CNScrollView::setScrollWithFrame(kit::Rect frame) {
     scrollView_->setPagingEnabled(true);
     scrollView_->setBounces(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);
-    std::weak_ptr<CNScrollView> weakSelf = std::static_pointer_cast<CNScrollView>(shared_from_this());
+    const auto weakSelf = weakAs<CNScrollView>();
     scrollView_->onScroll = [weakSelf](kit::ScrollView&) {
         if (auto self = weakSelf.lock()) self->scrollViewDidScroll();
     };
@@ -41,7 +41,7 @@ void CNScrollView::setDataList(std::vector<std::string> names) {
 void CNScrollView::creatItemView() {
     if (itemsCount_ == 0) return;
     const kit::Rect screen = kit::Screen::main().bounds();
-    std::weak_ptr<CNScrollView> weakSelf = std::static_pointer_cast<CNScrollView>(shared_from_this());
+    const auto weakSelf = weakAs<CNScrollView>();
     for (int i = 0; i < itemsCount_; ++i) {
         auto page = ItemsView::create({i * screen.width, 0, screen.width, screen.height});
         page->bgImageView()->setImageNamed(dataList_[static_cast<size_t>(i)]);

@@ -18,6 +18,8 @@ public:
     // The return key: asks shouldReturn (nothing more happens here; screens usually resign).
     std::function<bool()> shouldReturn;
     void pressReturn() override;
+    // Sets shouldReturn to run `action` (if any), then put the keyboard away.
+    void resignOnReturn(std::function<void()> action = {});
 };
 
 }  // namespace kit
