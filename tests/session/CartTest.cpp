@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using kit::Json;
@@ -198,22 +199,18 @@ TEST_F(CartTest, ACartStoredByAnEarlierRunLoadsAndKeepsItsFormatThroughAnEdit) {
 }
 
 TEST_F(CartTest, StoredEntriesThatAreNoProductsAreNeitherShownNorEdited) {
-    struct Case {
-        const char* name;
-        Json stored;
-        size_t lines;
+    // What is stored, and how many products it holds.
+    const std::pair<Json, size_t> stored[] = {
+        {{{"p_id", "1"}}, 0},  // an object, not a list
+        {"[]", 0},             // a text
+        {Json::array({1, nullptr, {{"p_id", "1"}, {"shopNum", "2"}}, "x"}), 1},
     };
-    const Case cases[] = {
-        {"not an array", {{"p_id", "1"}}, 0},
-        {"text", "[]", 0},
-        {"numbers and nulls among the lines", Json::array({1, nullptr, {{"p_id", "1"}, {"shopNum", "2"}}, "x"}), 1},
-    };
-    for (const auto& c : cases) {
-        kit::UserDefaults::standard().set("shopCartMArr", c.stored);
-        EXPECT_EQ(Cart::shared().count(), c.lines) << c.name;
+    for (const auto& [value, products] : stored) {
+        kit::UserDefaults::standard().set("shopCartMArr", value);
+        EXPECT_EQ(Cart::shared().count(), products) << value.dump();
         Cart::shared().setShares(0, "5");
         Cart::shared().add(product("7", "100"));
-        EXPECT_EQ(Cart::shared().count(), c.lines + 1) << c.name;
-        EXPECT_EQ(kit::textOf(Cart::shared().lines()[0], "p_id"), "7") << c.name;
+        EXPECT_EQ(Cart::shared().count(), products + 1) << value.dump();
+        EXPECT_EQ(kit::textOf(Cart::shared().lines()[0], "p_id"), "7") << value.dump();
     }
 }
