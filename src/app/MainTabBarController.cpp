@@ -3,6 +3,7 @@
 #include "app/AppNotifications.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 std::shared_ptr<MainTabBarController> MainTabBarController::create() {
     return std::make_shared<MainTabBarController>();
@@ -21,8 +22,5 @@ void MainTabBarController::loadView() {
     lineView_->setHidden(isTabBarHidden());
     view()->addSubview(lineView_);
     // The line goes with the bar: it is never visible without it.
-    std::weak_ptr<kit::View> line = lineView_;
-    willSetTabBarHidden = [line](bool hidden) {
-        if (auto view = line.lock()) view->setHidden(hidden);
-    };
+    willSetTabBarHidden = kit::weakAction(lineView_, &kit::View::setHidden);
 }

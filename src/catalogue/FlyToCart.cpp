@@ -1,6 +1,7 @@
 #include "catalogue/FlyToCart.h"
 
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "session/Cart.h"
 #include "ui/YJAlertView.h"
 
@@ -18,9 +19,9 @@ void FlyToCart::start(kit::View& screenView, const kit::ImageView& picture, kit:
             flyer->setFrame(cartTab);
             flyer->setAlpha(0);
         },
-        [record = std::move(record), weakFlyer = std::weak_ptr<kit::ImageView>(flyer)] {
+        [record = std::move(record), land = kit::weakAction(flyer, &kit::View::removeFromSuperview)] {
             Cart::shared().add(record);
-            if (auto landed = weakFlyer.lock()) landed->removeFromSuperview();
+            land();
         });
     screenView.addSubview(YJAlertView::create());
 }

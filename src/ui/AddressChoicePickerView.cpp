@@ -4,6 +4,7 @@
 #include "kit/foundation/Plist.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "kit/ui/Window.h"
 #include "ui/Style.h"
 
@@ -34,24 +35,18 @@ void AddressChoicePickerView::build() {
     const auto weakSelf = weakAs<AddressChoicePickerView>();
     auto cancel = kit::Button::create({10, 5, 60, 34}, "取消");
     cancel->setTitleColor(kit::Color::gray());
-    cancel->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock()) self->dissmissBtnPress();
-    };
+    cancel->onTap = kit::weakAction(weakSelf, &AddressChoicePickerView::dissmissBtnPress);
     contentView_->addSubview(cancel);
     auto confirm = kit::Button::create({screen.width - 70, 5, 60, 34}, "确定");
     confirm->setTitleColor(Palette::headerRed());
-    confirm->onTap = [weakSelf](kit::Button& button) {
-        if (auto self = weakSelf.lock()) self->finishBtnPress(button);
-    };
+    confirm->onTap = kit::weakAction(weakSelf, &AddressChoicePickerView::finishBtnPress);
     contentView_->addSubview(confirm);
 
     pickView_ = kit::Picker::create({0, 44, screen.width, panelHeight - 44});
-    pickView_->onChange = [weakSelf](int column, int row) {
-        if (auto self = weakSelf.lock()) {
-            self->columns_.select(column, row);
-            self->reloadColumns();
-        }
-    };
+    pickView_->onChange = kit::weakAction(weakSelf, [](AddressChoicePickerView& self, int column, int row) {
+        self.columns_.select(column, row);
+        self.reloadColumns();
+    });
     contentView_->addSubview(pickView_);
 }
 
@@ -77,26 +72,19 @@ void AddressChoicePickerView::show() {
     if (!window) return;
     auto host = window->subviews().empty() ? std::static_pointer_cast<kit::View>(window) : window->subviews().front();
     host->addSubview(shared_from_this());
-    auto self = std::static_pointer_cast<AddressChoicePickerView>(shared_from_this());
-    std::weak_ptr<AddressChoicePickerView> weakSelf = self;
-    kit::View::animate(animationDuration, [weakSelf] {
-        if (auto picker = weakSelf.lock()) picker->setPanelHeight(panelHeight);
-    });
+    kit::View::animate(animationDuration, kit::weakAction(weakAs<AddressChoicePickerView>(),
+                                                          &AddressChoicePickerView::setPanelHeight, panelHeight));
 }
 
 void AddressChoicePickerView::hide() {
     const auto weakSelf = weakAs<AddressChoicePickerView>();
-    kit::View::animate(
-        animationDuration,
-        [weakSelf] {
-            if (auto picker = weakSelf.lock()) {
-                picker->setAlpha(0);
-                picker->setPanelHeight(0);
-            }
-        },
-        [weakSelf] {
-            if (auto picker = weakSelf.lock()) picker->removeFromSuperview();
-        });
+    kit::View::animate(animationDuration,
+                       kit::weakAction(weakSelf,
+                                       [](AddressChoicePickerView& picker) {
+                                           picker.setAlpha(0);
+                                           picker.setPanelHeight(0);
+                                       }),
+                       kit::weakAction(weakSelf, &kit::View::removeFromSuperview));
 }
 
 void AddressChoicePickerView::finishBtnPress(kit::Button& button) {

@@ -1,6 +1,7 @@
 #include "ui/CustomDialogView.h"
 
 #include "kit/ui/Application.h"
+#include "kit/ui/WeakAction.h"
 #include "kit/ui/Window.h"
 
 #include <limits>
@@ -60,9 +61,7 @@ void CustomDialogView::buildCard() {
         button->setTitleFont(kit::Font::bold(16));
         button->setTitleColor(i == 0 ? kit::Color::rgb(181, 29, 35) : kit::Color::rgb(100, 100, 100));
         button->setTag(buttonTagBase + static_cast<int>(i));
-        button->onTap = [weakSelf](kit::Button& pressed) {
-            if (auto self = weakSelf.lock()) self->buttonAction(pressed.tag() - buttonTagBase);
-        };
+        button->onTap = kit::weakAction(weakSelf, &CustomDialogView::buttonAction, static_cast<int>(i));
         contentView_->addSubview(button);
     }
 }
@@ -141,14 +140,11 @@ void CustomDialogView::buttonAction(int index) {
 
 void CustomDialogView::closeView() {
     auto card = contentView_;
-    std::weak_ptr<kit::View> weakSelf = shared_from_this();
     kit::View::animate(
         animationDuration,
         [card] {
             card->setAlpha(0);
             card->setTransform(kit::Transform::scale(hiddenScale));
         },
-        [weakSelf] {
-            if (auto self = weakSelf.lock()) self->removeFromSuperview();
-        });
+        kit::weakAction(weakAs<kit::View>(), &kit::View::removeFromSuperview));
 }

@@ -2,6 +2,7 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/Style.h"
 
 #include <algorithm>
@@ -42,9 +43,7 @@ std::shared_ptr<HYSegmentedControl> HYSegmentedControl::create(double originY, c
         button->setTitleFont(kit::Font::bold(13));
         button->setTag(tagBase + static_cast<int>(i));
         button->setSelected(i == 0);
-        button->onTap = [weakStrip](kit::Button& tapped) {
-            if (auto self = weakStrip.lock()) self->segmentedControlChange(tapped);
-        };
+        button->onTap = kit::weakAction(weakStrip, &HYSegmentedControl::segmentedControlChange);
         strip->scrollView_->addSubview(button);
         strip->array4Btn_.push_back(button);
     }

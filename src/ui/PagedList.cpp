@@ -3,6 +3,7 @@
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 #include "ui/Style.h"
 
 #include <utility>
@@ -31,13 +32,9 @@ void PagedList::attachRefreshControls(const std::shared_ptr<kit::ScrollView>& li
 
 void PagedList::endRefreshingOf(const std::shared_ptr<kit::ScrollView>& list) {
     // The list is held weakly: the screen that owns this bookkeeping owns the list too.
-    const std::weak_ptr<kit::ScrollView> weakList = list;
-    endHeaderRefreshing = [weakList] {
-        if (auto shown = weakList.lock()) shown->refreshHeader()->endRefreshing();
-    };
-    endFooterRefreshing = [weakList] {
-        if (auto shown = weakList.lock()) shown->loadMoreFooter()->endRefreshing();
-    };
+    endHeaderRefreshing = kit::weakAction(list, [](kit::ScrollView& shown) { shown.refreshHeader()->endRefreshing(); });
+    endFooterRefreshing =
+        kit::weakAction(list, [](kit::ScrollView& shown) { shown.loadMoreFooter()->endRefreshing(); });
 }
 
 void PagedList::merge(Outcome outcome, kit::Json& shown, const kit::Json& records) {

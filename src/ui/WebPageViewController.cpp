@@ -4,6 +4,7 @@
 #include "kit/net/CookieStore.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 WebPageViewController::WebPageViewController(std::string title, std::string address)
     : title_(std::move(title)), address_(std::move(address)) {}
@@ -12,24 +13,23 @@ void WebPageViewController::viewDidLoad() {
     view()->setBackgroundColor(pageBackground_);
     const auto weakSelf = weakAs<WebPageViewController>();
     header_ = ScreenHeader::create(title_);
-    header_->backButton()->onTap = [weakSelf](kit::Button&) {
-        if (auto self = weakSelf.lock()) self->leftItemClick();
-    };
+    header_->backButton()->onTap = kit::weakAction(weakSelf, &WebPageViewController::leftItemClick);
     view()->addSubview(header_);
 
     const kit::Rect screen = kit::Screen::main().bounds();
     myWebView_ = kit::WebView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
     myWebView_->setBackgroundColor(kit::Color::clear());
-    myWebView_->onStartLoad = [weakSelf](kit::WebView&) {
-        if (auto self = weakSelf.lock()) self->myIndicatorView_->startAnimating();
-    };
-    myWebView_->onFinishLoad = [weakSelf](kit::WebView&) {
-        if (auto self = weakSelf.lock()) self->myIndicatorView_->stopAnimating();
+    myWebView_->onStartLoad =
+        kit::weakAction(weakSelf, [](WebPageViewController& self) { self.myIndicatorView_->startAnimating(); });
+    const auto stopIndicator =
+        kit::weakAction(weakSelf, [](WebPageViewController& self) { self.myIndicatorView_->stopAnimating(); });
+    myWebView_->onFinishLoad = [stopIndicator](kit::WebView&) {
+        stopIndicator();
         kit::CookieStore::shared().deleteAll();
     };
-    myWebView_->onFailLoad = [weakSelf](kit::WebView&, const std::string& error) {
+    myWebView_->onFailLoad = [stopIndicator](kit::WebView&, const std::string& error) {
         kit::log("发生错误！{}", error);
-        if (auto self = weakSelf.lock()) self->myIndicatorView_->stopAnimating();
+        stopIndicator();
     };
     view()->addSubview(myWebView_);
     myIndicatorView_ = LoadingView::create();

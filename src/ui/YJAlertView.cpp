@@ -3,6 +3,7 @@
 #include "kit/foundation/RunLoop.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 #include <limits>
 
@@ -34,16 +35,14 @@ std::shared_ptr<YJAlertView> YJAlertView::create(std::string title) {
     box->setFrame({screen.midX() - width / 2, screen.midY() - height / 2, width, height});
     toast->alertView_ = box;
 
-    std::weak_ptr<YJAlertView> weakToast = toast;
-    toast->hideTimer_ = kit::RunLoop::main().after(hideStart, [weakToast] {
-        if (auto self = weakToast.lock()) self->alertView_->animateKeyframeScale(0.5, {1, 1.2, 1, 0.8, 0.6, 0.4, 0.1});
-    });
-    toast->removeTimer_ = kit::RunLoop::main().after(lifetime, [weakToast] {
-        if (auto self = weakToast.lock()) {
-            self->alertView_->setHidden(true);
-            self->alertView_->removeFromSuperview();
-            self->removeFromSuperview();
-        }
-    });
+    toast->hideTimer_ =
+        kit::RunLoop::main().after(hideStart, kit::weakAction(toast, [](YJAlertView& self) {
+                                       self.alertView_->animateKeyframeScale(0.5, {1, 1.2, 1, 0.8, 0.6, 0.4, 0.1});
+                                   }));
+    toast->removeTimer_ = kit::RunLoop::main().after(lifetime, kit::weakAction(toast, [](YJAlertView& self) {
+                                                         self.alertView_->setHidden(true);
+                                                         self.alertView_->removeFromSuperview();
+                                                         self.removeFromSuperview();
+                                                     }));
     return toast;
 }

@@ -14,8 +14,7 @@ void BaskViewController::viewWillAppear(bool) {
 void BaskViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::postsBackground());
     auto header = ScreenHeader::create("晒单");
-    header->backButton()->onTap = kit::weakAction(std::static_pointer_cast<BaskViewController>(shared_from_this()),
-                                             &BaskViewController::leftItemClick);
+    header->backButton()->onTap = kit::weakAction(weakAs<BaskViewController>(), &BaskViewController::leftItemClick);
     view()->addSubview(header);
 }
 

@@ -16,8 +16,8 @@ void UserDetailsViewController::viewWillAppear(bool) {
 void UserDetailsViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::screenBackground());
     auto header = ScreenHeader::create("TA的个人中心");
-    header->backButton()->onTap = kit::weakAction(std::static_pointer_cast<UserDetailsViewController>(shared_from_this()),
-                                             &UserDetailsViewController::leftItemClick);
+    header->backButton()->onTap =
+        kit::weakAction(weakAs<UserDetailsViewController>(), &UserDetailsViewController::leftItemClick);
     view()->addSubview(header);
 }
 

@@ -42,17 +42,26 @@ TEST(WeakActionTest, CallsTheMemberWithBoundValuesBeforeTheCallersArguments) {
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"tapped", "tapped", "answered a", "page 2 b", "lambda c"}));
 }
 
-TEST(WeakActionTest, NeitherKeepsTheTargetAliveNorRunsOnceItIsGone) {
+TEST(WeakActionTest, RunsOnlyWhileTheTargetAndEveryBoundWeakPointerLiveAndKeepsNoneAlive) {
     auto screen = std::make_shared<Screen>();
+    auto field = std::make_shared<kit::Button>();
     std::weak_ptr<Screen> watch = screen;
-    int ran = 0;
-    auto action = kit::weakAction(
-        screen, [&ran](Screen&, const std::string&) { ++ran; }, std::string("bound"));
-    action();
+    std::vector<std::string> ran;
+    auto withField = kit::weakAction(
+        screen,
+        [&ran](Screen&, kit::Button& button, const std::string& text) {
+            ran.push_back(std::string(button.kind()) + text);
+        },
+        std::weak_ptr<kit::Button>(field), std::string(" bound"));
+    auto plain = kit::weakAction(screen, [&ran](Screen&) { ran.push_back("plain"); });
+    withField();
+    plain();
+    field.reset();
+    withField();  // its field is gone
     screen.reset();
     EXPECT_TRUE(watch.expired());
-    action();
-    EXPECT_EQ(ran, 1);
+    plain();  // its screen is gone
+    EXPECT_EQ(ran, (std::vector<std::string>{"Button bound", "plain"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/guide/ItemsView.h"
 #include "kit/foundation/Log.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 #include <cmath>
 
@@ -21,12 +22,8 @@ void CNScrollView::setScrollWithFrame(kit::Rect frame) {
     scrollView_->setBounces(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     const auto weakSelf = weakAs<CNScrollView>();
-    scrollView_->onScroll = [weakSelf](kit::ScrollView&) {
-        if (auto self = weakSelf.lock()) self->scrollViewDidScroll();
-    };
-    scrollView_->onDidEndDecelerating = [weakSelf](kit::ScrollView&) {
-        if (auto self = weakSelf.lock()) self->scrollViewDidEndDecelerating();
-    };
+    scrollView_->onScroll = kit::weakAction(weakSelf, &CNScrollView::scrollViewDidScroll);
+    scrollView_->onDidEndDecelerating = kit::weakAction(weakSelf, &CNScrollView::scrollViewDidEndDecelerating);
     addSubview(scrollView_);
 }
 
@@ -48,21 +45,17 @@ void CNScrollView::creatItemView() {
         page->index = i;
         page->setTag(page->index + pageTagBase);
         if (i == itemsCount_ - 1) {
-            page->addTapRecognizer([weakSelf] {
-                if (auto self = weakSelf.lock()) self->itemsClick();
-            });
+            page->addTapRecognizer(kit::weakAction(weakSelf, &CNScrollView::itemsClick));
         }
         scrollView_->addSubview(page);
     }
     pageControl_ = kit::PageControl::create({0, screen.height - 20, screen.width, 20});
     pageControl_->setNumberOfPages(itemsCount_);
     pageControl_->setCurrentPage(0);
-    pageControl_->addTapRecognizer([weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->pageControl_->setCurrentPage(self->pageControl_->currentPage() + 1);
-            self->valueChange();
-        }
-    });
+    pageControl_->addTapRecognizer(kit::weakAction(weakSelf, [](CNScrollView& self) {
+        self.pageControl_->setCurrentPage(self.pageControl_->currentPage() + 1);
+        self.valueChange();
+    }));
     scrollView_->addSubview(pageControl_);
 }
 

@@ -3,15 +3,13 @@
 #include "app/guide/CNScrollView.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 #include <memory>
 
 void FirstLaunchGuide::attach(MainTabBarController& tabs) {
     // The hook lives in the tab shell, so it holds the shell weakly.
-    tabs.showGuidePage = [weakTabs = std::weak_ptr<MainTabBarController>(
-                              std::static_pointer_cast<MainTabBarController>(tabs.shared_from_this()))] {
-        if (auto shown = weakTabs.lock()) showGuidePage(*shown);
-    };
+    tabs.showGuidePage = kit::weakAction(tabs.weakAs<MainTabBarController>(), &FirstLaunchGuide::showGuidePage);
 }
 
 void FirstLaunchGuide::showGuidePage(MainTabBarController& tabs) {
@@ -24,9 +22,7 @@ void FirstLaunchGuide::showGuidePage(MainTabBarController& tabs) {
     std::vector<std::string> names;
     for (int i = 1; i <= 4; ++i) names.push_back(prefix + std::to_string(i));
     auto guide = CNScrollView::create(screen);
-    guide->onLastItem = [weakGuide = std::weak_ptr<CNScrollView>(guide)] {
-        if (auto shown = weakGuide.lock()) shown->removeFromSuperview();
-    };
+    guide->onLastItem = kit::weakAction(guide, &kit::View::removeFromSuperview);
     guide->setBackgroundColor(kit::Color::white());
     guide->setDataList(std::move(names));
     tabs.view()->addSubview(guide);
