@@ -49,6 +49,17 @@ TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
     }
 }
 
+TEST(AutomationCommand, DragReadsWhereTheFingerStartsAndHowFarItMoves) {
+    std::string error;
+    auto command = AutomationCommand::parse("drag 187.5 560  0 -72", error);
+    ASSERT_TRUE(command) << error;
+    EXPECT_EQ(command->kind, Kind::Drag);
+    EXPECT_EQ(command->x, 187.5);
+    EXPECT_EQ(command->y, 560);
+    EXPECT_EQ(command->dx, 0);
+    EXPECT_EQ(command->dy, -72);
+}
+
 TEST(AutomationCommand, RejectsMalformedLinesWithAReason) {
     const char* cases[] = {
         "",
@@ -71,6 +82,11 @@ TEST(AutomationCommand, RejectsMalformedLinesWithAReason) {
         "scroll 1 nan",
         "scroll 1 inf",
         "scroll 1 2px",
+        "drag",
+        "drag 1 2 3",
+        "drag 1 2 3 4 5",
+        "drag 1 2 3 down",
+        "drag 1 nan 3 4",
         "wait",
         "wait -1",
         "wait 601",

@@ -10,6 +10,7 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/TextField.h"
@@ -125,6 +126,29 @@ TEST_F(DriverFixture, ScrollsTabsAndGoesBack) {
     EXPECT_EQ(tabs->selectedIndex(), 1);
     EXPECT_EQ(run("tab 2")["ok"], false);
     EXPECT_EQ(tabs->selectedIndex(), 1) << "a refused tab changes nothing";
+}
+
+TEST_F(DriverFixture, PickerRowsInSightAreReadTappedAndDragged) {
+    // A picker over the foot of the list, clear of the tab bar.
+    auto picker = kit::Picker::create({0, 470, 375, 144});
+    picker->setColumns({{"北京", "天津", "河北", "山西", "内蒙古"}, {"东城区", "西城区"}});
+    home->topViewController()->view()->addSubview(picker);
+    std::vector<std::string> texts = run("dump")["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "天津"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "山西"), texts.end()) << "out of sight";
+
+    EXPECT_EQ(run("tap 天津")["ok"], true);
+    EXPECT_EQ(picker->selectedRow(0), 1);
+    EXPECT_EQ(run("tap 河北")["ok"], true) << "in sight once the column turned";
+    EXPECT_EQ(picker->selectedRow(0), 2);
+    EXPECT_EQ(run("drag 90 540 0 108")["ok"], true);
+    EXPECT_EQ(picker->selectedRow(0), 0);
+    EXPECT_EQ(run("drag 280 540 0 -36")["ok"], true);
+    EXPECT_EQ(picker->selectedRow(1), 1);
+
+    EXPECT_EQ(run("drag 100 300 0 -50")["ok"], true) << "the list under the finger scrolls";
+    EXPECT_EQ(list->contentOffset().y, 50);
+    EXPECT_EQ(run("drag 100 900 0 -50")["ok"], false) << "off the screen";
 }
 
 TEST_F(DriverFixture, SnapshotWritesTheWindowOrSaysWhyNot) {

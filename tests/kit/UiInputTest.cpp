@@ -12,6 +12,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Keyboard.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/TextView.h"
 #include "kit/ui/Window.h"
@@ -206,3 +207,50 @@ TEST(Touches, HiddenTransparentRefusingAndDisabledViewsAreNotTapped) {
         EXPECT_EQ(taps, 0) << c.name;
     }
 }
+
+namespace {
+
+// A picker 216 points high: its selected rows sit in the band 90..126, two rows in sight on
+// either side.
+struct PickerTouches : ::testing::Test {
+    std::shared_ptr<kit::Picker> picker = kit::Picker::create({0, 0, 300, 216});
+    std::vector<std::pair<int, int>> changes;  // column, row
+
+    void SetUp() override {
+        picker->setColumns({{"甲", "乙", "丙", "丁", "戊", "己"}, {"一", "二"}});
+        picker->onChange = [this](int column, int row) { changes.emplace_back(column, row); };
+    }
+};
+
+TEST_F(PickerTouches, ATapOnARowInSightSpinsItsColumnThere) {
+    EXPECT_EQ(picker->rowFrame(0, 0), (kit::Rect{0, 90, 150, 36}));
+    EXPECT_EQ(picker->shownRows().size(), 3u + 2u) << "rows 0..2 of the first column, both of the second";
+    EXPECT_TRUE(picker->handleTap({75, 90 + 2 * 36 + 5}));
+    EXPECT_EQ(picker->selectedRow(0), 2);
+    EXPECT_TRUE(picker->handleTap({75, 100})) << "the selected row takes the tap and changes nothing";
+    EXPECT_TRUE(picker->handleTap({225, 90 + 36 + 1}));
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 2}, {1, 1}}));
+    EXPECT_FALSE(picker->handleTap({400, 100}));
+}
+
+TEST_F(PickerTouches, ADragSpinsTheColumnUnderTheFingerOneRowPerRowHeightWithinItsRows) {
+    const struct {
+        double x, fingerDy;
+        int column, row;
+    } drags[] = {
+        {10, -72, 0, 2},    // up two rows
+        {10, -50, 0, 3},    // 50 points is nearer one row than two
+        {10, -1000, 0, 5},  // no further than the last row
+        {10, 1000, 0, 0},   // nor before the first
+        {290, -20, 1, 1},   // the second column
+    };
+    for (const auto& drag : drags) {
+        picker->userDrag({drag.x, 100}, drag.fingerDy);
+        EXPECT_EQ(picker->selectedRow(drag.column), drag.row) << drag.fingerDy;
+    }
+    const size_t seen = changes.size();
+    picker->userDrag({10, 100}, 10);
+    EXPECT_EQ(changes.size(), seen) << "less than half a row moves nothing";
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
@@ -100,6 +101,31 @@ TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     EXPECT_EQ(taps, 1) << "a click taps; the drag does not";
     EXPECT_EQ(list->contentOffset().y, 120) << "the content followed the finger";
     EXPECT_EQ(field->text(), "ab");
+    kit::Application::shared().reset();
+}
+
+TEST(DesktopShell, DraggingOrClickingAPickerSpinsIt) {
+    auto window = kit::Window::create();
+    auto screen = std::make_shared<kit::ViewController>();
+    window->setRootViewController(screen);
+    auto picker = kit::Picker::create({0, 500, 375, 144});
+    picker->setColumns({{"北京", "天津", "河北", "山西", "内蒙古"}});
+    screen->view()->addSubview(picker);
+    window->makeKeyAndVisible();
+    auto shell = openShell(window);
+
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 570);  // three rows up
+    mouse(SDL_MOUSEMOTION, 100, 530);
+    mouse(SDL_MOUSEMOTION, 100, 462);
+    mouse(SDL_MOUSEBUTTONUP, 100, 462);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 520);  // a click on the row above the band
+    mouse(SDL_MOUSEBUTTONUP, 100, 520);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    shell->run();
+
+    EXPECT_EQ(picker->selectedRow(0), 2);
     kit::Application::shared().reset();
 }
 

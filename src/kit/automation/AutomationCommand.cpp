@@ -105,6 +105,21 @@ std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line,
         command.dy = *dy;
         return command;
     }
+    if (name == "drag") {
+        std::vector<double> numbers;
+        for (auto word : arguments)
+            if (auto number = finiteNumber(word)) numbers.push_back(*number);
+        if (arguments.size() != 4 || numbers.size() != 4) {
+            error = "usage: drag X Y DX DY (numbers)";
+            return std::nullopt;
+        }
+        command.kind = Kind::Drag;
+        command.x = numbers[0];
+        command.y = numbers[1];
+        command.dx = numbers[2];
+        command.dy = numbers[3];
+        return command;
+    }
     if (name == "wait") {
         std::optional<double> seconds = arguments.size() == 1 ? finiteNumber(arguments[0]) : std::nullopt;
         if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds) {

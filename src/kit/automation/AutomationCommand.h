@@ -14,6 +14,7 @@ struct AutomationCommand {
         TapId,       // tap #ID         (text = ID)
         Type,        // type TEXT       (text = TEXT)
         Scroll,      // scroll DX DY
+        Drag,        // drag X Y DX DY
         Pull,        // pull
         Wait,        // wait SECONDS
         Snapshot,    // snapshot FILE   (text = FILE)
@@ -30,6 +31,8 @@ struct AutomationCommand {
 
     Kind kind = Kind::Dump;
     std::string text;
+    double x = 0;
+    double y = 0;
     double dx = 0;
     double dy = 0;
     double seconds = 0;

@@ -12,6 +12,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TabBarController.h"
@@ -39,19 +40,6 @@ std::shared_ptr<NavigationController> currentStack(const Window& window) {
     std::shared_ptr<ViewController> shown = window.rootViewController();
     if (auto tabBar = tabs(window)) shown = tabBar->selectedViewController();
     return std::dynamic_pointer_cast<NavigationController>(shown);
-}
-
-// The innermost vertically scrolling view under the screen's middle.
-std::shared_ptr<ScrollView> mainScrollView(Window& window, bool vertical) {
-    Rect bounds = window.bounds();
-    for (auto view = window.hitTest(bounds.center()); view; view = view->superview()) {
-        auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
-        if (!scroll || !scroll->isScrollEnabled()) continue;
-        Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
-        if (vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader()) : high.x > low.x)
-            return scroll;
-    }
-    return nullptr;
 }
 
 // Where a person sees `view`: shown, inside the window and not cut away by a clipping ancestor.
@@ -85,11 +73,39 @@ Json tapped(const std::shared_ptr<View>& view, const std::string& what) {
     return answer;
 }
 
+// The rows of the pickers on screen that a person can read, with where they are on screen.
+std::vector<std::pair<std::string, Rect>> pickerRows(Window& window) {
+    std::vector<std::pair<std::string, Rect>> rows;
+    auto root = std::static_pointer_cast<View>(window.shared_from_this());
+    for (const auto& picker : test::findAllOf<Picker>(root)) {
+        if (!isOnScreen(*picker, window)) continue;
+        for (const auto& shown : picker->shownRows())
+            rows.emplace_back(picker->rows(shown.column)[static_cast<size_t>(shown.row)],
+                              picker->convertRect(shown.frame, nullptr));
+    }
+    return rows;
+}
+
 Json tapText(Window& window, const std::string& text) {
     auto view = frontMost(window, [&](const View& v) { return test::shownText(v) == text; });
     if (!view)
         view = frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
-    return tapped(view, text);
+    if (view) return tapped(view, text);
+    // A row in sight on a picker: the finger lands on it and the picker spins there.
+    for (const auto& [row, frame] : pickerRows(window)) {
+        if (row != text || !window.sendTap(frame.center())) continue;
+        Json answer = ok();
+        answer["kind"] = "Picker";
+        answer["frame"] = frameJson(frame);
+        return answer;
+    }
+    return tapped(nullptr, text);
+}
+
+Json drag(Window& window, Point start, Point delta) {
+    if (!window.bounds().contains(start)) return failure("the drag starts outside the screen");
+    if (!window.sendDrag(start, delta)) return failure("nothing under the finger moves");
+    return ok();
 }
 
 Json tapIdentifier(Window& window, const std::string& id) {
@@ -112,7 +128,7 @@ Json typeText(const std::string& text) {
 }
 
 Json scroll(Window& window, double dx, double dy) {
-    auto view = mainScrollView(window, dy != 0 || dx == 0);
+    auto view = window.scrollViewAt(window.bounds().center(), dy != 0 || dx == 0);
     if (!view) return failure("nothing to scroll");
     view->userDrag({-dx, -dy});
     Json answer = ok();
@@ -121,7 +137,7 @@ Json scroll(Window& window, double dx, double dy) {
 }
 
 Json pull(Window& window) {
-    auto view = mainScrollView(window, true);
+    auto view = window.scrollViewAt(window.bounds().center(), true);
     if (!view || !view->refreshHeader()) return failure("nothing to pull");
     test::pullToRefresh(view);
     return ok();
@@ -149,6 +165,7 @@ Json dump(Window& window) {
     for (const auto& view :
          test::findAll(root, [&](const View& v) { return !test::shownText(v).empty() && isOnScreen(v, window); }))
         texts.push_back(test::shownText(*view));
+    for (const auto& row : pickerRows(window)) texts.push_back(row.first);
     if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
     answer["texts"] = std::move(texts);
@@ -190,6 +207,8 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
             return scroll(*window, command.dx, command.dy);
         case Kind::Pull:
             return pull(*window);
+        case Kind::Drag:
+            return drag(*window, {command.x, command.y}, {command.dx, command.dy});
         case Kind::Snapshot:
             if (!Painter(2).snapshot(*window, command.text)) return failure("cannot write " + command.text);
             return ok();

@@ -21,7 +21,6 @@ const Color kBadgeRed = Color::rgb(255, 59, 48);
 const Color kTabTitleGrey = Color::rgb(146, 146, 146);
 constexpr double kDotSize = 7;
 constexpr double kDotGap = 9;
-constexpr double kPickerRowHeight = 36;
 
 void paintBadge(cairo_t* cr, const std::string& badge, Rect box) {
     TextLayout::Style style;
@@ -82,19 +81,18 @@ void IndicatorPainter::paintSpinner(cairo_t* cr, const ActivityIndicator& spinne
 }
 
 // Each column shows its selected row in the middle between two rules, its neighbours fading
-// above and below.
+// above and below, where the picker says they are.
 void IndicatorPainter::paintPicker(cairo_t* cr, const Picker& picker, Rect box) {
     int columns = picker.numberOfColumns();
     if (columns <= 0) return;
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
-    double middle = box.midY() - kPickerRowHeight / 2;
+    double middle = box.midY() - Picker::rowHeight / 2;
     Color rule = Color::black(0.15);
     Shapes::fill(cr, {box.x, middle, box.width, 0.5}, 0, rule);
-    Shapes::fill(cr, {box.x, middle + kPickerRowHeight, box.width, 0.5}, 0, rule);
-    double columnWidth = box.width / columns;
-    int reach = static_cast<int>(box.height / 2 / kPickerRowHeight) + 1;
+    Shapes::fill(cr, {box.x, middle + Picker::rowHeight, box.width, 0.5}, 0, rule);
+    int reach = static_cast<int>(box.height / 2 / Picker::rowHeight) + 1;
     for (int column = 0; column < columns; ++column) {
         const auto& rows = picker.rows(column);
         int selected = picker.selectedRow(column);
@@ -105,9 +103,9 @@ void IndicatorPainter::paintPicker(cairo_t* cr, const Picker& picker, Rect box) 
             style.font = Font::system(offset == 0 ? 18 : 15);
             style.color = Color::black(offset == 0 ? 1.0 : std::max(0.15, 0.5 - 0.12 * std::abs(offset)));
             style.alignment = TextAlignment::Center;
+            Rect place = picker.rowFrame(row, column);
             TextPainter::paint(cr, rows[row], nullptr, style,
-                               {box.x + column * columnWidth + 4, middle + offset * kPickerRowHeight, columnWidth - 8,
-                                kPickerRowHeight});
+                               {box.x + place.x + 4, box.y + place.y, place.width - 8, place.height});
         }
     }
     cairo_restore(cr);

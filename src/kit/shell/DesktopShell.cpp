@@ -12,6 +12,7 @@
 #include "kit/render/Painter.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/Keyboard.h"
+#include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextInput.h"
 #include "kit/ui/Window.h"
@@ -127,26 +128,14 @@ double DesktopShell::redrawIfNeeded() {
 
 Point DesktopShell::toPoints(int x, int y) const { return {x / scale_, y / scale_}; }
 
-std::shared_ptr<ScrollView> DesktopShell::scrollViewAt(Point point, bool vertical) const {
-    for (auto view = window_->hitTest(point); view; view = view->superview()) {
-        auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
-        if (!scroll || !scroll->isScrollEnabled()) continue;
-        Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
-        bool canMove =
-            vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader()) : high.x > low.x;
-        if (canMove) return scroll;
-    }
-    return nullptr;
-}
-
-void DesktopShell::pressed(Point point) { touch_ = Touch{point, false, {}, {}}; }
+void DesktopShell::pressed(Point point) { touch_ = Touch{point, false, {}, {}, window_->pickerAt(point) != nullptr}; }
 
 void DesktopShell::moved(Point point) {
     if (!touch_) return;
     double dx = point.x - touch_->start.x, dy = point.y - touch_->start.y;
     if (!touch_->dragging) {
         if (std::hypot(dx, dy) < kTapSlop) return;
-        auto scroll = scrollViewAt(touch_->start, std::abs(dy) >= std::abs(dx));
+        auto scroll = touch_->onPicker ? nullptr : window_->scrollViewAt(touch_->start, std::abs(dy) >= std::abs(dx));
         touch_->dragging = true;
         touch_->scrollView = scroll;
         if (scroll) touch_->startOffset = scroll->contentOffset();
@@ -164,16 +153,24 @@ void DesktopShell::released(Point point) {
         window_->sendTap(point);
         return;
     }
-    if (auto scroll = touch.scrollView.lock()) {
+    const Point delta{point.x - touch.start.x, point.y - touch.start.y};
+    if (touch.onPicker) {
+        window_->sendDrag(touch.start, delta);
+    } else if (auto scroll = touch.scrollView.lock()) {
         scroll->setContentOffset(touch.startOffset);
-        scroll->userDrag({point.x - touch.start.x, point.y - touch.start.y});
+        scroll->userDrag(delta);
     }
 }
 
 void DesktopShell::wheel(double dx, double dy) {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
-    auto scroll = scrollViewAt(toPoints(x, y), dy != 0);
+    // A notch over a picker turns it by one row.
+    if (window_->pickerAt(toPoints(x, y)) && dy != 0) {
+        window_->sendDrag(toPoints(x, y), {0, dy > 0 ? Picker::rowHeight : -Picker::rowHeight});
+        return;
+    }
+    auto scroll = window_->scrollViewAt(toPoints(x, y), dy != 0);
     if (!scroll) return;
     Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
     Point offset = scroll->contentOffset();

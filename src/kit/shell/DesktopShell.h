@@ -42,7 +42,6 @@ private:
     // Paints when something changed; answers the seconds until a frame is due again.
     double redrawIfNeeded();
     Point toPoints(int x, int y) const;
-    std::shared_ptr<ScrollView> scrollViewAt(Point point, bool vertical) const;
     void pressed(Point point);
     void moved(Point point);
     void released(Point point);
@@ -66,6 +65,7 @@ private:
         bool dragging = false;
         std::weak_ptr<ScrollView> scrollView;
         Point startOffset;
+        bool onPicker = false;  // the finger spins the picker under it once lifted
     };
     std::optional<Touch> touch_;
 };

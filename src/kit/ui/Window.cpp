@@ -1,7 +1,12 @@
 #include "kit/ui/Window.h"
 
 #include "kit/ui/Application.h"
+#include "kit/ui/Picker.h"
+#include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/ScrollView.h"
+
+#include <cmath>
 
 namespace kit {
 
@@ -43,6 +48,37 @@ bool Window::sendTap(Point point) {
     for (auto view = hitTest(point); view; view = view->superview())
         if (view->handleTap(view->convertPointFrom(point, nullptr))) return true;
     return false;
+}
+
+std::shared_ptr<Picker> Window::pickerAt(Point point) {
+    for (auto view = hitTest(point); view; view = view->superview()) {
+        if (auto picker = std::dynamic_pointer_cast<Picker>(view)) return picker;
+        if (std::dynamic_pointer_cast<ScrollView>(view)) return nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ScrollView> Window::scrollViewAt(Point point, bool vertical) {
+    for (auto view = hitTest(point); view; view = view->superview()) {
+        auto scroll = std::dynamic_pointer_cast<ScrollView>(view);
+        if (!scroll || !scroll->isScrollEnabled()) continue;
+        Point low = scroll->minContentOffset(), high = scroll->maxContentOffset();
+        if (vertical ? (high.y > low.y || scroll->alwaysBounceVertical() || scroll->refreshHeader()) : high.x > low.x)
+            return scroll;
+    }
+    return nullptr;
+}
+
+bool Window::sendDrag(Point start, Point delta) {
+    auto keep = shared_from_this();
+    if (auto picker = pickerAt(start)) {
+        picker->userDrag(picker->convertPointFrom(start, nullptr), delta.y);
+        return true;
+    }
+    auto scroll = scrollViewAt(start, std::abs(delta.y) >= std::abs(delta.x));
+    if (!scroll) return false;
+    scroll->userDrag(delta);
+    return true;
 }
 
 std::vector<std::shared_ptr<View>> Window::overlays() const {

@@ -12,6 +12,9 @@ namespace kit {
 // The root of what is on screen: the root screen's view, and above it dialogs and presented
 // screens. displayGeneration() grows on every visible change inside, so a shell redraws only
 // when it moved (or while Animator::isAnimating()).
+class Picker;
+class ScrollView;
+
 class Window : public View {
 public:
     explicit Window(Rect frame);
@@ -32,6 +35,15 @@ public:
     // What a finger lifting at `point` (window coordinates) does: offered to the view under it,
     // then to its ancestors, until one uses it. Answers whether one did.
     bool sendTap(Point point);
+    // What a finger put down at `start` and moved by `delta` does once lifted: the picker under
+    // it spins, else the innermost scroll view under it that moves that way scrolls. Answers
+    // whether one did.
+    bool sendDrag(Point start, Point delta);
+    // The picker a finger at `point` would spin: one under it, unless a scroll view lies between.
+    std::shared_ptr<Picker> pickerAt(Point point);
+    // The innermost scroll view under `point` that can move vertically (or sideways), a short
+    // list with a refresh header or that always bounces included.
+    std::shared_ptr<ScrollView> scrollViewAt(Point point, bool vertical);
     // Views above the root screen's view (dialogs, sheets, presented screens), bottom first.
     std::vector<std::shared_ptr<View>> overlays() const;
 
