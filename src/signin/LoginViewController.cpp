@@ -88,7 +88,7 @@ void LoginViewController::loginButtonClick() {
     if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("请输入正确的密码");
-    if (AccountInput::hasForbiddenPasswordCharacter(password))
+    if (AccountInput::hasForbiddenCharacter(password))
         return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (isRequest_) return;
     beginRequest();

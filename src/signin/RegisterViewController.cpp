@@ -100,7 +100,7 @@ void RegisterViewController::registerButtonClick() {
     if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
-    if (AccountInput::hasForbiddenPasswordCharacter(password))
+    if (AccountInput::hasForbiddenCharacter(password))
         return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (!isAgreeProtocol_) return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
     if (isRequest_) return;

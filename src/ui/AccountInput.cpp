@@ -21,8 +21,8 @@ std::string AccountInput::limitedAfterEdit(std::string_view text, size_t limit) 
     return std::string(text.substr(0, end));
 }
 
-bool AccountInput::hasForbiddenPasswordCharacter(std::string_view password) {
-    return password.find_first_of("& '%\"+") != std::string_view::npos;
+bool AccountInput::hasForbiddenCharacter(std::string_view text) {
+    return text.find_first_of("& '%\"+") != std::string_view::npos;
 }
 
 size_t AccountInput::characterCount(std::string_view text) {

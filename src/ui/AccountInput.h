@@ -21,8 +21,9 @@ public:
     // one per edit, so typing stops at the limit.
     static std::string limitedAfterEdit(std::string_view text, size_t limit);
 
-    // True when the password holds "&", a space, "'", "%", a double quote or "+".
-    static bool hasForbiddenPasswordCharacter(std::string_view password);
+    // True when the text holds "&", a space, "'", "%", a double quote or "+": the characters a
+    // password, a delivery name or a street address may not hold.
+    static bool hasForbiddenCharacter(std::string_view text);
 
     // Characters (code points) of a UTF-8 text.
     static size_t characterCount(std::string_view text);

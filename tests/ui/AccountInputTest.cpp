@@ -38,7 +38,7 @@ TEST(AccountInput, OneCharacterIsRemovedPerEditPastTheLimit) {
 
 TEST(AccountInput, PasswordCharactersThatBreakAQuery) {
     for (const char* bad : {"abc&def", "abc def", "abc'def", "abc%def", "abc\"def", "abc+def"})
-        EXPECT_TRUE(AccountInput::hasForbiddenPasswordCharacter(bad)) << bad;
+        EXPECT_TRUE(AccountInput::hasForbiddenCharacter(bad)) << bad;
     for (const char* good : {"abcdef", "a#b=c!", "密码123456"})
-        EXPECT_FALSE(AccountInput::hasForbiddenPasswordCharacter(good)) << good;
+        EXPECT_FALSE(AccountInput::hasForbiddenCharacter(good)) << good;
 }

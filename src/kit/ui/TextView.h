@@ -16,6 +16,9 @@ public:
     std::string_view kind() const override { return "TextView"; }
 
     void pressReturn() override;
+    // Sets shouldChangeCharacters so that a typed line break (the return key too) puts the
+    // keyboard away instead of going into the text; every other edit is allowed.
+    void resignOnReturn();
 };
 
 }  // namespace kit
