@@ -28,11 +28,8 @@ private:
     DeviceQuery device_;  // read once, so the query and the sign carry the same fingerprint
 };
 
-std::string addressOf(const Endpoint& endpoint, ValueSource& values) {
-    std::string address = ServerHosts::apiHost();
-    address += endpoint.folder == Folder::sdk ? "/api/ios/sdk/" : "/api/ios/system/";
-    address += endpoint.name;
-    address += ".php";
+std::string queryAddress(const Endpoint& endpoint, ValueSource& values) {
+    std::string address = SignedRequest::addressOf(endpoint.folder, endpoint.name);
     char separator = '?';
     for (std::string_view key : endpoint.queryKeys) {
         address += separator;
@@ -53,6 +50,14 @@ std::string signedText(const Endpoint& endpoint, const RequestInput& input, Valu
 
 }  // namespace
 
+std::string SignedRequest::addressOf(Folder folder, std::string_view name) {
+    std::string address = ServerHosts::apiHost();
+    address += folder == Folder::sdk ? "/api/ios/sdk/" : "/api/ios/system/";
+    address += name;
+    address += ".php";
+    return address;
+}
+
 std::optional<std::string> SignedRequest::signingKey() {
     kit::Json cipher = kit::UserDefaults::standard().object("EncryptionAlgorithm");
     if (cipher.is_null()) return std::nullopt;
@@ -69,7 +74,7 @@ std::variant<ReadyRequest, NotBuilt> SignedRequest::build(const Endpoint& endpoi
     ReadyRequest request;
     request.method = endpoint.method;
     request.address =
-        escapeAddress(endpoint.method == Method::serverAddress ? input.address : addressOf(endpoint, values));
+        escapeAddress(endpoint.method == Method::serverAddress ? input.address : queryAddress(endpoint, values));
     request.sign = TYSignUtil::md5String(signedText(endpoint, input, values) + *key);
     if (endpoint.method == Method::postJson) request.body = input.body;
     if (endpoint.method == Method::postMultipart) request.pictures = input.pictures;

@@ -60,6 +60,9 @@ public:
     // the failure (at once, without reaching the network, when the request could not be built).
     static void send(const Endpoint& endpoint, const RequestInput& input, Completion done);
 
+    // The API host's address of NAME.php in the folder, without a query: also where the payment
+    // services send their notices of paid orders.
+    static std::string addressOf(Folder folder, std::string_view name);
     // The decoded key of the stored cipher; none when no cipher is stored.
     static std::optional<std::string> signingKey();
 };

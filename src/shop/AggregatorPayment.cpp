@@ -1,6 +1,6 @@
 #include "shop/AggregatorPayment.h"
 
-#include "net/ServerHosts.h"
+#include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "shop/WalletPayment.h"
@@ -10,8 +10,8 @@ kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, cons
     kit::AggregatorOrder order;
     order.appId = AppConfig::paymentKey("IapppayAppID");
     order.merchantPrivateKey = AppConfig::paymentKey("IapppayPrivateKey");
-    order.notifyURL = ServerHosts::apiHost() + (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_AIBEI_BACK.php"
-                                                                              : "/api/ios/sdk/PAY_TOPUP_BACK_AB.php");
+    order.notifyURL =
+        SignedRequest::addressOf(Folder::sdk, kind == PaymentKind::purchase ? "PAY_AIBEI_BACK" : "PAY_TOPUP_BACK_AB");
     order.merchantOrderId = kit::textOf(orderAnswer, "out_trade_no");
     order.waresId = "1";
     order.price = amount;

@@ -2,7 +2,7 @@
 
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
-#include "net/ServerHosts.h"
+#include "net/SignedRequest.h"
 #include "net/UrlEscaping.h"
 #include "session/AppConfig.h"
 #include "ui/CustomDialogView.h"
@@ -13,8 +13,8 @@
 namespace {
 
 std::string notifyAddress(PaymentKind kind) {
-    return ServerHosts::apiHost() + (kind == PaymentKind::purchase ? "/api/ios/sdk/PAY_ZHIFUBAO_BACK.php"
-                                                                   : "/api/ios/sdk/PAY_TOPUP_BACK_ZFB.php");
+    return SignedRequest::addressOf(Folder::sdk,
+                                    kind == PaymentKind::purchase ? "PAY_ZHIFUBAO_BACK" : "PAY_TOPUP_BACK_ZFB");
 }
 
 // An answer value as text; nothing when the answer lacks it.
