@@ -10,7 +10,7 @@ set(include_flow_cases
   net             ui/LoadingView.h                   refused  # the request layer reaches up
   session         ui/LoadingView.h                   refused
   ui              signin/LoginViewController.h       refused  # a shared folder reaches a screen
-  usercenter      catalogue/MainViewController.h     refused  # a screen it does not open
+  signin          catalogue/MainViewController.h     refused  # a screen it does not open
   catalogue       app/AppDelegate.h                  refused  # a screen reaches the top
   ui              net/ServerHosts.h                  builds
   catalogue       shop/LuckyNumberPopup.h            builds   # a screen it opens

@@ -82,7 +82,7 @@ void AppDelegate::setupViewControllers() {
     const std::array<std::shared_ptr<kit::ViewController>, tabCount> roots = {
         std::make_shared<MainViewController>(), std::make_shared<AllCommodityViewController>(),
         std::make_shared<PublishViewController>(), std::make_shared<ShopCartViewController>(),
-        std::make_shared<UserCenterViewController>()};
+        UserCenterViewController::create()};
     std::vector<std::shared_ptr<kit::ViewController>> stacks;
     for (const auto& root : roots) stacks.push_back(kit::NavigationController::create(root));
     mainTabBarController = MainTabBarController::create();

@@ -26,6 +26,17 @@ bool SignedInUser::isSignedIn() {
     return !isBlankString(defaults.object("userid")) && !isBlankString(defaults.object("userToken"));
 }
 
+bool SignedInUser::hasToken() {
+    const kit::Json token = kit::UserDefaults::standard().object("userToken");
+    return !token.is_null() && kit::textOf(token) != "";
+}
+
+void SignedInUser::signOut() {
+    auto& defaults = kit::UserDefaults::standard();
+    for (const char* key : {"userid", "userToken", "headImage", "nickName", "money"}) defaults.set(key, "");
+    defaults.synchronize();
+}
+
 kit::Json SignedInUser::userid() { return kit::UserDefaults::standard().object("userid"); }
 
 std::string SignedInUser::useridText() { return kit::UserDefaults::standard().string("userid"); }

@@ -16,6 +16,12 @@ public:
     static void store(const kit::Json& answer);
     // Neither `userid` nor `userToken` is blank.
     static bool isSignedIn();
+    // A `userToken` is stored and is not the empty text (what decides the user centre's header
+    // and the sign-out row).
+    static bool hasToken();
+    // Ends the signed-in state: the empty text under `userid`, `userToken`, `headImage`,
+    // `nickName` and `money` (the keys stay), then synchronizes. Everything else stays stored.
+    static void signOut();
 
     // The user id as stored (text or number, as the server sent it); null when there is none.
     static kit::Json userid();

@@ -3,27 +3,16 @@
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
+#include "session/UserProfile.h"
 #include "shop/FrostListCell.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/Style.h"
 
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
-
-namespace {
-
-// The frozen total of an answer as text; "0" when it has none.
-std::string frozenTotalOf(const kit::Json& answer) {
-    if (!answer.contains("total_money")) return "0";
-    const kit::Json& total = answer["total_money"];
-    return total.is_string() || total.is_number() ? kit::textOf(total) : "0";
-}
-
-}  // namespace
 
 FrostListViewController::FrostListViewController()
     : RecordListViewController(title, {Palette::screenBackground(), FrostListCell::height, false}) {}
@@ -61,9 +50,7 @@ void FrostListViewController::requestPage(const PagedList::Ticket& ticket) {
 
 std::optional<kit::Json> FrostListViewController::recordsIn(const kit::Json* answer) {
     if (!answer || !answer->is_object() || kit::textOf(*answer, "succeed") == "0") return std::nullopt;
-    auto& defaults = kit::UserDefaults::standard();
-    defaults.set("freezeMoney", frozenTotalOf(*answer));
-    defaults.synchronize();
+    UserProfile::storeFreezeMoney(*answer);
     if (!answer->contains("arr") || !(*answer)["arr"].is_array()) return std::nullopt;
     return CommodityRecord::recordsOf(*answer, "arr");
 }

@@ -5,6 +5,7 @@
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "ui/AccountInput.h"
+#include "ui/MessageDialog.h"
 #include "ui/Style.h"
 
 std::shared_ptr<kit::ImageView> AccountForm::panel(double y, double height) {
@@ -71,17 +72,11 @@ void AccountForm::hideBars(kit::ViewController& screen) {
 }
 
 void AccountForm::showMessage(const std::string& message, const char* button, CustomDialogView::CompleteHandle done) {
-    CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));
+    MessageDialog::show(message, button, std::move(done));
 }
 
-bool AccountForm::isSuccess(const kit::Json& answer) {
-    return answer.is_object() && kit::textOf(answer, "succeed") == "1";
-}
+bool AccountForm::isSuccess(const kit::Json& answer) { return MessageDialog::isSuccess(answer); }
 
 void AccountForm::showAnswer(const kit::Json& answer, const char* unreadable, std::function<void()> afterSuccess) {
-    if (!answer.is_object()) return showMessage(unreadable);
-    const bool succeeded = isSuccess(answer);
-    showMessage(kit::textOf(answer, "msg"), "知道了", [succeeded, afterSuccess = std::move(afterSuccess)](int) {
-        if (succeeded && afterSuccess) afterSuccess();
-    });
+    MessageDialog::showAnswer(answer, unreadable, std::move(afterSuccess));
 }

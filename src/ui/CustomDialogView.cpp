@@ -110,12 +110,13 @@ bool CustomDialogView::isShownIn(const kit::View& host) {
     return false;
 }
 
-void CustomDialogView::showWithCompletion(CompleteHandle completion) {
-    if (auto window = kit::Application::shared().keyWindow()) showInView(window, std::move(completion));
+bool CustomDialogView::showWithCompletion(CompleteHandle completion) {
+    auto window = kit::Application::shared().keyWindow();
+    return window && showInView(window, std::move(completion));
 }
 
-void CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion) {
-    if (!host || superview() || (!seriesAlert && isShownIn(*host))) return;
+bool CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion) {
+    if (!host || superview() || (!seriesAlert && isShownIn(*host))) return false;
     dialogViewCompleteHandle_ = std::move(completion);
     layoutCard(host->bounds());
     host->addSubview(shared_from_this());
@@ -126,6 +127,7 @@ void CustomDialogView::showInView(const std::shared_ptr<kit::View>& host, Comple
         card->setAlpha(1);
         card->setTransform(kit::Transform::identity());
     });
+    return true;
 }
 
 void CustomDialogView::buttonAction(int index) {

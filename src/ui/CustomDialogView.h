@@ -25,9 +25,10 @@ public:
     static std::shared_ptr<CustomDialogView> create(std::string title, std::string message,
                                                     std::vector<std::string> buttonTitles);
 
-    // Shows the dialog on the application's key window.
-    void showWithCompletion(CompleteHandle completion);
-    void showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion);
+    // Shows the dialog on the application's key window. Answers false when it was dropped
+    // (another dialog is open there, or there is no window): its completion will never run.
+    bool showWithCompletion(CompleteHandle completion);
+    bool showInView(const std::shared_ptr<kit::View>& host, CompleteHandle completion);
 
     // A button was pressed: the completion runs once with its index, then the dialog closes.
     void buttonAction(int index);

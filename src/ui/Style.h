@@ -16,6 +16,8 @@ struct Palette {
     static kit::Color postsBackground() { return kit::Color::rgb(235, 235, 236); }
     // The top-up records, the shipping state and the delivery address.
     static kit::Color recordsBackground() { return kit::Color::rgb(235, 235, 236); }
+    // The user's own pages: profile, nickname, feedback, More page, consultation, wins.
+    static kit::Color accountBackground() { return kit::Color::rgb(235, 235, 236); }
     // The red strip under the status bar that carries a screen's title.
     static kit::Color headerRed() { return kit::Color::rgb(252, 38, 68); }
     // The rule block of a draw result and the last-time tile.

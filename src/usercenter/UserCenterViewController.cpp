@@ -1,5 +1,351 @@
 #include "usercenter/UserCenterViewController.h"
 
+#include "usercenter/ActivityWebViewController.h"
+#include "usercenter/AskViewController.h"
+#include "usercenter/BaskViewController.h"
+#include "usercenter/FeedbackViewController.h"
+#include "usercenter/LuckyViewController.h"
+#include "usercenter/MoreViewController.h"
+#include "usercenter/UserInfoViewController.h"
+#include "usercenter/UserItemCell.h"
+#include "usercenter/UserMenu.h"
+
+#include "net/AppIdentity.h"
+#include "net/SignedRequest.h"
+#include "session/AppConfig.h"
+#include "session/SessionNotifications.h"
+#include "session/SignedInUser.h"
+#include "session/UserProfile.h"
+#include "shop/AddressViewController.h"
+#include "shop/IndentViewController.h"
+#include "shop/LogisticsViewController.h"
+#include "shop/TopUpViewController.h"
+#include "shop/TopupRecordViewController.h"
+#include "signin/LoginViewController.h"
+#include "signin/RegisterViewController.h"
+#include "ui/MessageDialog.h"
+#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
-void UserCenterViewController::viewDidLoad() { view()->setBackgroundColor(Palette::screenBackground()); }
+#include "kit/foundation/Log.h"
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/foundation/UserDefaults.h"
+#include "kit/services/ShareService.h"
+#include "kit/ui/NavigationController.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
+#include "kit/ui/WeakAction.h"
+
+namespace {
+
+constexpr double kRowHeight = 45;
+constexpr const char* kPlaceholderHead = "userhead";
+constexpr const char* kShareTitle = "星澜集市";
+
+// One menu request at a time for the whole process, so that building the screen and its first
+// appearance send one between them. Cleared by the answer whether or not the screen still lives.
+bool menuInFlight = false;
+
+}  // namespace
+
+UserCenterViewController::UserCenterViewController() = default;
+
+std::shared_ptr<UserCenterViewController> UserCenterViewController::create() {
+    auto screen = std::make_shared<UserCenterViewController>();
+    screen->getUserInfoObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        SessionNotifications::GetUserInfoNotification,
+        kit::weakAction(screen->weakAs<UserCenterViewController>(), &UserCenterViewController::getUserInfo));
+    return screen;
+}
+
+void UserCenterViewController::viewDidLoad() {
+    initNav();
+    initUI();
+}
+
+void UserCenterViewController::initNav() {
+    view()->setBackgroundColor(Palette::screenBackground());
+    auto header = ScreenHeader::create("个人中心");
+    header->backButton()->setHidden(true);
+    auto more = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "更多");
+    more->setTitleFont(kit::Font::bold(15));
+    more->setTitleColor(kit::Color::white());
+    more->setIdentifier("moreButton");
+    auto self = weakAs<UserCenterViewController>();
+    more->onTap = kit::weakAction(self, &UserCenterViewController::rightItemClick);
+    header->addSubview(more);
+    view()->addSubview(header);
+}
+
+void UserCenterViewController::initUI() {
+    const kit::Rect screen = kit::Screen::main().bounds();
+    auto header = kit::View::create({0, ScreenHeader::height, screen.width, scaled(117.5)});
+    header->setBackgroundColor(kit::Color::white());
+    initHeader(*header);
+    view()->addSubview(header);
+    showSignedInHeader(SignedInUser::hasToken());
+
+    if (AppConfig::isReducedMode()) {
+        showCoins(false);
+        userItemArr_ = UserMenu::reducedMenu();
+    } else {
+        getMenuList();
+    }
+
+    kit::FlowLayout layout;
+    layout.itemSize = {screen.width, kRowHeight};
+    layout.minimumInteritemSpacing = 0;
+    layout.minimumLineSpacing = 2;
+    myCollectionView_ =
+        kit::CollectionView::create({0, scaled(118) + 70, screen.width, screen.height - scaled(118) - 120}, layout);
+    myCollectionView_->setBackgroundColor(kit::Color::clear());
+    myCollectionView_->registerCell(UserItemCell::identifier,
+                                    [](kit::Rect frame) { return UserItemCell::create(frame); });
+    auto self = weakAs<UserCenterViewController>();
+    myCollectionView_->setDataSource(std::weak_ptr<kit::CollectionViewDataSource>(self));
+    myCollectionView_->setDelegate(std::weak_ptr<kit::CollectionViewDelegate>(self));
+    view()->addSubview(myCollectionView_);
+}
+
+void UserCenterViewController::initHeader(kit::View& header) {
+    auto self = weakAs<UserCenterViewController>();
+    const double width = kit::Screen::main().width();
+    const double avatar = scaled(77.5);
+    headImageView_ = kit::ImageView::create({scaled(20), scaled(20), avatar, avatar});
+    headImageView_->setCornerRadius(avatar / 2);
+    headImageView_->setClipsToBounds(true);
+    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
+    headImageView_->setUserInteractionEnabled(true);
+    headImageView_->setIdentifier("headImage");
+    headImageView_->addTapRecognizer(kit::weakAction(self, &UserCenterViewController::headImageClick));
+    headImageView_->addSubview(kit::ImageView::create({avatar - 20, avatar - 20, 20, 20}, "wode_paizhao"));
+    header.addSubview(headImageView_);
+
+    const kit::Rect blockFrame{scaled(118), 0, width - scaled(118), scaled(117.5)};
+    loginView_ = kit::View::create(blockFrame);
+    auto login = kit::Button::create({scaled(10), scaled(37), scaled(98), scaled(37)});
+    login->setImage("denglu");
+    login->setIdentifier("loginButton");
+    login->onTap = kit::weakAction(self, &UserCenterViewController::loginButtonClick);
+    loginView_->addSubview(login);
+    auto registration = kit::Button::create({scaled(124.5), scaled(37), scaled(98), scaled(37)});
+    registration->setImage("zhuce");
+    registration->setIdentifier("registerButton");
+    registration->onTap = kit::weakAction(self, &UserCenterViewController::registerButtonClick);
+    loginView_->addSubview(registration);
+    header.addSubview(loginView_);
+
+    userInfoView_ = kit::View::create(blockFrame);
+    userNameLabel_ = kit::Label::create({0, scaled(20), 100, 20}, UserProfile::nickName());
+    userNameLabel_->setFont(kit::Font::system(15));
+    userNameLabel_->setTextColor(kit::Color::black(0.8));
+    userInfoView_->addSubview(userNameLabel_);
+    moneyImageView_ = kit::ImageView::create({0, scaled(43) + 5, 20, 20}, "moneyImage");
+    userInfoView_->addSubview(moneyImageView_);
+    moneyLabel_ = kit::Label::create({25, scaled(43) + 5, 100, 20}, UserProfile::money());
+    moneyLabel_->setFont(kit::Font::system(15));
+    moneyLabel_->setTextColor(kit::Color::red());
+    userInfoView_->addSubview(moneyLabel_);
+    topUpButton_ = kit::Button::create({width - scaled(240), scaled(40), scaled(98), scaled(37)});
+    topUpButton_->setImage("chongzhi");
+    topUpButton_->setImage("chongzhi_s", kit::Button::State::Highlighted);
+    topUpButton_->setIdentifier("topUpButton");
+    topUpButton_->onTap = kit::weakAction(self, &UserCenterViewController::topUpButtonClick);
+    userInfoView_->addSubview(topUpButton_);
+    header.addSubview(userInfoView_);
+}
+
+void UserCenterViewController::viewWillAppear(bool) {
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
+    // What is stored now, so that a change of account never shows the previous user.
+    showStoredProfile();
+    getUserInfo();
+    showSignedInHeader(SignedInUser::hasToken());
+    if (AppConfig::isReducedMode()) {
+        showCoins(false);
+        userItemArr_ = UserMenu::reducedMenu();
+        myCollectionView_->reloadData();
+    } else {
+        showCoins(true);
+        getMenuList();
+    }
+    auto& defaults = kit::UserDefaults::standard();
+    const std::string frozen = defaults.has("freezeMoney") ? defaults.string("freezeMoney") : "0";
+    if (frozen != "0" && frostMoneyArr_.empty()) getFreezeMoney();
+}
+
+// A refresh may come before the tab was ever shown (a purchase asks for one): the profile is
+// stored then, and shown when the view is made.
+void UserCenterViewController::showStoredProfile() {
+    if (!isViewLoaded()) return;
+    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
+    userNameLabel_->setText(UserProfile::nickName());
+    moneyLabel_->setText(UserProfile::money());
+}
+
+void UserCenterViewController::showPlaceholderHead() {
+    if (isViewLoaded()) headImageView_->setImageNamed(kPlaceholderHead);
+}
+
+void UserCenterViewController::showSignedInHeader(bool signedIn) {
+    userInfoView_->setHidden(!signedIn);
+    loginView_->setHidden(signedIn);
+}
+
+void UserCenterViewController::showCoins(bool shown) {
+    moneyImageView_->setHidden(!shown);
+    moneyLabel_->setHidden(!shown);
+    topUpButton_->setHidden(!shown);
+}
+
+void UserCenterViewController::getUserInfo() {
+    if (!SignedInUser::isSignedIn()) return showPlaceholderHead();
+    if (isRequestInfo_) return;
+    isRequestInfo_ = true;
+    auto& defaults = kit::UserDefaults::standard();
+    SignedRequest::send(
+        endpoints::USER, {.values = {{"u_id", defaults.string("userid")}, {"token", defaults.string("userToken")}}},
+        kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::userInfoArrived));
+}
+
+void UserCenterViewController::userInfoArrived(const Answer& answer) {
+    isRequestInfo_ = false;
+    if (answer.failed()) return kit::log("{}", answer.error().message);
+    if (!MessageDialog::isSuccess(*answer.json())) return;
+    UserProfile::store(*answer.json());
+    // The header shows what was stored: a value the answer lacked keeps its stored text.
+    showStoredProfile();
+}
+
+void UserCenterViewController::getMenuList() {
+    if (menuInFlight) return;
+    menuInFlight = true;
+    auto arrived = kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::menuArrived);
+    SignedRequest::send(endpoints::MENU, {.values = {{"u_id", kit::UserDefaults::standard().string("userid")}}},
+                        [arrived](const Answer& answer) {
+                            menuInFlight = false;
+                            arrived(answer);
+                        });
+}
+
+void UserCenterViewController::menuArrived(const Answer& answer) {
+    // Reduced mode shows its own fixed menu, whatever the server sends.
+    if (!answer.json() || !answer.json()->is_array() || AppConfig::isReducedMode()) return;
+    userItemArr_ = *answer.json();
+    myCollectionView_->reloadData();
+}
+
+void UserCenterViewController::getFreezeMoney() {
+    if (!SignedInUser::isSignedIn()) return showPlaceholderHead();
+    if (isRequestFreeze_) return;
+    isRequestFreeze_ = true;
+    SignedRequest::send(endpoints::USER_FREEZE, {.values = {{"u_id", SignedInUser::useridText()}}},
+                        kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::freezeArrived));
+}
+
+void UserCenterViewController::freezeArrived(const Answer& answer) {
+    isRequestFreeze_ = false;
+    if (answer.failed()) {
+        frostMoneyArr_ = kit::Json::array();
+        return;
+    }
+    const kit::Json& json = *answer.json();
+    if (!json.is_object() || kit::textOf(json, "succeed") == "0") return;
+    UserProfile::storeFreezeMoney(json);
+    const kit::Json records = json.value("arr", kit::Json());
+    frostMoneyArr_ = records.is_array() ? records : kit::Json::array();
+}
+
+void UserCenterViewController::push(std::shared_ptr<kit::ViewController> screen) {
+    if (auto stack = navigationController()) stack->pushViewController(std::move(screen), true);
+}
+
+void UserCenterViewController::headImageClick() {
+    if (SignedInUser::isSignedIn()) push(UserInfoViewController::create());
+}
+
+void UserCenterViewController::loginButtonClick() { push(LoginViewController::create()); }
+
+void UserCenterViewController::registerButtonClick() {
+    auto registration = RegisterViewController::create();
+    registration->noShowBar = false;
+    push(registration);
+}
+
+void UserCenterViewController::topUpButtonClick() { push(TopUpViewController::create()); }
+
+void UserCenterViewController::rightItemClick() { push(MoreViewController::create()); }
+
+int UserCenterViewController::numberOfItems(kit::CollectionView&, int) { return static_cast<int>(userItemArr_.size()); }
+
+std::shared_ptr<kit::CollectionViewCell> UserCenterViewController::cellForItem(kit::CollectionView& collection,
+                                                                               kit::IndexPath indexPath) {
+    auto cell = collection.dequeueReusableCell<UserItemCell>(UserItemCell::identifier);
+    cell->setItemInfo(userItemArr_.at(static_cast<size_t>(indexPath.item())));
+    cell->setBackgroundColor(kit::Color::white());
+    cell->setIdentifier("menu-" + UserMenu::type(userItemArr_.at(static_cast<size_t>(indexPath.item()))));
+    return cell;
+}
+
+void UserCenterViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
+    if (!SignedInUser::isSignedIn()) return loginButtonClick();
+    if (indexPath.item() < 0 || indexPath.item() >= static_cast<int>(userItemArr_.size())) return;
+    openMenuItem(userItemArr_.at(static_cast<size_t>(indexPath.item())));
+}
+
+void UserCenterViewController::openMenuItem(const kit::Json& item) {
+    const std::string title = UserMenu::title(item);
+    switch (UserMenu::route(item)) {
+        case UserMenu::Route::Buy:
+            return push(IndentViewController::create(title));
+        case UserMenu::Route::Lucky:
+            return push(LuckyViewController::create(title));
+        case UserMenu::Route::Bask: {
+            auto bask = BaskViewController::create();
+            bask->setNoShowBar(false);
+            bask->setBaskPidStr("");
+            return push(bask);
+        }
+        case UserMenu::Route::Address:
+            return push(AddressViewController::create(title));
+        case UserMenu::Route::Logistics:
+            return push(LogisticsViewController::create(title));
+        case UserMenu::Route::Ask:
+            return push(AskViewController::create(title));
+        case UserMenu::Route::Topup:
+            return push(TopupRecordViewController::create(title));
+        case UserMenu::Route::Feedback:
+            return push(FeedbackViewController::create(title));
+        case UserMenu::Route::Activity:
+            return push(ActivityWebViewController::create(title));
+        case UserMenu::Route::Share:
+            return share();
+        case UserMenu::Route::None:
+            return;
+    }
+}
+
+void UserCenterViewController::share() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, false);
+    auto& service = kit::ShareService::shared();
+    const std::string link = AppConfig::downLoadURL();
+    using Target = kit::ShareService::Target;
+    for (Target target : {Target::Qzone, Target::QQ, Target::WechatSession})
+        service.shareData(target).title = kShareTitle;
+    for (Target target : {Target::Qzone, Target::QQ, Target::WechatSession, Target::WechatTimeline})
+        service.shareData(target).url = link;
+
+    kit::ShareService::Sheet sheet;
+    sheet.appKey = std::string(AppIdentity::servicesKey);
+    sheet.shareText = AppConfig::shareText();
+    sheet.shareImage = "AppIcon";
+    sheet.targets = {Target::WechatTimeline, Target::Qzone, Target::WechatSession, Target::QQ};
+    service.presentShareSheet(
+        shared_from_this(), std::move(sheet),
+        kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::shareSheetClosed));
+}
+
+void UserCenterViewController::shareSheetClosed(std::optional<kit::ShareService::Target> chosen) {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, false);
+    kit::log("{}", chosen ? "点击" : "关闭");
+}

@@ -1,9 +1,91 @@
 #pragma once
 
+#include "kit/foundation/Json.h"
+#include "kit/foundation/Observation.h"
+#include "kit/services/ShareService.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/CollectionView.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
 #include "kit/ui/ViewController.h"
+#include "net/Answer.h"
 
-// The user-centre tab's root screen.
-class UserCenterViewController : public kit::ViewController {
+#include <memory>
+#include <optional>
+
+// The user-centre tab's root screen, kept for the life of the process. Its header shows the
+// sign-in and registration buttons, or the signed-in user's avatar, nickname, coins and top-up
+// button; below it the menu the server sends (a fixed one in reduced mode). Each appearance and
+// each GetUserInfoNotification refresh the profile from the server and store it.
+class UserCenterViewController : public kit::ViewController,
+                                 public kit::CollectionViewDataSource,
+                                 public kit::CollectionViewDelegate {
+public:
+    UserCenterViewController();
+    static std::shared_ptr<UserCenterViewController> create();
+
+    // Requests.
+    void getUserInfo();
+    void getMenuList();
+    void getFreezeMoney();
+
+    // Controls.
+    void headImageClick();
+    void loginButtonClick();
+    void registerButtonClick();
+    void topUpButtonClick();
+    void rightItemClick();
+
+    const kit::Json& userItemArr() const { return userItemArr_; }
+    const kit::Json& frostMoneyArr() const { return frostMoneyArr_; }
+    const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
+    const std::shared_ptr<kit::View>& loginView() const { return loginView_; }
+    const std::shared_ptr<kit::View>& userInfoView() const { return userInfoView_; }
+    const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
+    const std::shared_ptr<kit::Label>& userNameLabel() const { return userNameLabel_; }
+    const std::shared_ptr<kit::ImageView>& moneyImageView() const { return moneyImageView_; }
+    const std::shared_ptr<kit::Label>& moneyLabel() const { return moneyLabel_; }
+    const std::shared_ptr<kit::Button>& topUpButton() const { return topUpButton_; }
+    bool isRequestInfo() const { return isRequestInfo_; }
+    bool isRequestFreeze() const { return isRequestFreeze_; }
+
+    // Menu.
+    int numberOfItems(kit::CollectionView& collection, int section) override;
+    std::shared_ptr<kit::CollectionViewCell> cellForItem(kit::CollectionView& collection,
+                                                         kit::IndexPath indexPath) override;
+    void didSelectItem(kit::CollectionView& collection, kit::IndexPath indexPath) override;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNav();
+    void initUI();
+    void initHeader(kit::View& header);
+    void showStoredProfile();
+    void showPlaceholderHead();
+    void showSignedInHeader(bool signedIn);
+    void showCoins(bool shown);
+    void userInfoArrived(const Answer& answer);
+    void menuArrived(const Answer& answer);
+    void freezeArrived(const Answer& answer);
+    void push(std::shared_ptr<kit::ViewController> screen);
+    void openMenuItem(const kit::Json& item);
+    void share();
+    void shareSheetClosed(std::optional<kit::ShareService::Target> chosen);
+
+    kit::Json userItemArr_ = kit::Json::array();
+    kit::Json frostMoneyArr_ = kit::Json::array();
+    std::shared_ptr<kit::CollectionView> myCollectionView_;
+    std::shared_ptr<kit::View> loginView_;
+    std::shared_ptr<kit::View> userInfoView_;
+    std::shared_ptr<kit::ImageView> headImageView_;
+    std::shared_ptr<kit::Label> userNameLabel_;
+    std::shared_ptr<kit::ImageView> moneyImageView_;
+    std::shared_ptr<kit::Label> moneyLabel_;
+    std::shared_ptr<kit::Button> topUpButton_;
+    bool isRequestInfo_ = false;
+    bool isRequestFreeze_ = false;
+    kit::Observation getUserInfoObservation_;
 };

@@ -9,6 +9,7 @@
 #include "kit/render/Imaging.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/WeakAction.h"
 
 namespace kit {
 
@@ -102,10 +103,8 @@ void ImagePickerController::viewDidLoad() {
     title->setTextAlignment(TextAlignment::Center);
     bar->addSubview(title);
     auto cancelButton = barButton({width - 70, 20, 60, 44}, "取消", "pickerCancel");
-    std::weak_ptr<ImagePickerController> weakSelf = std::static_pointer_cast<ImagePickerController>(shared_from_this());
-    cancelButton->onTap = [weakSelf](Button&) {
-        if (auto self = weakSelf.lock()) self->cancel();
-    };
+    const auto weakSelf = weakAs<ImagePickerController>();
+    cancelButton->onTap = weakAction(weakSelf, &ImagePickerController::cancel);
     bar->addSubview(cancelButton);
     view()->addSubview(bar);
 
@@ -120,24 +119,20 @@ void ImagePickerController::viewDidLoad() {
         auto shutter = barButton({(width - 80) / 2, height - 100, 80, 80}, "拍照", "shutter");
         shutter->setBackgroundColor(Color::white());
         shutter->setCornerRadius(40);
-        shutter->onTap = [weakSelf](Button&) {
-            if (auto self = weakSelf.lock()) self->takePicture();
-        };
+        shutter->onTap = weakAction(weakSelf, &ImagePickerController::takePicture);
         view()->addSubview(shutter);
     }
 }
 
 void ImagePickerController::addRows(View& content) {
     const double width = Screen::main().width();
-    std::weak_ptr<ImagePickerController> weakSelf = std::static_pointer_cast<ImagePickerController>(shared_from_this());
+    const auto weakSelf = weakAs<ImagePickerController>();
     for (size_t i = 0; i < photoNames_.size(); ++i) {
         auto row = Button::create({0, kRowHeight * static_cast<double>(i), width, kRowHeight}, photoNames_[i]);
         row->setTitleColor(Color::black());
         row->setTitleAlignment(TextAlignment::Left);
         row->setIdentifier("photo-" + photoNames_[i]);
-        row->onTap = [weakSelf, name = photoNames_[i]](Button&) {
-            if (auto self = weakSelf.lock()) self->pickPhoto(name);
-        };
+        row->onTap = weakAction(weakSelf, &ImagePickerController::pickPhoto, photoNames_[i]);
         auto rule = View::create({15, kRowHeight - 1, width - 15, 1});
         rule->setBackgroundColor(Color::black(0.1));
         row->addSubview(rule);

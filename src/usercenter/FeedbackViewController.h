@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+#include "kit/ui/Button.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/TextView.h"
+#include "kit/ui/ViewController.h"
+#include "net/Answer.h"
+#include "ui/LoadingView.h"
+#include "ui/PhotoSlots.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// Sends the signed-in user's feedback: a text of at most 150 characters (UTF-16 units) and up to
+// three photos, in one request.
+class FeedbackViewController : public kit::ViewController {
+public:
+    static constexpr size_t maxTextLength = 150;
+    static constexpr const char* photoFileStem = "feedbackImage_";
+
+    // `titleStr` is kept for the opener's sake; the bar always reads "意见反馈".
+    static std::shared_ptr<FeedbackViewController> create(std::string titleStr = "");
+
+    void submitFeedbackClick();
+    void uploadFirstImage(const std::array<std::string, PhotoSlots::slotCount>& fileNames);
+    void leftItemClick();
+
+    const std::string& titleStr() const { return titleStr_; }
+    const std::shared_ptr<kit::TextView>& feedbackText() const { return feedbackText_; }
+    const std::shared_ptr<kit::Label>& feedbackLabel() const { return feedbackLabel_; }
+    const std::shared_ptr<PhotoSlots>& photoSlots() const { return photoSlots_; }
+    const std::shared_ptr<kit::Button>& submitButton() const { return submitButton_; }
+    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
+    bool isRequest() const { return isRequest_; }
+    bool isHiddenBar() const { return isHiddenBar_; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNav();
+    void initUI();
+    void textViewDidChange();
+    void endRequest();
+    void feedbackArrived(const Answer& answer);
+
+    std::string titleStr_;
+    std::shared_ptr<kit::TextView> feedbackText_;
+    std::shared_ptr<kit::Label> feedbackLabel_;
+    std::shared_ptr<PhotoSlots> photoSlots_;
+    std::shared_ptr<kit::Button> submitButton_;
+    std::shared_ptr<LoadingView> myIndicatorView_;
+    bool isRequest_ = false;
+    bool isHiddenBar_ = false;
+    bool appeared_ = false;
+};

@@ -1,0 +1,16 @@
+#include "usercenter/MenuPageViewController.h"
+
+#include "kit/ui/TabBarController.h"
+
+MenuPageViewController::MenuPageViewController(std::string titleStr, std::string address)
+    : WebPageViewController(titleStr, std::move(address)), titleStr_(std::move(titleStr)) {}
+
+void MenuPageViewController::viewWillAppear(bool animated) {
+    WebPageViewController::viewWillAppear(animated);
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
+}
+
+void MenuPageViewController::leftItemClick() {
+    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
+    WebPageViewController::leftItemClick();
+}

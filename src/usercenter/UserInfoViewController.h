@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+#include "kit/render/Picture.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
+#include "kit/ui/ScrollView.h"
+#include "kit/ui/ViewController.h"
+#include "net/Answer.h"
+#include "ui/LoadingView.h"
+
+#include <memory>
+#include <string>
+
+// The signed-in user's profile: avatar, user id, account and nickname. A new avatar is picked
+// from the photo library, reduced to 120 x 120, written as "ImageLow.png" and uploaded at once;
+// the nickname row opens the nickname editor.
+class UserInfoViewController : public kit::ViewController {
+public:
+    static constexpr const char* avatarFileName = "ImageLow.png";
+    static constexpr double avatarSide = 120;
+
+    static std::shared_ptr<UserInfoViewController> create();
+
+    void changeHeadImageClick();
+    void editNickNameClick();
+    void leftItemClick();
+    // Stores a picked picture as the avatar file, shows it and uploads it.
+    void pictureChosen(std::shared_ptr<kit::Picture> picture);
+    void uploadHeadImage(const std::string& fileName);
+
+    const std::shared_ptr<kit::ScrollView>& mainScrollView() const { return mainScrollView_; }
+    const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
+    const std::shared_ptr<kit::Label>& nickNameLabel() const { return nickNameLabel_; }
+    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
+    bool isRequest() const { return isRequest_; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void initNav();
+    void initUI();
+    std::shared_ptr<kit::View> addRow(double top, double height, const char* caption, double captionY);
+    std::shared_ptr<kit::Label> addValueLabel(kit::View& row, double x, std::string text);
+    void uploadArrived(const Answer& answer);
+    void endUpload();
+    // A toast, then the stored avatar again: the picture was not taken by the server.
+    void uploadNotTaken(const std::string& message);
+    void showToast(const std::string& message);
+
+    std::shared_ptr<kit::ScrollView> mainScrollView_;
+    std::shared_ptr<kit::ImageView> headImageView_;
+    std::shared_ptr<kit::Label> nickNameLabel_;
+    std::shared_ptr<LoadingView> myIndicatorView_;
+    bool isRequest_ = false;
+};
