@@ -88,6 +88,7 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
         if (name == "payment" && post) return setPaymentScript(params);
         if (name == "feedback" && method == "GET") return feedback();
         if (name == "account" && method == "GET") return account(params);
+        if (name == "deliver" && post) return deliver(params);
         if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
         status = 404;
         return Json{{"ok", false}, {"error", "unknown control: " + method + " " + name}};
@@ -136,12 +137,31 @@ Json SandboxControls::account(const Json& params) {
         for (const Purchase* purchase : state_.purchasesOf(period->pnid, user->uid))
             purchases.push_back(
                 Json{{"pn_id", purchase->pnid}, {"shares", purchase->shares}, {"numbers", purchase->numbers}});
+    Json topUps = Json::array();
+    for (const TopUp* topUp : state_.ledger().topUpsOf(user->uid))
+        topUps.push_back(Json{{"amount", topUp->amount}, {"type", topUp->type}});
+    Json frozen = Json::array();
+    for (const FrozenCoins* coins : state_.ledger().frozenOf(user->uid))
+        frozen.push_back(Json{{"pn_id", coins->pnid}, {"amount", coins->amount}});
+    Json wins = Json::array();
+    for (const Period* period : state_.winsOf(user->uid))
+        wins.push_back(Json{{"pn_id", period->pnid}, {"status", state_.ledger().shippingState(period->pnid)}});
+    const DeliveryAddress& delivery = user->delivery;
     return Json{{"ok", true},
                 {"u_id", user->uid},
                 {"money", user->money},
                 {"purchases", purchases},
                 {"nickname", user->nickname},
-                {"avatar", user->avatar}};
+                {"avatar", user->avatar},
+                {"top_ups", topUps},
+                {"frozen", frozen},
+                {"wins", wins},
+                {"delivery",
+                 {{"name", delivery.name},
+                  {"mobile", delivery.mobile},
+                  {"phone", delivery.phone},
+                  {"region", delivery.region},
+                  {"address", delivery.address}}}};
 }
 
 Json SandboxControls::feedback() {
@@ -157,6 +177,16 @@ Json SandboxControls::feedback() {
             Json{{"u_id", message.uid}, {"text", message.text}, {"pictures", pictures}, {"time", message.timeMs}});
     }
     return Json{{"ok", true}, {"feedback", list}};
+}
+
+Json SandboxControls::deliver(const Json& params) {
+    const Period* won = state_.period(textParam(params, "pn_id"));
+    if (!won || won->winnerUid.empty() || !state_.isAnnounced(*won))
+        throw BadParameter("no announced win of this pn_id");
+    std::string status = textParam(params, "status");
+    if (status.empty()) status = UserLedger::deliveredState;
+    state_.ledger().setShippingState(won->pnid, status);
+    return Json{{"ok", true}, {"pn_id", won->pnid}, {"status", status}};
 }
 
 Json SandboxControls::sellOut(const Json& params) {

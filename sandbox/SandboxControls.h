@@ -48,6 +48,7 @@ private:
     Json paymentKeys();
     Json setPaymentScript(const Json& params);
     Json account(const Json& params);
+    Json deliver(const Json& params);
     Json feedback();
 
     ShopState& state_;

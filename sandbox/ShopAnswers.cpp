@@ -152,4 +152,36 @@ Json ShopAnswers::calculation(const Period& period) const {
     return answer;
 }
 
+Json ShopAnswers::purchaseRecord(const Period& period, const std::string& uid) const {
+    Json record = drawRecord(period);
+    int shares = 0;
+    for (const Purchase* purchase : state_.purchasesOf(period.pnid, uid)) shares += purchase->shares;
+    record["self_num"] = text(shares);
+    record["type"] = period.closed ? "finish" : "underway";
+    return record;
+}
+
+Json ShopAnswers::topUpRecord(const TopUp& topUp) const {
+    const ShanghaiTime time = ShanghaiTime::fromMilliseconds(topUp.timeMs);
+    return Json{{"title", "充值" + std::to_string(topUp.amount) + "夺宝币"},
+                {"time", time.date() + " " + time.clock().substr(0, 8)}};
+}
+
+Json ShopAnswers::frozenRecord(const FrozenCoins& coins) const {
+    const Period* period = state_.period(coins.pnid);
+    const Product* product = period ? state_.product(period->pid) : nullptr;
+    const ShanghaiTime time = ShanghaiTime::fromMilliseconds(coins.unfreezeMs);
+    return Json{{"img", period ? productPictureUrl(period->pid, 1) : ""},
+                {"title", product ? product->title : ""},
+                {"money", text(coins.amount)},
+                {"time", time.date() + " " + time.clock().substr(0, 8)}};
+}
+
+Json ShopAnswers::shippingRecord(const Period& period) const {
+    const Product* product = state_.product(period.pid);
+    return Json{{"img", productPictureUrl(period.pid, 1)},
+                {"title", product ? product->title : ""},
+                {"status", state_.ledger().shippingState(period.pnid)}};
+}
+
 }  // namespace sandbox

@@ -32,6 +32,14 @@ public:
     Json participation(const Purchase& purchase) const;
     Json calculation(const Period& period) const;
 
+    // The user's records.
+    // A period `uid` bought shares of: the draw record, the shares (`self_num`) and `type`
+    // ("underway" while it sells, "finish" once sold out).
+    Json purchaseRecord(const Period& period, const std::string& uid) const;
+    Json topUpRecord(const TopUp& topUp) const;         // title, time
+    Json frozenRecord(const FrozenCoins& coins) const;  // img, title, money, time
+    Json shippingRecord(const Period& period) const;    // img, title, status
+
 private:
     void addAnnouncement(Json& record, const Period& period) const;
     Json purchaseTime(const Purchase& purchase) const;

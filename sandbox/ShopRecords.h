@@ -102,4 +102,29 @@ struct ShopOrder {
     bool paid = false;
 };
 
+// A top-up order: created by a top-up request, paid once through the wallet or the aggregator.
+struct TopUpOrder {
+    std::string outTradeNo;
+    std::string uid;
+    std::int64_t amount = 0;  // coins, one per yuan
+    std::string type;         // the payment type chosen
+    bool paid = false;
+};
+
+// A top-up paid: the coins it added.
+struct TopUp {
+    std::string uid;
+    std::int64_t amount = 0;
+    std::string type;
+    std::int64_t timeMs = 0;
+};
+
+// Coins a buyer paid for a no-win-no-charge period he did not win, frozen until `unfreezeMs`.
+struct FrozenCoins {
+    std::string uid;
+    std::string pnid;
+    std::int64_t amount = 0;
+    std::int64_t unfreezeMs = 0;
+};
+
 }  // namespace sandbox

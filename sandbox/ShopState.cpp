@@ -68,6 +68,7 @@ void ShopState::reset() {
     uploads_.clear();
     feedback_.clear();
     orders_.clear();
+    ledger_.clear();
     nextOrderId_ = 1;
     paymentScript_ = Json{{"outcome", "paid"}, {"return", "callback"}};
     nextPeriodId_ = kFirstPeriodId;
@@ -227,6 +228,7 @@ void ShopState::closePeriod(Period& period, std::int64_t nowMs) {
             period.winnerUid = purchase->uid;
     }
     for (const Purchase* purchase : purchasesOf(period.pnid, period.winnerUid)) period.winnerShares += purchase->shares;
+    freezeLosersOf(period);
 
     const std::string pid = period.pid;
     const int proNo = period.proNo;

@@ -3,6 +3,7 @@
 #include "sandbox/SandboxJson.h"
 #include "sandbox/ShopRecords.h"
 #include "sandbox/UploadStore.h"
+#include "sandbox/UserLedger.h"
 
 #include <cstdint>
 #include <deque>
@@ -90,6 +91,26 @@ public:
     Json& paymentScript() { return paymentScript_; }
     const Json& paymentScript() const { return paymentScript_; }
 
+    // Top-ups. `createTopUp` stores an order for `amount` coins (at least 1) paid through `type`;
+    // `settleTopUp` adds the coins once the channel paid the whole amount, once per order, and
+    // records the top-up. Each answers why it could not, or an empty error.
+    struct TopUpAttempt {
+        const TopUpOrder* order = nullptr;
+        std::string error;
+    };
+    TopUpAttempt createTopUp(const std::string& uid, std::int64_t amount, const std::string& type);
+    std::string settleTopUp(const std::string& outTradeNo, std::int64_t paid);
+
+    // Top-ups paid, coins frozen by no-win-no-charge periods and the delivery state of prizes.
+    UserLedger& ledger() { return ledger_; }
+    const UserLedger& ledger() const { return ledger_; }
+    // Frozen coins stay frozen this long after the draw that froze them.
+    static constexpr std::int64_t kFrozenMs = 24LL * 3600 * 1000;
+    // Turns the frozen coins whose day has passed back into coins.
+    void releaseFrozen();
+    // The announced periods `uid` won, newest first.
+    std::vector<const Period*> winsOf(const std::string& uid) const;
+
     // Users.
     ShopUser* user(const std::string& uid);
     const ShopUser* user(const std::string& uid) const;
@@ -127,6 +148,8 @@ private:
     void seedHistory();
     Period& openPeriod(const Product& product, int proNo);
     void closePeriod(Period& period, std::int64_t nowMs);
+    // Freezes what the losers of a no-win-no-charge period paid, per buyer.
+    void freezeLosersOf(const Period& period);
     std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
     Period* mutablePeriod(const std::string& pnid);
 
@@ -156,6 +179,7 @@ private:
     std::map<std::string, ShopOrder> orders_;
     std::int64_t nextOrderId_ = 0;
     Json paymentScript_;
+    UserLedger ledger_;
 };
 
 }  // namespace sandbox

@@ -52,11 +52,13 @@ Json orderAnswer(const EndpointCall& call, const std::string& channelKey) {
     return answer;
 }
 
-Json settledAnswer(ShopState& state, const std::string& outTradeNo, const std::string& amount) {
-    std::int64_t paid = 0;
-    const auto [end, error] = std::from_chars(amount.data(), amount.data() + amount.size(), paid);
-    if (amount.empty() || error != std::errc{} || end != amount.data() + amount.size()) return failure("金额有误");
-    const std::string refusal = state.settleOrder(outTradeNo, paid);
+Json settledAnswer(const std::variant<PaidNotice, Json>& notice,
+                   const std::function<std::string(const std::string&, std::int64_t)>& settle) {
+    if (const Json* refusal = std::get_if<Json>(&notice)) return *refusal;
+    const PaidNotice& paid = std::get<PaidNotice>(notice);
+    const std::int64_t amount = wholeAmount(paid.amount);
+    if (amount < 0) return failure("金额有误");
+    const std::string refusal = settle(paid.outTradeNo, amount);
     return refusal.empty() ? success("success") : failure(refusal);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "sandbox/Endpoint.h"
+#include "sandbox/endpoints/PaymentNotices.h"
+
+#include <cstdint>
+#include <functional>
+#include <variant>
 
 #include <string>
 
@@ -11,7 +16,10 @@ namespace sandbox {
 // and, when the coins cover it, paid at once; otherwise it waits for the channel's notice.
 Json orderAnswer(const EndpointCall& call, const std::string& channelKey);
 
-// Settles an order after a payment service's notice; the notice endpoints answer with this.
-Json settledAnswer(ShopState& state, const std::string& outTradeNo, const std::string& amount);
+// The answer to a payment service's notice: its refusal, or what `settle` (the order number, the
+// whole amount paid) says of the order it names ("" when settled). The notice endpoints of
+// purchases and top-ups answer with this.
+Json settledAnswer(const std::variant<PaidNotice, Json>& notice,
+                   const std::function<std::string(const std::string&, std::int64_t)>& settle);
 
 }  // namespace sandbox

@@ -41,5 +41,15 @@ Endpoint payZhifubaoEndpoint();
 Endpoint payAibeiEndpoint();
 Endpoint payZhifubaoBackEndpoint();
 Endpoint payAibeiBackEndpoint();
+Endpoint payTopupEndpoint();
+Endpoint payTopupBackZfbEndpoint();
+Endpoint payTopupBackAbEndpoint();
+
+// The user's records.
+Endpoint payListEndpoint();
+Endpoint userParticipantsEndpoint();
+Endpoint userFreezeEndpoint();
+Endpoint userSendEndpoint();
+Endpoint userWuliuEndpoint();
 
 }  // namespace sandbox
