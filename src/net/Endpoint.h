@@ -26,26 +26,23 @@ class KeyList {
 public:
     static constexpr std::size_t capacity = 24;
 
-    // One key, or a whole list spliced in at its place.
+    // One key, or a whole list spliced in at its place. A list is copied, not pointed to, so that
+    // the table stays a constant expression in sanitizer builds too.
     class Part {
     public:
-        constexpr Part(const char* key) : key_(key) {}
-        constexpr Part(const KeyList& keys) : keys_(&keys) {}
+        constexpr Part(const char* key) : keys_{key}, size_(1) {}
+        constexpr Part(const KeyList& keys) : keys_(keys.keys_), size_(keys.size_) {}
 
     private:
         friend class KeyList;
-        std::string_view key_;
-        const KeyList* keys_ = nullptr;
+        std::array<std::string_view, capacity> keys_{};
+        std::size_t size_ = 0;
     };
 
     constexpr KeyList() = default;
     constexpr KeyList(std::initializer_list<Part> parts) {
-        for (const Part& part : parts) {
-            if (part.keys_)
-                for (std::string_view key : *part.keys_) append(key);
-            else
-                append(part.key_);
-        }
+        for (const Part& part : parts)
+            for (std::size_t i = 0; i < part.size_; ++i) append(part.keys_[i]);
     }
 
     constexpr const std::string_view* begin() const { return keys_.data(); }
