@@ -1,5 +1,7 @@
 #include "session/UserProfile.h"
 
+#include "session/StringChecks.h"
+
 #include "kit/foundation/UserDefaults.h"
 
 #include <utility>
@@ -54,3 +56,13 @@ std::string UserProfile::headImage() { return kit::UserDefaults::standard().stri
 std::string UserProfile::money() { return kit::UserDefaults::standard().string("money"); }
 
 std::string UserProfile::account() { return kit::UserDefaults::standard().string("account"); }
+
+UserProfile::DeliveryAddress UserProfile::deliveryAddress() {
+    const auto& defaults = kit::UserDefaults::standard();
+    const auto stored = [&defaults](const char* key) {
+        const std::string text = defaults.string(key);
+        return isBlankString(std::string_view(text)) ? std::string() : text;
+    };
+    return {stored("deliveryName"), stored("deliveryMobile"), stored("deliveryPhone"), stored("deliveryRegion"),
+            stored("deliveryAddress")};
+}

@@ -26,4 +26,14 @@ public:
     static std::string headImage();
     static std::string money();
     static std::string account();
+
+    // The delivery address as stored; each part "" when none is stored.
+    struct DeliveryAddress {
+        std::string name;
+        std::string mobile;
+        std::string phone;
+        std::string region;
+        std::string address;
+    };
+    static DeliveryAddress deliveryAddress();
 };

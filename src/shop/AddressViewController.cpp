@@ -2,7 +2,7 @@
 
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
-#include "session/StringChecks.h"
+#include "session/UserProfile.h"
 #include "ui/AddressChoicePickerView.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
@@ -11,7 +11,6 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
@@ -27,12 +26,6 @@ namespace {
 constexpr double kFormTop = 84;
 constexpr double kFormHeight = 290;
 const kit::Color kRegionPlaceholder = kit::Color::lightGray();
-
-// A profile value as stored; "" when none (or a blank placeholder) is stored.
-std::string storedText(const char* key) {
-    const kit::Json value = kit::UserDefaults::standard().object(key);
-    return isBlankString(value) ? "" : kit::textOf(value);
-}
 
 // The region's names, split at each single blank, to preset the picker.
 std::vector<std::string> regionNames(const std::string& region) {
@@ -89,22 +82,23 @@ void AddressViewController::initForm() {
         caption->setFont(kit::Font::system(15));
         panel->addSubview(caption);
     }
-    auto field = [&](double y, const char* placeholder, const char* storedKey, bool digits) {
+    const UserProfile::DeliveryAddress stored = UserProfile::deliveryAddress();
+    auto field = [&](double y, const char* placeholder, const std::string& text, bool digits) {
         auto input = kit::TextField::create({90, y, width - 110, 30});
         input->setFont(kit::Font::system(15));
         input->setPlaceholder(placeholder);
         input->setReturnKeyType(kit::ReturnKeyType::Next);
         if (digits) input->setKeyboardType(kit::KeyboardType::NumberPad);
-        input->setText(storedText(storedKey));
+        input->setText(text);
         input->resignOnReturn();
         panel->addSubview(input);
         return input;
     };
-    userNameText_ = field(10, "收货人姓名", "deliveryName", false);
-    accountText_ = field(60, "手机号码", "deliveryMobile", true);
-    phoneText_ = field(110, "固定电话（可不填）", "deliveryPhone", true);
+    userNameText_ = field(10, "收货人姓名", stored.name, false);
+    accountText_ = field(60, "手机号码", stored.mobile, true);
+    phoneText_ = field(110, "固定电话（可不填）", stored.phone, true);
 
-    const std::string region = storedText("deliveryRegion");
+    const std::string& region = stored.region;
     addressText_ =
         kit::Label::create({90, 160, width - 110, 30}, region.empty() ? std::string(AddressForm::noRegion) : region);
     addressText_->setFont(kit::Font::system(15));
@@ -118,7 +112,7 @@ void AddressViewController::initForm() {
     detailsText_ = kit::TextView::create({90, 210, width - 110, 70});
     detailsText_->setFont(kit::Font::system(15));
     detailsText_->setReturnKeyType(kit::ReturnKeyType::Done);
-    detailsText_->setText(storedText("deliveryAddress"));
+    detailsText_->setText(stored.address);
     detailsText_->resignOnReturn();
     panel->addSubview(detailsText_);
     view()->addSubview(panel);

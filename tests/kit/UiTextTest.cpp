@@ -30,6 +30,18 @@ TEST(WebPageText, TitleAndVisibleTextLeaveOutMarkupScriptsAndStyles) {
     }
 }
 
+TEST(Dump, NamesTheColourOfATextThatIsNotBlack) {
+    auto root = View::create({0, 0, 375, 667});
+    root->addSubview(Label::create({0, 0, 100, 20}, "待发货"));
+    auto delivered = Label::create({0, 20, 100, 20}, "已完成");
+    delivered->setTextColor(Color::rgb(0, 128, 0));
+    root->addSubview(delivered);
+    EXPECT_EQ(test::dump(root),
+              "View (0,0,375,667)\n"
+              "  Label (0,0,100,20) \"待发货\"\n"
+              "  Label (0,20,100,20) \"已完成\" color=#008000\n");
+}
+
 TEST(Dump, ShowsWhatIsVisibleWithTextsAndPicturesIndented) {
     auto root = View::create({0, 0, 375, 667});
     auto bar = View::create({0, 0, 375, 64});

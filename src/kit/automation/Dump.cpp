@@ -5,6 +5,7 @@
 #include "kit/automation/Find.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
+#include "kit/ui/Label.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 
@@ -27,6 +28,14 @@ std::string describe(const View& view) {
     std::string text = shownText(view);
     if (auto* input = dynamic_cast<const TextInput*>(&view)) text = input->displayText();
     if (!text.empty()) line += fmt::format(" \"{}\"", text);
+    // A text's colour when it is not the usual black, as a person sees it: "已完成" in green, a
+    // warning in red.
+    if (auto* label = dynamic_cast<const Label*>(&view);
+        label && !text.empty() && label->textColor() != Color::black()) {
+        const Color c = label->textColor();
+        const auto byte = [](double part) { return static_cast<int>(part * 255 + 0.5); };
+        line += fmt::format(" color=#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+    }
     if (auto* image = dynamic_cast<const ImageView*>(&view)) {
         if (!image->imageName().empty()) line += " image=" + image->imageName();
         if (!image->imageURL().empty()) line += " url=" + image->imageURL();
