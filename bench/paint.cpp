@@ -1,17 +1,25 @@
-// Paint time of one full screen at scale 2: 40 labels and 10 pictures, as a busy list screen
-// shows them. The budget of a 60 Hz frame is 16.7 ms; the aim is under a quarter of it.
+// Paint time of whole screens at scale 2. The synthetic screen is 40 labels and 10 pictures, as a
+// busy list shows them; the home and latest-announced screens are the real ones, built by the
+// client from the sandbox shop's answers (translucent texts, countdowns, pictures and all).
+// Each real screen is painted in turn with the synthetic one, and the ratio of the two and the
+// share of a 60 Hz frame (16.7 ms) are printed; the aim is at most 1.5x and under a quarter.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
+#include <chrono>
 #include <string>
 
 #include "kit/render/Painter.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/View.h"
+#include "support/ShopOnScreen.h"
 
 namespace {
+
+constexpr double kScale = 2;
+constexpr double kFrameMs = 1000.0 / 60;
 
 std::shared_ptr<kit::View> busyScreen() {
     auto screen = kit::View::create({0, 0, 375, 667});
@@ -40,19 +48,77 @@ std::shared_ptr<kit::View> busyScreen() {
     return screen;
 }
 
-void paintFullScreen(benchmark::State& state) {
-    auto screen = busyScreen();
-    kit::Painter painter(2);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 2, 2);
-    for (auto _ : state) {
-        painter.paint(cr, *screen);
-        cairo_surface_flush(surface);
+// One surface of a screen's size at scale 2, as the desktop window paints into.
+class Canvas {
+public:
+    Canvas()
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(375 * kScale),
+                                              static_cast<int>(667 * kScale))),
+          cr_(cairo_create(surface_)) {
+        cairo_scale(cr_, kScale, kScale);
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    ~Canvas() {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    // Milliseconds one paint of `paint` takes.
+    template <class Paint>
+    double time(const Paint& paint) {
+        auto start = std::chrono::steady_clock::now();
+        paint(cr_);
+        cairo_surface_flush(surface_);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+ShopOnScreen& shop() {
+    static ShopOnScreen instance;
+    return instance;
 }
-BENCHMARK(paintFullScreen)->Unit(benchmark::kMillisecond);
+
+void paintSyntheticScreen(benchmark::State& state) {
+    auto screen = busyScreen();
+    kit::Painter painter(kScale);
+    Canvas canvas;
+    double total = 0;
+    for (auto _ : state) {
+        double ms = canvas.time([&](cairo_t* cr) { painter.paint(cr, *screen); });
+        state.SetIterationTime(ms / 1000);
+        total += ms;
+    }
+    state.counters["of_frame"] = total / static_cast<double>(state.iterations()) / kFrameMs;
+}
+BENCHMARK(paintSyntheticScreen)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Paints tab `state.range(0)` of the real client, alternating with the synthetic screen.
+void paintRealScreen(benchmark::State& state) {
+    auto& live = shop();
+    if (!live.ready()) {
+        state.SkipWithError(live.error().c_str());
+        return;
+    }
+    live.showTab(static_cast<int>(state.range(0)));
+    auto window = live.window();
+    auto synthetic = busyScreen();
+    kit::Painter painter(kScale);
+    Canvas canvas;
+    double real = 0, reference = 0;
+    for (auto _ : state) {
+        double ms = canvas.time([&](cairo_t* cr) { painter.paint(cr, *window); });
+        state.SetIterationTime(ms / 1000);
+        real += ms;
+        state.PauseTiming();
+        reference += canvas.time([&](cairo_t* cr) { painter.paint(cr, *synthetic); });
+        state.ResumeTiming();
+    }
+    state.counters["vs_synthetic"] = real / reference;
+    state.counters["of_frame"] = real / static_cast<double>(state.iterations()) / kFrameMs;
+}
+// Tab 0 is the home screen, tab 2 the latest announced draws.
+BENCHMARK(paintRealScreen)->ArgName("tab")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

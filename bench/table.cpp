@@ -1,6 +1,10 @@
-// Cost of reloading and scrolling a table: it should follow the rows on screen, not the rows in
-// the table (compare the 100-row and 10,000-row arguments).
+// Cost of a table: it should follow the rows on screen, not the rows in the table. The main
+// figure reloads a table and scrolls it by one screen, alternating a 100-row and a 10,000-row
+// table, with the table's fixed row height and with heights given by a delegate; the ratio of
+// the two is printed (the aim is at most 2).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "kit/ui/TableView.h"
 
@@ -8,7 +12,9 @@ using namespace kit;
 
 namespace {
 
-class Rows : public TableViewDataSource {
+constexpr double kScreenHeight = 603;
+
+class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     explicit Rows(int count) : count(count) {}
     int count;
@@ -19,49 +25,55 @@ public:
         cell->textLabel()->setText(std::to_string(path.row));
         return cell;
     }
+    // Two heights, as a list of plain and of tall rows has.
+    double heightForRow(TableView&, IndexPath path) override { return path.row % 3 == 0 ? 120 : 85; }
 };
 
-std::shared_ptr<TableView> makeTable(const std::shared_ptr<Rows>& rows) {
-    auto table = TableView::create({0, 0, 375, 603});
-    table->setRowHeight(85);
-    table->setDataSource(rows);
-    table->reloadData();
-    return table;
-}
-
-void reload(benchmark::State& state) {
-    auto rows = std::make_shared<Rows>(static_cast<int>(state.range(0)));
-    auto table = makeTable(rows);
-    for (auto _ : state) {
-        table->reloadData();
-        benchmark::DoNotOptimize(table->visibleCells().size());
+struct Table {
+    std::shared_ptr<Rows> rows;
+    std::shared_ptr<TableView> view;
+    Table(int count, bool delegateHeights) : rows(std::make_shared<Rows>(count)) {
+        view = TableView::create({0, 0, 375, kScreenHeight});
+        view->setRowHeight(85);
+        view->setDataSource(rows);
+        if (delegateHeights) view->setDelegate(rows);
+        view->reloadData();
     }
-}
-BENCHMARK(reload)->Arg(100)->Arg(10000);
-
-void scrollOneScreen(benchmark::State& state) {
-    auto rows = std::make_shared<Rows>(static_cast<int>(state.range(0)));
-    auto table = makeTable(rows);
-    double end = table->maxContentOffset().y;
-    double y = 0;
-    for (auto _ : state) {
-        y += 603;
-        if (y > end) y = 0;
-        table->setContentOffset({0, y});
-        benchmark::DoNotOptimize(table->visibleCells().size());
+    // Seconds for a reload and a scroll by one screen (back to the top when at the end).
+    double reloadAndScroll() {
+        auto start = std::chrono::steady_clock::now();
+        view->reloadData();
+        double y = view->contentOffset().y + kScreenHeight;
+        view->setContentOffset({0, y > view->maxContentOffset().y ? 0 : y});
+        benchmark::DoNotOptimize(view->visibleCells().size());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+};
+
+// range(0): 0 for the table's row height, 1 for heights from a delegate.
+void reloadAndScrollOneScreen(benchmark::State& state) {
+    bool delegateHeights = state.range(0) == 1;
+    Table small(100, delegateHeights), large(10'000, delegateHeights);
+    double smallSeconds = 0, largeSeconds = 0;
+    for (auto _ : state) {
+        smallSeconds += small.reloadAndScroll();
+        largeSeconds += large.reloadAndScroll();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["rows_100_us"] = smallSeconds / n * 1e6;
+    state.counters["rows_10000_us"] = largeSeconds / n * 1e6;
+    state.counters["ratio"] = largeSeconds / smallSeconds;
 }
-BENCHMARK(scrollOneScreen)->Arg(100)->Arg(10000);
+BENCHMARK(reloadAndScrollOneScreen)->ArgName("delegate_heights")->Arg(0)->Arg(1);
 
 void scrollByARow(benchmark::State& state) {
-    auto rows = std::make_shared<Rows>(static_cast<int>(state.range(0)));
-    auto table = makeTable(rows);
-    double end = table->maxContentOffset().y;
+    Table table(static_cast<int>(state.range(0)), false);
+    double end = table.view->maxContentOffset().y;
     double y = 0;
     for (auto _ : state) {
         y += 85;
         if (y > end) y = 0;
-        table->setContentOffset({0, y});
+        table.view->setContentOffset({0, y});
     }
 }
 BENCHMARK(scrollByARow)->Arg(100)->Arg(10000);

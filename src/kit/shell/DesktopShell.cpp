@@ -123,6 +123,8 @@ double DesktopShell::redrawIfNeeded() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    ++statistics_.frames;
+    statistics_.paintedShare += 1;
     return Animator::isAnimating() ? kFrameSeconds : kNever;
 }
 

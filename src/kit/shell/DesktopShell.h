@@ -37,6 +37,14 @@ public:
     // Thread-safe.
     void quit();
 
+    // What has been shown so far: frames presented and the sum over them of the share of the
+    // window each repainted (1 for a whole window).
+    struct Statistics {
+        uint64_t frames = 0;
+        double paintedShare = 0;
+    };
+    const Statistics& statistics() const { return statistics_; }
+
 private:
     void handle(const SDL_Event& event);
     // Paints when something changed; answers the seconds until a frame is due again.
@@ -58,6 +66,7 @@ private:
     uint64_t paintedGeneration_ = 0;
     bool paintedOnce_ = false;
     double lastPaint_ = 0;
+    Statistics statistics_;
 
     // The finger while the mouse button is down.
     struct Touch {
