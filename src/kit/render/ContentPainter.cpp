@@ -39,8 +39,8 @@ void paintImageView(cairo_t* cr, const ImageView& view, Rect box) {
 }
 
 void paintLabel(cairo_t* cr, const Label& label, Rect box) {
-    const auto& attributed = label.attributedText();
-    TextPainter::paint(cr, label.text(), attributed ? &*attributed : nullptr, label.layoutStyle(), box);
+    if (label.text().empty() || label.textColor().a <= 0) return;
+    TextPainter::paint(cr, label.layoutFor(box.size()), box);
 }
 
 // The background picture fills the button; its image and title sit side by side in the middle.

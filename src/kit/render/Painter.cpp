@@ -1,6 +1,7 @@
 #include "kit/render/Painter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "kit/foundation/Log.h"
 #include "kit/render/ContentPainter.h"
@@ -25,6 +26,24 @@ bool mayBeVisible(cairo_t* cr, const View& view) {
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
     return frame.intersects({left, top, right - left, bottom - top}) || frame.isEmpty();
+}
+
+// What a view and its shown subviews cover, in the view's own coordinates; none when a
+// transform makes that costly to know.
+std::optional<Rect> coveredArea(const View& view) {
+    Rect frame = view.presentationFrame();
+    Rect area{0, 0, frame.width, frame.height};
+    if (view.clipsToBounds()) return area;
+    Point origin = view.presentationBoundsOrigin();
+    for (const auto& subview : view.subviews()) {
+        if (subview->isHidden() || subview->presentationAlpha() < kInvisibleAlpha) continue;
+        if (!subview->presentationTransform().isIdentity()) return std::nullopt;
+        auto covered = coveredArea(*subview);
+        if (!covered) return std::nullopt;
+        Rect place = subview->presentationFrame();
+        area = area.united(covered->offsetBy(place.x - origin.x, place.y - origin.y));
+    }
+    return area;
 }
 
 }  // namespace
@@ -57,7 +76,14 @@ void Painter::paintTree(cairo_t* cr, const View& view) const {
         cairo_translate(cr, -frame.width / 2, -frame.height / 2);
     }
     bool group = alpha < 1;
-    if (group) cairo_push_group(cr);
+    if (group) {
+        // The group is only as large as what the view covers, not the whole screen.
+        if (auto covered = coveredArea(view)) {
+            cairo_rectangle(cr, covered->x, covered->y, covered->width, covered->height);
+            cairo_clip(cr);
+        }
+        cairo_push_group(cr);
+    }
 
     Shapes::fill(cr, box, radius, view.presentationBackgroundColor());
     cairo_save(cr);

@@ -17,6 +17,8 @@ public:
     // Paints `text` in `box`; answers where the caret after the last character would sit.
     static Rect paint(cairo_t* cr, const std::string& text, const AttributedText* attributed,
                       const TextLayout::Style& style, Rect box);
+    // Paints a layout made for `box` (fitted to its height) centred vertically in it.
+    static void paint(cairo_t* cr, const TextLayout& layout, Rect box);
 };
 
 }  // namespace kit

@@ -40,6 +40,20 @@ struct Rect {
     bool intersects(const Rect& o) const { return x < o.maxX() && o.x < maxX() && y < o.maxY() && o.y < maxY(); }
     Rect offsetBy(double dx, double dy) const { return {x + dx, y + dy, width, height}; }
     Rect insetBy(double dx, double dy) const { return {x + dx, y + dy, width - 2 * dx, height - 2 * dy}; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect united(const Rect& o) const {
+        if (o.isEmpty()) return *this;
+        if (isEmpty()) return o;
+        double left = std::min(x, o.x), top = std::min(y, o.y);
+        return {left, top, std::max(maxX(), o.maxX()) - left, std::max(maxY(), o.maxY()) - top};
+    }
+    // What both cover; empty (zero size) when they do not meet.
+    Rect intersection(const Rect& o) const {
+        double left = std::max(x, o.x), top = std::max(y, o.y);
+        double right = std::min(maxX(), o.maxX()), bottom = std::min(maxY(), o.maxY());
+        if (right <= left || bottom <= top) return {};
+        return {left, top, right - left, bottom - top};
+    }
 };
 
 struct EdgeInsets {

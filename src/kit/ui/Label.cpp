@@ -12,48 +12,54 @@ std::shared_ptr<Label> Label::create(Rect frame, std::string text) {
     return label;
 }
 
+void Label::textChanged() {
+    layout_.reset();
+    displayFont_.reset();
+    setNeedsDisplay();
+}
+
 void Label::setText(std::string text) {
     if (text == text_ && !attributed_) return;
     text_ = std::move(text);
     attributed_.reset();
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setAttributedText(AttributedText text) {
     text_ = text.text();
     attributed_ = std::move(text);
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setFont(Font font) {
     font_ = std::move(font);
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setTextColor(Color color) {
     textColor_ = color;
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setTextAlignment(TextAlignment alignment) {
     alignment_ = alignment;
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setNumberOfLines(int lines) {
     numberOfLines_ = std::max(0, lines);
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
     lineBreak_ = mode;
-    setNeedsDisplay();
+    textChanged();
 }
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor) {
     adjustsFontSize_ = adjusts;
     minimumScale_ = std::clamp(minimumScaleFactor, 0.05, 1.0);
-    setNeedsDisplay();
+    textChanged();
 }
 
 TextLayout::Style Label::layoutStyle() const {
@@ -68,14 +74,29 @@ TextLayout::Style Label::layoutStyle() const {
 
 Font Label::displayFont() const {
     if (!adjustsFontSize_ || text_.empty() || frame().width <= 0) return font_;
+    if (displayFont_ && displayFont_->first == frame().width) return displayFont_->second;
     TextLayout::Style style;
     style.font = font_;
     style.numberOfLines = 1;
     style.lineBreak = LineBreakMode::Clip;
     double natural = TextLayout(text_, attributed_ ? &*attributed_ : nullptr, style, 0).size().width;
-    if (natural <= frame().width) return font_;
-    double scale = std::max(minimumScale_, frame().width / natural);
-    return font_.withSize(std::floor(font_.size * scale * 2) / 2);
+    Font shown = font_;
+    if (natural > frame().width) {
+        double scale = std::max(minimumScale_, frame().width / natural);
+        shown = font_.withSize(std::floor(font_.size * scale * 2) / 2);
+    }
+    displayFont_.emplace(frame().width, shown);
+    return shown;
+}
+
+const TextLayout& Label::layoutFor(Size size) const {
+    if (!layout_ || layoutSize_ != size) {
+        TextLayout::Style style = layoutStyle();
+        layout_ = std::make_unique<TextLayout>(text_, attributed_ ? &*attributed_ : nullptr, style, size.width);
+        layout_->fitHeight(size.height, style.numberOfLines);
+        layoutSize_ = size;
+    }
+    return *layout_;
 }
 
 Size Label::sizeThatFits(Size available) const {

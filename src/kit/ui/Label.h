@@ -48,8 +48,14 @@ public:
     TextLayout::Style layoutStyle() const;
     // Real text size within `available` width (height is not limited).
     Size sizeThatFits(Size available) const override;
+    // The text laid out for a box of `size` as painters show it. Kept until the text, its look
+    // or the size changes, so that repainting an unchanged label lays nothing out.
+    const TextLayout& layoutFor(Size size) const;
 
 private:
+    // Every setter that changes what the text looks like ends here.
+    void textChanged();
+
     std::string text_;
     std::optional<AttributedText> attributed_;
     Font font_ = Font::system(17);
@@ -59,6 +65,10 @@ private:
     LineBreakMode lineBreak_ = LineBreakMode::TruncateTail;
     bool adjustsFontSize_ = false;
     double minimumScale_ = 0.5;
+    mutable std::unique_ptr<TextLayout> layout_;
+    mutable Size layoutSize_;
+    // The shrunk font for the width it was measured at.
+    mutable std::optional<std::pair<double, Font>> displayFont_;
 };
 
 }  // namespace kit

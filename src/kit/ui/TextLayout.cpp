@@ -81,6 +81,9 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     PangoAttrList* list = pango_attr_list_new();
     pango_attr_list_insert(
         list, pango_attr_foreground_new(channel(style.color.r), channel(style.color.g), channel(style.color.b)));
+    // Translucent text is drawn with its alpha directly: no offscreen group is needed for it.
+    if (style.color.a < 1)
+        pango_attr_list_insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(style.color.a))));
     if (attributed) addRuns(list, text, *attributed);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
@@ -116,6 +119,12 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
 
 TextLayout::~TextLayout() {
     if (layout_) g_object_unref(layout_);
+}
+
+void TextLayout::fitHeight(double height, int numberOfLines) {
+    if (numberOfLines == 1 || height <= 0 || size().height <= height) return;
+    pango_layout_set_height(layout_, static_cast<int>(height * PANGO_SCALE));
+    pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
 }
 
 Size TextLayout::size() const {

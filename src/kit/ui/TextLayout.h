@@ -14,6 +14,7 @@ namespace kit {
 
 // A text laid out by pango in points (one pango unit of size = one point), the way labels,
 // buttons and fields show it. Measuring and painting share it, so sizes always match drawings.
+// The style's colour, alpha included, is part of the layout: painting needs no other source.
 class TextLayout {
 public:
     struct Style {
@@ -31,6 +32,10 @@ public:
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
+
+    // For a box `height` points high: a text of several lines that is taller keeps the lines
+    // that fit, the last one ending in an ellipsis. Painters call it once per layout.
+    void fitHeight(double height, int numberOfLines);
 
     // The size the text takes, rounded up to whole points.
     Size size() const;
