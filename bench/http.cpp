@@ -29,6 +29,8 @@ public:
         server_.set_tcp_nodelay(true);
         server_.set_keep_alive_max_count(1'000'000);
         server_.set_keep_alive_timeout(60);
+        // A kept-open connection holds a server thread: enough for both sides' connections.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // stop() is ignored until the accept loop runs.

@@ -1,12 +1,14 @@
-// The client in a desktop window (SDL's offscreen driver unless SDL_VIDEODRIVER says otherwise)
-// while a person only looks: frames presented, the share of the window they repaint and the
-// main process's CPU time over a few seconds of real time.
+// The client in a desktop window while a person only looks: frames presented, the share of the
+// window they repaint and the client process's CPU time over a few seconds of real time. Run it
+// under a virtual display (xvfb-run -a bench/bench_idle): without one SDL's offscreen driver is
+// used, which cannot wait for events and polls every millisecond, a cost of its own.
 //  - stillTab: the shop launched, a tab on screen where nothing moves (other tabs keep their
 //    carousel and countdown timers). The aim is 0 frames.
 //  - threeCountdowns: the home screen's announcement cell with three draws counting down. The
 //    aim is at most 2% of a core, repainting only the countdowns.
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -34,13 +36,14 @@ double cpuSeconds() {
 // Shows `window` in a desktop window and watches it for kWatchSeconds after a first second in
 // which it may settle; reports frames, repainted share and CPU as counters.
 void watch(benchmark::State& state, const std::shared_ptr<kit::Window>& window) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     kit::DesktopShell shell(window);
     std::string error;
     if (!shell.open(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    state.SetLabel(SDL_GetCurrentVideoDriver());
     auto runFor = [&](double seconds) {
         auto stop = kit::RunLoop::main().after(seconds, [&shell] { shell.quit(); });
         shell.run();
