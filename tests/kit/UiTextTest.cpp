@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "kit/automation/Dump.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
@@ -86,4 +88,50 @@ TEST(Utf16Length, CountsCharactersBeyondTheBasicPlaneTwice) {
         {"", 0}, {"abc", 3}, {"反馈", 2}, {"\xF0\x9F\x98\x80", 2}, {"a\xF0\x9F\x98\x80\n", 4}, {"\xE2\x82\xAC", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(kit::utf8::utf16Length(c.text), c.length) << c.text;
+}
+
+TEST(LabelLayout, KeptWhileNothingChangesAndMadeAgainForEveryChangeThatShows) {
+    auto label = Label::create({0, 0, 100, 400}, "温馨提示");
+    label->setNumberOfLines(0);
+    const Size box{100, 400};
+    const TextLayout* first = &label->layoutFor(box);
+    label->setText("温馨提示");
+    label->setFrame({10, 10, 100, 400});
+    EXPECT_EQ(&label->layoutFor(box), first) << "the same text in the same box is not laid out again";
+
+    struct Shape {
+        Size size;
+        int lines;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Size box;
+        std::function<bool(Shape before, Shape after)> shows;
+    };
+    auto moreLines = [](Shape a, Shape b) { return b.lines > a.lines; };
+    const Case cases[] = {
+        {"longer text", [&] { label->setText("温馨提示温馨提示温馨提示"); }, box, moreLines},
+        {"attributed text", [&] { label->setAttributedText(AttributedText("温馨")); }, box,
+         [](Shape a, Shape b) { return b.lines < a.lines; }},
+        {"bigger font", [&] { label->setFont(Font::system(30)); }, box,
+         [](Shape a, Shape b) { return b.size.height > a.size.height; }},
+        {"narrower box", [] {}, {40, 400}, moreLines},
+        {"a single line",
+         [&] { label->setNumberOfLines(1); },
+         {40, 400},
+         [](Shape a, Shape b) { return b.lines < a.lines; }},
+    };
+    Size current = box;
+    for (const Case& c : cases) {
+        const TextLayout& before = label->layoutFor(current);
+        Shape was{before.size(), before.lineCount()};
+        c.change();
+        current = c.box;
+        const TextLayout& after = label->layoutFor(current);
+        Shape now{after.size(), after.lineCount()};
+        EXPECT_TRUE(c.shows(was, now)) << c.what << ": " << was.size.width << "x" << was.size.height << " in "
+                                       << was.lines << " lines, now " << now.size.width << "x" << now.size.height
+                                       << " in " << now.lines;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,16 @@ TEST(Painter, DrawsTheLookOfViews) {
              return root;
          },
          {{25, 50, {127, 127, 255, 255}}, {75, 50, {127, 127, 255, 255}}}},
+        {"a faded view's subview that spills past it fades too",
+         [] {
+             auto root = box({0, 0, 100, 100}, Color::white());
+             auto faded = box({0, 0, 40, 100}, Color::clear());
+             faded->addSubview(box({20, 0, 60, 100}, Color::rgb(0, 0, 255)));
+             faded->setAlpha(0.5);
+             root->addSubview(faded);
+             return root;
+         },
+         {{30, 50, {127, 127, 255, 255}}, {70, 50, {127, 127, 255, 255}}, {90, 50, kWhite}}},
         {"rounded corners leave the corners empty",
          [] {
              auto view = box({0, 0, 100, 100}, Color::rgb(252, 38, 68));
@@ -194,6 +205,30 @@ TEST(Painter, LabelsDrawTheirTextWithinTheirBox) {
     auto red = kit::Painter(2).render(*root);
     EXPECT_EQ(countPixels(red.get(), isDark), 0) << "the label's colour is used";
     EXPECT_GT(countPixels(red.get(), [](Pixel p) { return near(p, kRed); }), 50);
+}
+
+TEST(Painter, TranslucentTextIsBlendedWithItsAlpha) {
+    auto root = box({0, 0, 200, 60}, Color::white());
+    auto label = kit::Label::create({0, 0, 200, 60}, "一元夺宝 Shop");
+    label->setFont(kit::Font::bold(30));
+    root->addSubview(label);
+    auto darkest = [&](Color color, double viewAlpha) {
+        label->setTextColor(color);
+        label->setAlpha(viewAlpha);
+        auto surface = kit::Painter(2).render(*root);
+        int lowest = 255;
+        countPixels(surface.get(), [&](Pixel p) {
+            lowest = std::min(lowest, p.r);
+            return false;
+        });
+        return lowest;
+    };
+    EXPECT_LT(darkest(Color::black(), 1), 10);
+    // The text's cores show white through at the colour's (or the view's) alpha.
+    EXPECT_NEAR(darkest(Color::black(0.5), 1), 127, 8);
+    EXPECT_NEAR(darkest(Color::black(), 0.5), 127, 8);
+    EXPECT_NEAR(darkest(Color::black(0.5), 0.5), 191, 8);
+    EXPECT_EQ(darkest(Color::black(0), 1), 255);
 }
 
 TEST(Painter, PicturesFollowTheirContentModeAndMissingOnesShowAPlaceholder) {

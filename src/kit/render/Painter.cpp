@@ -46,6 +46,21 @@ std::optional<Rect> coveredArea(const View& view) {
     return area;
 }
 
+// Whether an opaque subview covers all of `box` (the view's own area), so that the view's own
+// background would never be seen.
+bool coveredByOpaqueSubview(const View& view, Rect box) {
+    Point origin = view.presentationBoundsOrigin();
+    for (const auto& subview : view.subviews()) {
+        if (subview->isHidden() || subview->presentationAlpha() < 1 || subview->cornerRadius() > 0 ||
+            subview->presentationBackgroundColor().a < 1 || !subview->presentationTransform().isIdentity())
+            continue;
+        Rect place = subview->presentationFrame().offsetBy(-origin.x, -origin.y);
+        if (place.x <= box.x && place.y <= box.y && place.maxX() >= box.maxX() && place.maxY() >= box.maxY())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Painter::Painter(double scale) : scale_(scale > 0 ? scale : 1) {}
@@ -85,7 +100,7 @@ void Painter::paintTree(cairo_t* cr, const View& view) const {
         cairo_push_group(cr);
     }
 
-    Shapes::fill(cr, box, radius, view.presentationBackgroundColor());
+    if (!coveredByOpaqueSubview(view, box)) Shapes::fill(cr, box, radius, view.presentationBackgroundColor());
     cairo_save(cr);
     if (view.clipsToBounds()) {
         Shapes::roundedRect(cr, box, radius);

@@ -1,5 +1,6 @@
 #include "kit/render/Picture.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #define STB_IMAGE_STATIC
@@ -24,6 +25,8 @@ namespace {
 // A picture larger than this is refused rather than allocated (a hostile header can claim any size).
 constexpr long long kMaxPixels = 4096LL * 4096LL;
 constexpr int kMaxSide = 8192;
+// A picture is usually shown at one or two sizes (a list cell, a detail page).
+constexpr size_t kKeptSizes = 3;
 }  // namespace
 
 std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPerPoint) {
@@ -72,5 +75,24 @@ int Picture::pixelWidth() const { return cairo_image_surface_get_width(surface_)
 int Picture::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
 
 Size Picture::size() const { return {pixelWidth() / pixelsPerPoint_, pixelHeight() / pixelsPerPoint_}; }
+
+cairo_surface_t* Picture::scaledTo(int width, int height) const {
+    for (const Scaled& kept : scaled_)
+        if (kept.width == width && kept.height == height) return kept.surface.get();
+    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                             cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, static_cast<double>(width) / pixelWidth(), static_cast<double>(height) / pixelHeight());
+    cairo_set_source_surface(cr, surface_, 0, 0);
+    // Strong shrinking needs the better filter to avoid shimmer.
+    double shrink = std::min(static_cast<double>(width) / pixelWidth(), static_cast<double>(height) / pixelHeight());
+    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    if (scaled_.size() >= kKeptSizes) scaled_.erase(scaled_.begin());
+    scaled_.push_back({width, height, surface});
+    return surface.get();
+}
 
 }  // namespace kit

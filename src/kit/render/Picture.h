@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <cairo.h>
 
@@ -28,9 +29,19 @@ public:
     // The natural size in points.
     Size size() const;
 
+    // The picture resampled to `width` x `height` pixels, made once for a size and kept (for the
+    // last few sizes asked), so that a picture on screen is not scaled again on every frame.
+    cairo_surface_t* scaledTo(int width, int height) const;
+
 private:
+    struct Scaled {
+        int width = 0, height = 0;
+        std::shared_ptr<cairo_surface_t> surface;
+    };
+
     cairo_surface_t* surface_;
     double pixelsPerPoint_;
+    mutable std::vector<Scaled> scaled_;
 };
 
 }  // namespace kit

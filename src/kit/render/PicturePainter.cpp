@@ -30,17 +30,31 @@ Rect PicturePainter::placed(Size natural, Rect box, ImageView::ContentMode mode)
 
 void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
     if (target.isEmpty()) return;
-    // Strong shrinking (in device pixels) needs the better filter to avoid shimmer.
-    double deviceWidth = target.width, deviceHeight = 0;
-    cairo_user_to_device_distance(cr, &deviceWidth, &deviceHeight);
-    double shrink = std::hypot(deviceWidth, deviceHeight) / picture.pixelWidth();
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    double left = target.x, top = target.y, right = target.maxX(), bottom = target.maxY();
+    cairo_user_to_device(cr, &left, &top);
+    cairo_user_to_device(cr, &right, &bottom);
+    int width = static_cast<int>(std::lround(right - left)), height = static_cast<int>(std::lround(bottom - top));
+    bool onPixels = matrix.xy == 0 && matrix.yx == 0 && width > 0 && height > 0 &&
+                    std::abs(left - std::round(left)) < 1e-6 && std::abs(top - std::round(top)) < 1e-6;
     cairo_save(cr);
-    cairo_translate(cr, target.x, target.y);
-    cairo_scale(cr, target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
+    if (onPixels) {
+        // Upright on whole pixels (nearly always): the picture at that size is copied as it is.
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, picture.scaledTo(width, height), std::round(left), std::round(top));
+        cairo_rectangle(cr, std::round(left), std::round(top), width, height);
+    } else {
+        double deviceWidth = target.width, deviceHeight = 0;
+        cairo_user_to_device_distance(cr, &deviceWidth, &deviceHeight);
+        double shrink = std::hypot(deviceWidth, deviceHeight) / picture.pixelWidth();
+        cairo_translate(cr, target.x, target.y);
+        cairo_scale(cr, target.width / picture.pixelWidth(), target.height / picture.pixelHeight());
+        cairo_set_source_surface(cr, picture.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
+    }
     cairo_fill(cr);
     cairo_restore(cr);
 }
