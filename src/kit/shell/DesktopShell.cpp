@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include <cairo.h>
 
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
@@ -27,6 +30,18 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kWheelStep = 40;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
+// The cairo format that matches a window surface's pixels, if one does.
+std::optional<cairo_format_t> cairoFormatOf(const SDL_Surface* surface) {
+    switch (surface->format->format) {
+        case SDL_PIXELFORMAT_RGB888:
+            return CAIRO_FORMAT_RGB24;
+        case SDL_PIXELFORMAT_ARGB8888:
+            return CAIRO_FORMAT_ARGB32;
+        default:
+            return std::nullopt;
+    }
+}
+
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -37,13 +52,14 @@ DesktopShell::DesktopShell(std::shared_ptr<Window> window, double scale) : windo
 
 DesktopShell::~DesktopShell() {
     RunLoop::main().setWakeUpHook({});
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
     if (sdlStarted_) SDL_Quit();
 }
 
 bool DesktopShell::open(std::string& error) {
+    // Pictures are painted by cairo: the window's surface needs no 3D driver (which, without a
+    // graphics card, is emulated on every core).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
@@ -53,14 +69,18 @@ bool DesktopShell::open(std::string& error) {
     int width = static_cast<int>(std::ceil(frame.width * scale_));
     int height = static_cast<int>(std::ceil(frame.height * scale_));
     sdlWindow_ = SDL_CreateWindow("shop client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    // The picture is painted by cairo; the renderer only copies it, which software does well.
-    if (sdlWindow_) renderer_ = SDL_CreateRenderer(sdlWindow_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) {
+    // Cairo paints straight into the window's pixels, which keep what they show between frames.
+    SDL_Surface* surface = sdlWindow_ ? SDL_GetWindowSurface(sdlWindow_) : nullptr;
+    if (!surface) {
         error = SDL_GetError();
         return false;
     }
+    if (!cairoFormatOf(surface)) {
+        error = std::string("the window's pixel format is not 32-bit RGB: ") +
+                SDL_GetPixelFormatName(surface->format->format);
+        return false;
+    }
+    window_->invalidateAll();
     wakeEvent_ = SDL_RegisterEvents(1);
     // Work posted from other threads (network answers, console lines) wakes the event wait.
     uint32_t wake = wakeEvent_;
@@ -85,7 +105,7 @@ void DesktopShell::run() {
     while (!quitRequested_ && !RunLoop::main().isStopRequested()) {
         RunLoop::main().drain();
         double wait = std::min(redrawIfNeeded(), RunLoop::main().secondsUntilNextTimer());
-        int milliseconds = std::isinf(wait) ? -1 : static_cast<int>(std::clamp(wait, 0.0, 3600.0) * 1000);
+        int milliseconds = std::isinf(wait) ? -1 : static_cast<int>(std::ceil(std::clamp(wait, 0.0, 3600.0) * 1000));
         SDL_Event event;
         bool got = milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
         while (got) {
@@ -93,39 +113,59 @@ void DesktopShell::run() {
             got = SDL_PollEvent(&event);
         }
     }
+    quitRequested_ = false;
 }
 
 double DesktopShell::redrawIfNeeded() {
-    bool changed = !paintedOnce_ || window_->displayGeneration() != paintedGeneration_ || Animator::isAnimating();
-    if (!changed) return kNever;
+    bool animating = Animator::invalidateAnimatedViews();
+    double frameDue = animating ? kFrameSeconds : kNever;
+    if (!window_->hasInvalidRects()) return frameDue;
     double now = steadySeconds();
     // Too soon for another frame: the caller waits out the rest of the frame time.
-    if (paintedOnce_ && now - lastPaint_ < kFrameSeconds) return kFrameSeconds - (now - lastPaint_);
-    paintedGeneration_ = window_->displayGeneration();
-    paintedOnce_ = true;
+    if (now - lastPaint_ < kFrameSeconds) return kFrameSeconds - (now - lastPaint_);
     lastPaint_ = now;
+    repaint(window_->takeInvalidRects());
+    return frameDue;
+}
 
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return kNever;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, pitch);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+void DesktopShell::repaint(const std::vector<Rect>& rects) {
+    SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow_);
+    auto format = screen ? cairoFormatOf(screen) : std::nullopt;
+    if (!format || SDL_LockSurface(screen) != 0) return;
+    // Whole pixels around each rectangle, so that anti-aliased edges are repainted too.
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& r : rects) {
+        int left = std::max(0, static_cast<int>(std::floor(r.x * scale_)));
+        int top = std::max(0, static_cast<int>(std::floor(r.y * scale_)));
+        int right = std::min(screen->w, static_cast<int>(std::ceil(r.maxX() * scale_)));
+        int bottom = std::min(screen->h, static_cast<int>(std::ceil(r.maxY() * scale_)));
+        if (right > left && bottom > top) pixels.push_back({left, top, right - left, bottom - top});
+    }
+    if (pixels.empty()) {
+        SDL_UnlockSurface(screen);
+        return;
+    }
+    cairo_surface_t* canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(screen->pixels), *format,
+                                                                  screen->w, screen->h, screen->pitch);
+    cairo_t* cr = cairo_create(canvas);
+    for (const SDL_Rect& p : pixels) cairo_rectangle(cr, p.x, p.y, p.w, p.h);
+    cairo_clip(cr);
+    // An opaque window covers what was there; a translucent one is shown over white.
+    if (window_->backgroundColor().a < 1) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
     cairo_scale(cr, scale_, scale_);
     Painter(scale_).paint(cr, *window_);
     cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(texture_);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    cairo_surface_destroy(canvas);
+    SDL_UnlockSurface(screen);
+    SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
+
+    double area = 0;
+    for (const SDL_Rect& p : pixels) area += static_cast<double>(p.w) * p.h;
     ++statistics_.frames;
-    statistics_.paintedShare += 1;
-    return Animator::isAnimating() ? kFrameSeconds : kNever;
+    statistics_.paintedShare += area / (static_cast<double>(screen->w) * screen->h);
 }
 
 Point DesktopShell::toPoints(int x, int y) const { return {x / scale_, y / scale_}; }
@@ -207,7 +247,7 @@ void DesktopShell::handle(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT:
-            paintedOnce_ = paintedOnce_ && event.window.event != SDL_WINDOWEVENT_EXPOSED;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_->invalidateAll();
             break;
         default:
             break;

@@ -5,12 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/ui/Geometry.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace kit {
@@ -20,8 +19,9 @@ class Window;
 
 // Shows a window on the desktop with SDL2 and drives the main run loop. The mouse is a finger:
 // a click is a tap, a drag scrolls what is under it (pulling past the top refreshes), the wheel
-// scrolls; the keyboard types into the first responder. The picture is painted only when the
-// window changed or an animation runs, at most 60 times a second.
+// scrolls; the keyboard types into the first responder. Only the rectangles that changed in the
+// window (or that a visible animation moves) are painted and shown, at most 60 times a second;
+// while nothing changes nothing is drawn.
 class DesktopShell {
 public:
     // `scale` is pixels per point of the desktop window.
@@ -32,7 +32,8 @@ public:
 
     // Opens the desktop window; answers false with the reason (for example no display).
     bool open(std::string& error);
-    // Runs until the desktop window is closed, quit() is called or the main run loop is stopped.
+    // Runs until the desktop window is closed, quit() is called or the main run loop is stopped;
+    // a later call runs again.
     void run();
     // Thread-safe.
     void quit();
@@ -47,8 +48,10 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    // Paints when something changed; answers the seconds until a frame is due again.
+    // Paints what changed; answers the seconds until a frame is due again.
     double redrawIfNeeded();
+    // Repaints `rects` (window points) and shows them in the desktop window.
+    void repaint(const std::vector<Rect>& rects);
     Point toPoints(int x, int y) const;
     void pressed(Point point);
     void moved(Point point);
@@ -59,12 +62,8 @@ private:
     double scale_;
     bool sdlStarted_ = false;
     SDL_Window* sdlWindow_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     uint32_t wakeEvent_ = 0;
     std::atomic<bool> quitRequested_{false};
-    uint64_t paintedGeneration_ = 0;
-    bool paintedOnce_ = false;
     double lastPaint_ = 0;
     Statistics statistics_;
 

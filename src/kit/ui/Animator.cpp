@@ -29,6 +29,31 @@ std::map<uint64_t, std::shared_ptr<AnimationRun>>& runs() {
 AnimationRun* recordingRun = nullptr;
 uint64_t lastRunId = 0;
 
+// Everything a view's running animations may show it over, in its superview's coordinates.
+Rect animatedArea(const View& view, const std::vector<std::shared_ptr<AnimationRecord>>& records) {
+    Rect frame = view.frame();
+    Transform transform = view.transform();
+    Rect area = view.presentationTransform().appliedToFrame(view.presentationFrame());
+    for (const auto& record : records) {
+        switch (record->property) {
+            case AnimationRecord::Property::Frame:
+                area = area.united(transform.appliedToFrame(record->fromFrame)).united(transform.appliedToFrame(frame));
+                break;
+            case AnimationRecord::Property::Transform:
+                area = area.united(record->fromTransform.appliedToFrame(frame)).united(transform.appliedToFrame(frame));
+                break;
+            case AnimationRecord::Property::KeyframeScale:
+                for (double scale : record->keyScales)
+                    area = area.united(Transform::scale(scale).concat(transform).appliedToFrame(frame));
+                break;
+            default:
+                area = area.united(transform.appliedToFrame(frame));
+                break;
+        }
+    }
+    return area;
+}
+
 }  // namespace
 
 void Animator::finish(uint64_t id) {
@@ -44,6 +69,8 @@ void Animator::finish(uint64_t id) {
             continue;
         }
         auto& records = view->animations_;
+        // The last frame shows the view where it stays; the area it moved over is cleared.
+        view->invalidateInSuperview(animatedArea(*view, records));
         records.erase(std::remove_if(records.begin(), records.end(), [id](const auto& r) { return r->runId == id; }),
                       records.end());
         view->setNeedsDisplay();
@@ -73,6 +100,18 @@ void addView(AnimationRun& run, View& view) {
 }  // namespace
 
 bool Animator::isAnimating() { return !runs().empty(); }
+
+bool Animator::invalidateAnimatedViews() {
+    bool moving = false;
+    for (auto& [id, run] : runs()) {
+        for (auto& weak : run->views) {
+            auto view = weak.lock();
+            if (!view || view->animations_.empty()) continue;
+            moving = view->invalidateInSuperview(animatedArea(*view, view->animations_)) || moving;
+        }
+    }
+    return moving;
+}
 
 void Animator::animate(double duration, const std::function<void()>& changes, std::function<void()> completion) {
     auto run = startRun(duration, std::move(completion));

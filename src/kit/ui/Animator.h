@@ -31,8 +31,11 @@ struct AnimationRecord {
 // in one View::animate call; its completion fires from a run-loop timer at the end time.
 class Animator {
 public:
-    // True while any animation has not reached its end (a shell keeps redrawing meanwhile).
+    // True while any animation has not reached its end.
     static bool isAnimating();
+    // Marks in their windows what the running animations move this frame; answers whether any
+    // moves something visible in a window (a shell keeps drawing frames while so).
+    static bool invalidateAnimatedViews();
 
     static void animate(double duration, const std::function<void()>& changes, std::function<void()> completion);
     static void keyframeScale(View& view, double duration, std::vector<double> scales,

@@ -1,6 +1,7 @@
 #include "kit/ui/CountdownLabel.h"
 
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,20 @@
 #include "kit/foundation/RunLoop.h"
 
 namespace kit {
+namespace {
+
+// The labels on the shared timer, and the timer while any is there.
+std::vector<std::weak_ptr<CountdownLabel>>& tickingLabels() {
+    static std::vector<std::weak_ptr<CountdownLabel>> labels;
+    return labels;
+}
+
+TimerHandle& sharedTicker() {
+    static TimerHandle ticker;
+    return ticker;
+}
+
+}  // namespace
 
 CountdownLabel::CountdownLabel(Rect frame) : Label(frame) {}
 
@@ -49,13 +64,13 @@ void CountdownLabel::reset() {
     counting_ = false;
     onEnd_ = nullptr;
     endTimer_.reset();
-    ticker_.reset();
+    updateTicking();
 }
 
 void CountdownLabel::finish() {
     if (!counting_) return;
     counting_ = false;
-    ticker_.reset();
+    updateTicking();
     endTimer_.reset();
     setText(format(0));
     auto onEnd = std::move(onEnd_);
@@ -68,15 +83,26 @@ void CountdownLabel::tick() {
 }
 
 void CountdownLabel::updateTicking() {
-    if (!counting_ || !window()) {
-        ticker_.reset();
+    bool shouldTick = counting_ && window();
+    if (shouldTick == ticking_) return;
+    ticking_ = shouldTick;
+    auto& labels = tickingLabels();
+    if (ticking_) {
+        labels.push_back(std::static_pointer_cast<CountdownLabel>(shared_from_this()));
+        if (!sharedTicker().isActive()) sharedTicker() = RunLoop::main().every(tickInterval, tickAll);
         return;
     }
-    if (ticker_.isActive()) return;
-    std::weak_ptr<View> weak = weak_from_this();
-    ticker_ = RunLoop::main().every(tickInterval, [weak] {
-        if (auto self = std::static_pointer_cast<CountdownLabel>(weak.lock())) self->tick();
-    });
+    std::erase_if(labels, [this](const auto& weak) { return weak.expired() || weak.lock().get() == this; });
+    if (labels.empty()) sharedTicker().reset();
+}
+
+void CountdownLabel::tickAll() {
+    // A copy: a label's text change may start or stop others.
+    auto labels = tickingLabels();
+    for (auto& weak : labels)
+        if (auto label = weak.lock(); label && label->ticking_) label->tick();
+    std::erase_if(tickingLabels(), [](const auto& weak) { return weak.expired(); });
+    if (tickingLabels().empty()) sharedTicker().reset();
 }
 
 void CountdownLabel::didMoveToWindow() {

@@ -14,8 +14,8 @@ namespace kit {
 // stays so (it does not start over) and runs its end action once.
 //
 // The end action fires from a run-loop timer at the end time, whether the label is on screen
-// or not; the text ticks only while the label is in a window. Nothing fires once the label is
-// gone or reset.
+// or not; the text ticks only while the label is in a window, every label on one shared timer,
+// and a label repaints only when its text changed. Nothing fires once the label is gone or reset.
 class CountdownLabel : public Label {
 public:
     static constexpr double tickInterval = 0.03;
@@ -45,11 +45,13 @@ private:
     void tick();
     void finish();
     void updateTicking();
+    // The shared timer ticks every label that joined it while it counts in a window.
+    static void tickAll();
 
     double endTime_ = 0;
     bool counting_ = false;
     std::function<void()> onEnd_;
-    TimerHandle ticker_;
+    bool ticking_ = false;
     TimerHandle endTimer_;
 };
 

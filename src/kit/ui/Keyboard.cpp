@@ -4,6 +4,7 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TextInput.h"
+#include "kit/ui/Window.h"
 
 namespace kit {
 
@@ -30,6 +31,7 @@ void Keyboard::focus(TextInput& input) {
         current->didLoseFocus();
     }
     firstResponder_ = std::static_pointer_cast<TextInput>(input.shared_from_this());
+    if (auto window = input.window()) window->invalidate(frame());  // the keyboard comes up over it
     input.didGainFocus();
     // The field's did-begin hook may already have handed the keyboard on.
     if (firstResponder_.lock().get() == &input) post(willShowNotification);
@@ -39,6 +41,7 @@ void Keyboard::unfocus(TextInput& input) {
     auto current = firstResponder_.lock();
     if (current.get() != &input) return;
     firstResponder_.reset();
+    if (auto window = input.window()) window->invalidate(frame());
     input.didLoseFocus();
     post(willHideNotification);
 }

@@ -19,4 +19,11 @@ Transform Transform::interpolate(const Transform& f, const Transform& t, double 
     return {mix(f.a, t.a), mix(f.b, t.b), mix(f.c, t.c), mix(f.d, t.d), mix(f.tx, t.tx), mix(f.ty, t.ty)};
 }
 
+Rect Transform::appliedToFrame(Rect frame) const {
+    double halfWidth = (std::abs(a) * frame.width + std::abs(c) * frame.height) / 2;
+    double halfHeight = (std::abs(b) * frame.width + std::abs(d) * frame.height) / 2;
+    Point centre{frame.midX() + tx, frame.midY() + ty};
+    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
 }  // namespace kit

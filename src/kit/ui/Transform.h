@@ -18,6 +18,8 @@ struct Transform {
     // This transform followed by `other`.
     Transform concat(const Transform& other) const;
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // Where a view of `frame` (in its parent) reaches with this transform: the bounding box.
+    Rect appliedToFrame(Rect frame) const;
     // Component-wise blend, enough for the scale/translate animations the screens use.
     static Transform interpolate(const Transform& from, const Transform& to, double t);
 

@@ -12,6 +12,13 @@ namespace kit {
 
 using Property = AnimationRecord::Property;
 
+namespace {
+
+// Views this transparent are not drawn (nor hit by touches).
+constexpr double kInvisibleAlpha = 0.01;
+
+}  // namespace
+
 View::View(Rect frame) : frame_(frame) {}
 
 View::~View() {
@@ -20,6 +27,7 @@ View::~View() {
 
 void View::setFrame(Rect frame) {
     if (frame == frame_) return;
+    setNeedsDisplay();  // where it was
     Animator::willChange(*this, Property::Frame);
     bool resized = frame.size() != frame_.size();
     frame_ = frame;
@@ -103,7 +111,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, size_t index) {
     view->parent_ = this;
     didAddSubview(*view);
     if (wasInWindow != (view->window() != nullptr)) view->notifyMovedToWindow();
-    setNeedsDisplay();
+    view->setNeedsDisplay();
 }
 
 void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
@@ -111,7 +119,7 @@ void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
     if (found == subviews_.end()) return;
     subviews_.erase(found);
     subviews_.push_back(view);
-    setNeedsDisplay();
+    view->setNeedsDisplay();
 }
 
 void View::detachChild(View& child) {
@@ -127,7 +135,7 @@ void View::removeFromSuperview() {
     auto keep = shared_from_this();
     bool wasInWindow = window() != nullptr;
     Keyboard::shared().viewWillLeave(*this);
-    parent->setNeedsDisplay();
+    setNeedsDisplay();
     parent->detachChild(*this);
     if (wasInWindow) notifyMovedToWindow();
 }
@@ -217,9 +225,41 @@ void View::sizeToFit() {
 }
 
 void View::setNeedsDisplay() {
-    const View* top = this;
-    while (top->parent_) top = top->parent_;
-    if (auto* w = dynamic_cast<const Window*>(top)) const_cast<Window*>(w)->bumpDisplayGeneration();
+    if (!parent_) {
+        if (auto* window = dynamic_cast<Window*>(this)) window->invalidateAll();
+        return;
+    }
+    invalidateInSuperview(presentationTransform().appliedToFrame(presentationFrame()));
+}
+
+bool View::invalidateInSuperview(Rect rect) const {
+    // Up through the ancestors to the window: each moves the rectangle by its place and scroll
+    // offset and cuts it to itself when it clips. A hidden ancestor shows nothing of it.
+    bool transformed = false;
+    for (const View* v = parent_; v; v = v->parent_) {
+        if (v->hidden_ || v->presentationAlpha() < kInvisibleAlpha) return false;
+        Point origin = v->presentationBoundsOrigin();
+        rect = rect.offsetBy(-origin.x, -origin.y);
+        if (v->clipsToBounds_ && !transformed) {
+            Rect frame = v->presentationFrame();
+            rect = rect.intersection({0, 0, frame.width, frame.height});
+            if (rect.isEmpty()) return false;
+        }
+        if (!v->parent_) {
+            auto* window = dynamic_cast<Window*>(const_cast<View*>(v));
+            if (!window) return false;
+            // Where a transform turns or scales things, how far they reach is not worth working out.
+            if (transformed)
+                window->invalidateAll();
+            else
+                window->invalidate(rect);
+            return true;
+        }
+        Rect frame = v->presentationFrame();
+        rect = rect.offsetBy(frame.x, frame.y);
+        transformed = transformed || !v->presentationTransform().isIdentity();
+    }
+    return false;
 }
 
 void View::animate(double duration, const std::function<void()>& changes, std::function<void()> completion) {

@@ -121,8 +121,11 @@ public:
     }
     void sizeToFit();
 
-    // Tells the window that something it shows changed.
+    // Tells the window that what this view shows changed: it marks the view's rectangle there,
+    // or nothing while the view is in no window or under a hidden ancestor.
     void setNeedsDisplay();
+    // Marks `rect` (in the superview's coordinates) the same way; answers whether it did.
+    bool invalidateInSuperview(Rect rect) const;
 
     // Animations (see Animator): properties changed inside `changes` move from their old value
     // to the new one over `duration` seconds of the run-loop clock. `completion` runs once, when

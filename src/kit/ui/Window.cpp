@@ -1,5 +1,7 @@
 #include "kit/ui/Window.h"
 
+#include <utility>
+
 #include "kit/ui/Application.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/RefreshHeader.h"
@@ -9,6 +11,12 @@
 #include <cmath>
 
 namespace kit {
+namespace {
+
+// Beyond this many apart, changed rectangles are merged into one.
+constexpr size_t kMostInvalidRects = 8;
+
+}  // namespace
 
 Window::Window(Rect frame) : View(frame) { setBackgroundColor(Color::white()); }
 
@@ -40,6 +48,29 @@ void Window::makeKeyAndVisible() {
         root_->endAppearance();
     }
 }
+
+void Window::invalidate(Rect rect) {
+    rect = rect.intersection(bounds());
+    if (rect.isEmpty()) return;
+    // A rectangle that meets others absorbs them, so that no area is painted twice.
+    for (auto it = invalid_.begin(); it != invalid_.end();) {
+        if (it->intersects(rect)) {
+            rect = rect.united(*it);
+            it = invalid_.erase(it);
+            it = invalid_.begin();  // the grown rectangle may now meet earlier ones
+        } else {
+            ++it;
+        }
+    }
+    invalid_.push_back(rect);
+    if (invalid_.size() > kMostInvalidRects) {
+        Rect all;
+        for (const Rect& r : invalid_) all = all.united(r);
+        invalid_ = {all};
+    }
+}
+
+std::vector<Rect> Window::takeInvalidRects() { return std::exchange(invalid_, {}); }
 
 bool Window::isKeyWindow() const { return Application::shared().keyWindow().get() == this; }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -9,12 +8,12 @@
 
 namespace kit {
 
-// The root of what is on screen: the root screen's view, and above it dialogs and presented
-// screens. displayGeneration() grows on every visible change inside, so a shell redraws only
-// when it moved (or while Animator::isAnimating()).
 class Picker;
 class ScrollView;
 
+// The root of what is on screen: the root screen's view, and above it dialogs and presented
+// screens. Every visible change inside marks the rectangle it touched, so that a shell redraws
+// only those rectangles, and nothing while nothing changed.
 class Window : public View {
 public:
     explicit Window(Rect frame);
@@ -29,8 +28,13 @@ public:
     void makeKeyAndVisible();
     bool isKeyWindow() const;
 
-    uint64_t displayGeneration() const { return generation_; }
-    void bumpDisplayGeneration() { ++generation_; }
+    // Marks a rectangle (window coordinates) as changed; what lies outside the window is dropped.
+    void invalidate(Rect rect);
+    // Everything counts as changed (a shell's first frame, a transform whose reach is not known).
+    void invalidateAll() { invalidate(bounds()); }
+    // The changed rectangles since the last call (a few, apart), and forgets them.
+    std::vector<Rect> takeInvalidRects();
+    bool hasInvalidRects() const { return !invalid_.empty(); }
 
     // What a finger lifting at `point` (window coordinates) does: offered to the view under it,
     // then to its ancestors, until one uses it. Answers whether one did.
@@ -49,7 +53,7 @@ public:
 
 private:
     std::shared_ptr<ViewController> root_;
-    uint64_t generation_ = 0;
+    std::vector<Rect> invalid_;
     bool visible_ = false;
 };
 
