@@ -1,4 +1,4 @@
-#include "CatalogueScreenTest.h"
+#include "support/CatalogueScreenTest.h"
 
 #include "catalogue/CommodityCell.h"
 #include "catalogue/MainPublishCell.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ManualClockTest.h"
 #include "kit/net/CookieStore.h"
+#include "support/ManualClockTest.h"
 
 using kit::CookieStore;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ManualClockTest.h"
 #include "kit/foundation/Dates.h"
+#include "support/ManualClockTest.h"
 
 TEST(Dates, FormatsInShanghaiTime) {
     struct Case {

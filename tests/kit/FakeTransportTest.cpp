@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/net/FakeTransport.h"
 #include "kit/net/HttpClient.h"
+#include "support/ManualClockTest.h"
 
 using kit::FakeTransport;
 using kit::HttpClient;

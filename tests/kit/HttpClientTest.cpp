@@ -9,11 +9,11 @@
 
 #include <fmt/core.h>
 
-#include "LoopbackServer.h"
 #include "kit/foundation/Json.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/net/CookieStore.h"
 #include "kit/net/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 using kit::HttpClient;
 using kit::HttpResponse;

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "ManualClockTest.h"
-#include "TempDirectory.h"
 #include "kit/foundation/Log.h"
 #include "kit/net/FakeTransport.h"
 #include "kit/net/HttpClient.h"
 #include "kit/net/ImageLoader.h"
+#include "support/ManualClockTest.h"
+#include "support/TempDirectory.h"
 
 using kit::FakeTransport;
 using kit::HttpClient;

@@ -6,7 +6,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Window.h"
 
-#include "TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/RunLoop.h"
+#include "support/ManualClockTest.h"
 
 using kit::Clock;
 using kit::RunLoop;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -16,6 +15,7 @@
 #include "kit/ui/TextField.h"
 #include "kit/ui/TextView.h"
 #include "kit/ui/Window.h"
+#include "support/ManualClockTest.h"
 
 using namespace kit;
 

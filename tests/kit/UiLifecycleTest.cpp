@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/Window.h"
+#include "support/ManualClockTest.h"
 
 using namespace kit;
 

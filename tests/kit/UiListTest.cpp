@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ManualClockTest.h"
 #include "kit/automation/Interact.h"
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/Window.h"
+#include "support/ManualClockTest.h"
 
 using namespace kit;
 

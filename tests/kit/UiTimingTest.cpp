@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/CountdownLabel.h"
 #include "kit/ui/Window.h"
+#include "support/ManualClockTest.h"
 
 using namespace kit;
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "ManualClockTest.h"
-#include "TempDirectory.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Log.h"
 #include "kit/foundation/UserDefaults.h"
+#include "support/ManualClockTest.h"
+#include "support/TempDirectory.h"
 
 using kit::Json;
 using kit::UserDefaults;

@@ -2,7 +2,7 @@
 
 #include "kit/foundation/AtomicFile.h"
 
-#include "../kit/TempDirectory.h"
+#include "support/TempDirectory.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>

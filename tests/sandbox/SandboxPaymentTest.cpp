@@ -1,4 +1,4 @@
-#include "support/SandboxProcess.h"
+#include "support/SandboxSuite.h"
 
 #include "kit/foundation/RSASignature.h"
 #include "net/UrlEscaping.h"
@@ -13,15 +13,11 @@ using Json = SandboxProcess::Json;
 
 // One sandbox for the suite; every test starts from the seed. The buyer is the seed user with
 // 50 coins.
-class SandboxPaymentTest : public ::testing::Test {
+class SandboxPaymentTest : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new SandboxProcess(); }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_EQ(shop().control("reset").value("ok", false), true);
+        SandboxSuite::SetUp();
+        if (HasFatalFailure()) return;
         const Json buyer = shop().controlGet("account", "mobile=13800000002");
         uid = buyer.value("u_id", "");
         keys = shop().controlGet("payment-keys");
@@ -38,8 +34,6 @@ protected:
             }
         ASSERT_FALSE(pnid.empty());
     }
-
-    static SandboxProcess& shop() { return *sandbox_; }
 
     Json account() const { return shop().controlGet("account", "mobile=13800000002"); }
     int sold() const { return shop().controlGet("period", "pn_id=" + pnid).value("sold", -1); }
@@ -68,7 +62,6 @@ protected:
         return text + "&sign=\"" + escapeQueryValue(signature.value_or("")) + "\"&sign_type=\"RSA\"";
     }
 
-    static inline SandboxProcess* sandbox_ = nullptr;
     std::string uid;
     std::string pnid;
     Json keys;

@@ -1,4 +1,4 @@
-#include "support/SandboxProcess.h"
+#include "support/SandboxSuite.h"
 
 #include "kit/foundation/RSASignature.h"
 #include "net/TYSignUtil.h"
@@ -19,16 +19,9 @@ using Query = std::vector<std::pair<std::string, std::string>>;
 const Json kSignFailure = Json::parse(R"({"succeed":"0","msg":"校验失败"})");
 
 // One sandbox for the whole suite; every test starts from the seed.
-class SandboxServerTest : public ::testing::Test {
+class SandboxServerTest : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new SandboxProcess(SandboxProcess::Options{.countdownSeconds = 30}); }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
-    void SetUp() override { ASSERT_EQ(sandbox_->control("reset").value("ok", false), true); }
-
-    static SandboxProcess& shop() { return *sandbox_; }
+    static void SetUpTestSuite() { start({.countdownSeconds = 30}); }
 
     static Json productAll(const std::string& page, const std::string& ptid = "") {
         return shop()
@@ -44,8 +37,6 @@ protected:
             .get(target, shop().sign({record.value("pn_id", ""), record.value("p_id", ""), record.value("pro_no", "")}))
             .json();
     }
-
-    static inline SandboxProcess* sandbox_ = nullptr;
 };
 
 TEST_F(SandboxServerTest, CipherIsAnsweredOnlyForTheRightDateSignAndDecodesToTheKey) {

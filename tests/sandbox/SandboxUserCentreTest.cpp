@@ -1,4 +1,4 @@
-#include "support/SandboxProcess.h"
+#include "support/SandboxSuite.h"
 
 #include "sandbox/PngPicture.h"
 #include "sandbox/UploadStore.h"
@@ -15,15 +15,11 @@ using Query = std::vector<std::pair<std::string, std::string>>;
 
 // One sandbox for the suite, back to the seed before each test, with the first seed user
 // (13800000001, "幸运星", 1000 coins) signed in.
-class SandboxUserCentreTest : public ::testing::Test {
+class SandboxUserCentreTest : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new SandboxProcess(); }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_EQ(shop().control("reset").value("ok", false), true);
+        SandboxSuite::SetUp();
+        if (HasFatalFailure()) return;
         const Json login = shop()
                                .signedGet("LOGIN", {{"account", "13800000001"}, {"password", "123456"}},
                                           {"account", "password", "udid", "idfa", "apn_token", "networktype"})
@@ -32,8 +28,6 @@ protected:
         uid = login.value("u_id", "");
         token = login.value("token", "");
     }
-
-    static SandboxProcess& shop() { return *sandbox_; }
 
     Json profile(const std::string& withToken) const {
         return shop()
@@ -50,7 +44,6 @@ protected:
 
     std::string uid;
     std::string token;
-    static inline SandboxProcess* sandbox_ = nullptr;
 };
 
 TEST_F(SandboxUserCentreTest, ProfileAnswersTheUserForItsTokenOnly) {

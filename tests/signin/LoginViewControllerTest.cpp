@@ -3,7 +3,6 @@
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/net/Url.h"
 #include "kit/services/AdsBanner.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
@@ -34,19 +33,6 @@ protected:
         test::type(screen->passworkText(), password);
         ASSERT_TRUE(test::tap(screen->loginButton()));
         drain();
-    }
-
-    static std::vector<std::string> queryKeys(const std::string& url) {
-        std::vector<std::string> keys;
-        const std::string query = kit::Url::parse(url).query;
-        for (size_t start = 0; start <= query.size();) {
-            size_t end = query.find('&', start);
-            if (end == std::string::npos) end = query.size();
-            const std::string pair = query.substr(start, end - start);
-            keys.push_back(pair.substr(0, pair.find('=')));
-            start = end + 1;
-        }
-        return keys;
     }
 };
 
@@ -100,7 +86,7 @@ TEST_F(LoginScreenTest, RequestCarriesTheFifteenKeysInOrderAndItsSign) {
     signIn("13800000001", "secret1");
     const auto requests = transport->requestsTo("/api/ios/sdk/LOGIN.php");
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(queryKeys(requests[0].url),
+    EXPECT_EQ(queryKeys(requests[0]),
               (std::vector<std::string>{"account", "password", "udid", "idfa", "apn_token", "device_type", "yueyu",
                                         "phonecard", "carriername", "vpn", "routername", "routermac", "networktype",
                                         "mac", "osversion"}));

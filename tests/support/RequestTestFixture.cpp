@@ -12,6 +12,7 @@
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/HttpClient.h"
 
+#include <algorithm>
 #include <random>
 
 void RequestTestFixture::SetUp() {
@@ -45,4 +46,25 @@ void RequestTestFixture::drain() { kit::RunLoop::main().drain(); }
 
 std::string RequestTestFixture::signOf(const std::string& signedText) {
     return TYSignUtil::md5String(signedText + kKey);
+}
+
+std::vector<std::string> RequestTestFixture::queryKeys(const kit::HttpRequest& request) {
+    std::vector<std::string> keys;
+    const std::string query = request.query();
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        const std::size_t end = std::min(query.find('&', start), query.size());
+        const std::string pair = query.substr(start, end - start);
+        keys.push_back(pair.substr(0, pair.find('=')));
+        start = end + 1;
+    }
+    return keys;
+}
+
+std::string RequestTestFixture::queryValue(const kit::HttpRequest& request, const std::string& key) {
+    const std::string query = "&" + request.query();
+    const std::size_t at = query.find("&" + key + "=");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + key.size() + 2;
+    return query.substr(start, query.find('&', start) - start);
 }

@@ -3,6 +3,7 @@
 #include "FakeDeviceFacts.h"
 
 #include "kit/net/FakeTransport.h"
+#include "kit/net/HttpRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,10 @@ protected:
     void drain();
     // md5 of the texts followed by the test key, as a signed request carries it.
     static std::string signOf(const std::string& signedText);
+    // The keys of a request's query, in order.
+    static std::vector<std::string> queryKeys(const kit::HttpRequest& request);
+    // The raw value of one query key ("" when absent); the tests only read plain values.
+    static std::string queryValue(const kit::HttpRequest& request, const std::string& key);
 
     std::shared_ptr<kit::FakeTransport> transport = std::make_shared<kit::FakeTransport>();
     std::shared_ptr<FakeDeviceFacts> facts = std::make_shared<FakeDeviceFacts>();

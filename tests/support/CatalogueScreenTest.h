@@ -5,12 +5,10 @@
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Json.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/net/HttpRequest.h"
 
 #include <string>
-#include <vector>
 
-// Catalogue screen tests: records as the server sends them and the queries the screens send.
+// Catalogue screen tests: records as the server sends them.
 class CatalogueScreenTest : public ScreenTestFixture {
 protected:
     static kit::Json product(const std::string& id, const std::string& title = "商品") {
@@ -35,27 +33,5 @@ protected:
         kit::Json list = kit::Json::array();
         for (int i = 0; i < count; ++i) list.push_back(product(prefix + std::to_string(i)));
         return list;
-    }
-
-    // The keys of a request's query, in order.
-    static std::vector<std::string> queryKeys(const kit::HttpRequest& request) {
-        std::vector<std::string> keys;
-        const std::string query = request.query();
-        std::size_t start = 0;
-        while (start <= query.size()) {
-            const std::size_t end = std::min(query.find('&', start), query.size());
-            const std::string pair = query.substr(start, end - start);
-            keys.push_back(pair.substr(0, pair.find('=')));
-            start = end + 1;
-        }
-        return keys;
-    }
-    // The raw value of one query key ("" when absent); the tests only read plain values.
-    static std::string queryValue(const kit::HttpRequest& request, const std::string& key) {
-        const std::string query = "&" + request.query();
-        const std::size_t at = query.find("&" + key + "=");
-        if (at == std::string::npos) return "";
-        const std::size_t start = at + key.size() + 2;
-        return query.substr(start, query.find('&', start) - start);
     }
 };
