@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "sandbox/ConnectionLimits.h"
 #include "sandbox/EndpointRegistry.h"
 #include "sandbox/Md5.h"
 #include "sandbox/SandboxServer.h"
@@ -19,7 +20,10 @@
 namespace {
 
 constexpr int kConnections = 50;
-constexpr auto kLoadTime = std::chrono::milliseconds(1500);
+// The two servers take turns in short slices, so that a change in the machine's load touches
+// both alike.
+constexpr int kSlices = 4;
+constexpr auto kSliceTime = std::chrono::milliseconds(400);
 constexpr const char* kHomeTarget = "/api/ios/sdk/PRODUCT_INDEX.php?udid=U&device_type=iPhone&idfa=I&routermac=M";
 
 struct Target {
@@ -28,11 +32,20 @@ struct Target {
     httplib::Headers headers;
 };
 
-// Answers per second: every connection asks again as soon as its answer is in.
-double rateOf(const Target& target) {
+struct Load {
+    long answers = 0;
+    double seconds = 0;
+    bool failed = false;
+
+    double rate() const { return failed || seconds <= 0 ? 0.0 : static_cast<double>(answers) / seconds; }
+};
+
+// One slice of load: every connection asks again as soon as its answer is in.
+void addSlice(const Target& target, Load& load) {
     std::atomic<long> answered{0};
     std::atomic<bool> failed{false};
-    const auto until = std::chrono::steady_clock::now() + kLoadTime;
+    const auto started = std::chrono::steady_clock::now();
+    const auto until = started + kSliceTime;
     std::vector<std::thread> clients;
     for (int i = 0; i < kConnections; ++i) {
         clients.emplace_back([&] {
@@ -50,10 +63,10 @@ double rateOf(const Target& target) {
             answered += mine;
         });
     }
-    const auto started = std::chrono::steady_clock::now();
     for (std::thread& client : clients) client.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return failed ? 0.0 : static_cast<double>(answered) / seconds;
+    load.answers += answered;
+    load.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    load.failed = load.failed || failed;
 }
 
 class Sandbox {
@@ -88,7 +101,8 @@ private:
     std::thread thread_;
 };
 
-// A server of the same library with its defaults, answering `body` for any GET.
+// A server of the same library answering `body` for any GET. It takes connections as the
+// sandbox does, so that the ratio is the cost of the sandbox's own work on a request.
 class BareServer {
 public:
     explicit BareServer(std::string body) : body_(std::move(body)) {
@@ -97,6 +111,7 @@ public:
         });
         server_.set_tcp_nodelay(true);
         port_ = server_.bind_to_any_port("127.0.0.1");
+        limits_.widenQueue();
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
@@ -109,6 +124,7 @@ public:
 private:
     std::string body_;
     httplib::Server server_;
+    sandbox::ConnectionLimits limits_{server_};
     int port_ = 0;
     std::thread thread_;
 };
@@ -123,15 +139,18 @@ void homeUnderFiftyConnections(benchmark::State& state) {
         return;
     }
     BareServer bare(answer->body);
-    double sandboxRate = 0;
-    double bareRate = 0;
+    Load bareLoad;
+    Load sandboxLoad;
     for (auto _ : state) {
-        bareRate = rateOf(bare.home());
-        sandboxRate = rateOf(home);
+        for (int slice = 0; slice < kSlices; ++slice) {
+            addSlice(bare.home(), bareLoad);
+            addSlice(home, sandboxLoad);
+        }
     }
-    state.counters["sandbox_per_s"] = sandboxRate;
-    state.counters["bare_per_s"] = bareRate;
-    state.counters["ratio"] = bareRate > 0 ? sandboxRate / bareRate : 0;
+    if (bareLoad.failed || sandboxLoad.failed) state.SkipWithError("a request failed under load");
+    state.counters["sandbox_per_s"] = sandboxLoad.rate();
+    state.counters["bare_per_s"] = bareLoad.rate();
+    state.counters["ratio"] = bareLoad.rate() > 0 ? sandboxLoad.rate() / bareLoad.rate() : 0;
     state.counters["body_bytes"] = static_cast<double>(answer->body.size());
 }
 

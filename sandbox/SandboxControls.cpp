@@ -215,10 +215,14 @@ Json SandboxControls::setFault(const Json& params) {
     fault.delaySeconds = numberParam(params, "delay", 0);
     if (fault.delaySeconds < 0 || fault.delaySeconds > 120) throw BadParameter("delay must be 0 to 120 seconds");
     if (params.contains("body")) fault.body = textParam(params, "body");
-    fault.status = static_cast<int>(numberParam(params, "status", 200));
-    if (fault.status < 100 || fault.status > 599) throw BadParameter("status must be 100 to 599");
+    // Ranges are checked before the conversion to int, which a huge number would overflow.
+    const double status = numberParam(params, "status", 200);
+    if (status < 100 || status > 599) throw BadParameter("status must be 100 to 599");
+    fault.status = static_cast<int>(status);
     if (params.contains("content_type")) fault.contentType = textParam(params, "content_type");
-    fault.times = static_cast<int>(numberParam(params, "times", 1));
+    const double times = numberParam(params, "times", 1);
+    if (std::fabs(times) > 1e9) throw BadParameter("times out of range");
+    fault.times = static_cast<int>(times);
     if (fault.times == 0) throw BadParameter("times must not be 0");
     faults_.set(endpoint, fault);
     return ok();

@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 
+#include "sandbox/ClockWatch.h"
 #include "sandbox/Md5.h"
 #include "sandbox/PngPicture.h"
 #include "sandbox/QueryString.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr const char* kJsonType = "application/json; charset=utf-8";
 
+std::string jsonText(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 void answerJson(httplib::Response& response, const Json& answer, int status = 200) {
     response.status = status;
-    response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
+    response.set_content(jsonText(answer), kJsonType);
 }
 
 std::string rawQuery(const httplib::Request& request) {
@@ -74,7 +77,6 @@ Json partsJson(const std::vector<UploadedPart>& parts) {
 SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
     : state_(state), registry_(registry), controls_(state, faults_, log_), payments_(state) {
     server_.set_payload_max_length(kMaxBodyBytes);
-    server_.set_keep_alive_timeout(5);
     // Headers and body go out in separate writes; without this each answer waits for the
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
@@ -113,6 +115,7 @@ SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
 
 int SandboxServer::bind(int port) {
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ > 0) limits_.widenQueue();
     return port_;
 }
 
@@ -125,8 +128,10 @@ void SandboxServer::stop() {
 
 std::string SandboxServer::baseUrl(const httplib::Request& request) const {
     const std::string host = request.get_header_value("Host");
-    return "http://" + (host.empty() ? "127.0.0.1:" + std::to_string(port_) : host);
+    return host.empty() ? ownBaseUrl() : "http://" + host;
 }
+
+std::string SandboxServer::ownBaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 bool SandboxServer::applyFault(const std::string& endpoint, httplib::Response& response) {
     const auto fault = faults_.take(endpoint);
@@ -187,15 +192,26 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
     }
     const ShopAnswers answers(state_, baseUrl(request));
     const EndpointRequest asked{query, readBody, answers, parts};
-    Json answer;
     if (const auto* reader = std::get_if<ReadingHandler>(&endpoint->handler)) {
-        std::shared_lock lock(state_.mutex());
-        answer = (*reader)(ReadingCall{asked, state_});
-    } else {
-        std::unique_lock lock(state_.mutex());
-        answer = std::get<EndpointHandler>(endpoint->handler)(EndpointCall{asked, state_});
+        response.set_content(*readingAnswer(*reader, request, asked), kJsonType);
+        return;
     }
-    answerJson(response, answer);
+    std::unique_lock lock(state_.mutex());
+    answerJson(response, std::get<EndpointHandler>(endpoint->handler)(EndpointCall{asked, state_}));
+}
+
+AnswerCache::Body SandboxServer::readingAnswer(const ReadingHandler& reader, const httplib::Request& request,
+                                               const EndpointRequest& asked) {
+    // Everything a reading answer depends on besides the state: the request and the address
+    // the client reached us at.
+    const std::string key = request.target + '\n' + request.get_header_value("Host") + '\n' + request.body;
+    std::shared_lock lock(state_.mutex());
+    const std::uint64_t version = state_.mutex().version();
+    if (AnswerCache::Body kept = answers_.find(key, version, state_.nowMs())) return kept;
+    const ClockWatch watch;
+    auto body = std::make_shared<const std::string>(jsonText(reader(ReadingCall{asked, state_})));
+    answers_.store(key, version, watch.changesAt(), body);
+    return body;
 }
 
 void SandboxServer::routeControl(const httplib::Request& request, httplib::Response& response) {
@@ -223,7 +239,7 @@ void SandboxServer::servePayment(const httplib::Request& request, httplib::Respo
               .body = request.body});
     const Json read = body.is_discarded() ? Json() : body;
     answerJson(response,
-               wallet ? payments_.walletPay(read, baseUrl(request)) : payments_.aggregatorPay(read, baseUrl(request)));
+               wallet ? payments_.walletPay(read, ownBaseUrl()) : payments_.aggregatorPay(read, ownBaseUrl()));
 }
 
 void SandboxServer::servePicture(const httplib::Request& request, httplib::Response& response) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/AnswerCache.h"
+#include "sandbox/ConnectionLimits.h"
 #include "sandbox/EndpointRegistry.h"
 #include "sandbox/FaultTable.h"
 #include "sandbox/PaymentServices.h"
@@ -33,6 +35,10 @@ public:
 
 private:
     void routeApi(const httplib::Request& request, httplib::Response& response);
+    // The answer of a reading handler: built under the shared lock, or kept from an earlier
+    // identical request while neither the state nor the clock has changed it.
+    AnswerCache::Body readingAnswer(const ReadingHandler& reader, const httplib::Request& request,
+                                    const EndpointRequest& asked);
     void routeControl(const httplib::Request& request, httplib::Response& response);
     void servePayment(const httplib::Request& request, httplib::Response& response);
     void servePicture(const httplib::Request& request, httplib::Response& response);
@@ -40,15 +46,20 @@ private:
     void serveWebPage(const httplib::Request& request, httplib::Response& response);
     // Sleeps for an injected delay; answers true when an injected body was sent instead.
     bool applyFault(const std::string& endpoint, httplib::Response& response);
+    // The address the client reached us at (its Host header), for addresses in answers.
     std::string baseUrl(const httplib::Request& request) const;
+    // The address we listen at: what the payment services call back, whatever a request says.
+    std::string ownBaseUrl() const;
 
     ShopState& state_;
     const EndpointRegistry& registry_;
     FaultTable faults_;
     RequestLog log_;
+    AnswerCache answers_;
     SandboxControls controls_;
     PaymentServices payments_;
     httplib::Server server_;
+    ConnectionLimits limits_{server_};
     int port_ = 0;
     std::atomic<bool> stopping_{false};
 };

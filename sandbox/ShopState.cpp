@@ -1,6 +1,7 @@
 #include "sandbox/ShopState.h"
 
 #include "sandbox/CipherEncoder.h"
+#include "sandbox/ClockWatch.h"
 #include "sandbox/ShanghaiTime.h"
 
 #include <algorithm>
@@ -77,7 +78,11 @@ void ShopState::reset() {
     seedHistory();
 }
 
-std::int64_t ShopState::nowMs() const { return clock_() + clockOffsetMs_; }
+std::int64_t ShopState::nowMs() const {
+    const std::int64_t now = clock_() + clockOffsetMs_;
+    ClockWatch::noteChangeAt(now);
+    return now;
+}
 
 void ShopState::rotateKey() {
     ++keyGeneration_;
@@ -288,7 +293,13 @@ std::vector<const Period*> ShopState::closedPeriodsOf(const std::string& pid) co
     return result;
 }
 
-bool ShopState::isAnnounced(const Period& period) const { return period.closed && nowMs() >= period.announceMs; }
+bool ShopState::isAnnounced(const Period& period) const {
+    if (!period.closed) return false;
+    // Once announced, a period stays so until the clock is set back (a change of the state).
+    const bool announced = clock_() + clockOffsetMs_ >= period.announceMs;
+    if (!announced) ClockWatch::noteChangeAt(period.announceMs);
+    return announced;
+}
 
 const Purchase* ShopState::purchase(std::int64_t id) const {
     if (id < 1 || id > static_cast<std::int64_t>(purchases_.size())) return nullptr;

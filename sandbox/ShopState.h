@@ -2,6 +2,7 @@
 
 #include "sandbox/SandboxJson.h"
 #include "sandbox/ShopRecords.h"
+#include "sandbox/StateLock.h"
 #include "sandbox/UploadStore.h"
 #include "sandbox/UserLedger.h"
 
@@ -12,7 +13,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,8 @@ namespace sandbox {
 // and tokens, coins, purchases with their numbers, draws, the day's key, configuration, notices
 // and what the client reported. Callers hold `mutex()` while they use it (the server does per
 // request): shared while they call only const members, exclusive otherwise. No const member
-// changes anything, so readers may run side by side.
+// changes anything, so readers may run side by side. Reading the clock is reported to a
+// ClockWatch, so that answers built from the state know when time alone changes them.
 class ShopState {
 public:
     using Clock = std::function<std::int64_t()>;  // Unix time in milliseconds
@@ -39,7 +40,7 @@ public:
     static constexpr std::int64_t kFirstNumber = 10000001;
     static constexpr size_t kDrawPurchases = 50;
 
-    std::shared_mutex& mutex() { return mutex_; }
+    StateLock& mutex() { return mutex_; }
 
     // Back to the seed: catalogue, history, users, configuration, key and clock offset.
     void reset();
@@ -153,7 +154,7 @@ private:
     std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
     Period* mutablePeriod(const std::string& pnid);
 
-    std::shared_mutex mutex_;
+    StateLock mutex_;
     const Json seed_;
     const Options options_;
     const Clock clock_;

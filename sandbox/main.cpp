@@ -26,11 +26,26 @@ struct Arguments {
     bool bots = false;
 };
 
+constexpr const char* kUsage = "usage: shop-sandbox --port N --data DIR [options]";
+
 [[noreturn]] void usage(const std::string& problem) {
-    std::cerr << "shop-sandbox: " << problem << "\n"
-              << "usage: shop-sandbox --port N --data DIR [--seed S] [--countdown SECONDS] [--bots]"
-                 " [--seed-data DIR]\n";
+    std::cerr << "shop-sandbox: " << problem << "\n" << kUsage << "\n(shop-sandbox --help lists the options)\n";
     std::exit(2);
+}
+
+[[noreturn]] void help(const Arguments& defaults) {
+    std::cout << kUsage << "\n"
+              << "The sandbox shop server on 127.0.0.1, for tests and for running the client.\n\n"
+              << "  --port N             port to listen on; 0 picks a free one, printed on the first line\n"
+              << "  --data DIR           the sandbox's data folder (created when missing)\n"
+              << "  --seed-data DIR      catalogue, users and configuration to start from\n"
+              << "                       (default: " << defaults.seedDir << ")\n"
+              << "  --seed S             varies the generated history and keys (default: " << defaults.seed << ")\n"
+              << "  --countdown SECONDS  time from a sell-out to its announcement (default: " << defaults.countdown
+              << ")\n"
+              << "  --bots               simulated buyers take shares every few seconds (default: off)\n"
+              << "  --help               show this and exit\n";
+    std::exit(0);
 }
 
 long long numberArgument(const std::string& option, const std::string& text, long long low, long long high) {
@@ -52,7 +67,9 @@ Arguments parseArguments(int argc, char** argv) {
             if (i + 1 >= argc) usage(option + " needs a value");
             return argv[++i];
         };
-        if (option == "--port") {
+        if (option == "--help" || option == "-h") {
+            help(Arguments{});
+        } else if (option == "--port") {
             arguments.port = static_cast<int>(numberArgument(option, value(), 0, 65535));
             havePort = true;
         } else if (option == "--data") {

@@ -1,20 +1,17 @@
 #include "sandbox/endpoints/OrderAnswers.h"
 
-#include <charconv>
+#include "sandbox/Amount.h"
+
 #include <optional>
 
 namespace sandbox {
 
 namespace {
 
-// A whole number sent as decimal text; nothing for anything else.
+// An amount sent as decimal text; nothing for anything else.
 std::optional<std::int64_t> amountOf(const Json& object, const std::string& key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return std::nullopt;
-    const std::string text = object[key].get<std::string>();
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return parseAmount(object[key].get_ref<const std::string&>());
 }
 
 }  // namespace
@@ -56,9 +53,9 @@ Json settledAnswer(const std::variant<PaidNotice, Json>& notice,
                    const std::function<std::string(const std::string&, std::int64_t)>& settle) {
     if (const Json* refusal = std::get_if<Json>(&notice)) return *refusal;
     const PaidNotice& paid = std::get<PaidNotice>(notice);
-    const std::int64_t amount = wholeAmount(paid.amount);
-    if (amount < 0) return failure("金额有误");
-    const std::string refusal = settle(paid.outTradeNo, amount);
+    const auto amount = parseAmount(paid.amount);
+    if (!amount) return failure("金额有误");
+    const std::string refusal = settle(paid.outTradeNo, *amount);
     return refusal.empty() ? success("success") : failure(refusal);
 }
 

@@ -1,4 +1,4 @@
-#include "sandbox/endpoints/PaymentNotices.h"
+#include "sandbox/Amount.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
@@ -11,7 +11,7 @@ constexpr std::int64_t kMaxTopUp = 100000;
 Endpoint payTopupEndpoint() {
     return {"PAY_TOPUP", {"u_id", "money", "type"}, [](const EndpointCall& call) {
                 if (auto error = call.missing({"u_id", "money", "type"})) return *error;
-                const std::int64_t amount = wholeAmount(call.param("money"));
+                const std::int64_t amount = parseAmount(call.param("money")).value_or(0);
                 if (amount < 1 || amount > kMaxTopUp) return failure("充值金额有误");
                 const auto attempt = call.state.createTopUp(call.param("u_id"), amount, call.param("type"));
                 if (!attempt.order) return failure(attempt.error);

@@ -5,8 +5,6 @@
 #include "sandbox/PaymentServices.h"
 #include "sandbox/RsaSha1.h"
 
-#include <charconv>
-
 namespace sandbox {
 
 std::variant<PaidNotice, Json> readWalletNotice(const Json& notice) {
@@ -25,13 +23,6 @@ std::variant<PaidNotice, Json> readAggregatorNotice(const Json& notice) {
     const Json result = Json::parse(transdata, nullptr, false);
     if (!result.is_object() || result.value("result", "") != "0") return failure("交易未成功");
     return PaidNotice{result.value("cporderid", ""), result.value("money", "")};
-}
-
-std::int64_t wholeAmount(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.front() == '-' || error != std::errc{} || end != text.data() + text.size()) return -1;
-    return value;
 }
 
 }  // namespace sandbox

@@ -20,7 +20,4 @@ struct PaidNotice {
 std::variant<PaidNotice, Json> readWalletNotice(const Json& notice);
 std::variant<PaidNotice, Json> readAggregatorNotice(const Json& notice);
 
-// A whole number of coins sent as decimal digits; -1 for anything else.
-std::int64_t wholeAmount(const std::string& text);
-
 }  // namespace sandbox

@@ -15,7 +15,8 @@ std::vector<const Period*> periodsBoughtBy(const ShopState& state, const std::st
     for (const Period* closed : state.closedPeriods()) periods.push_back(closed);
     for (const Period* period : periods) {
         const auto bought = state.purchasesOf(period->pnid, uid);
-        if (!bought.empty() && seen.insert(period->pnid).second) latest.emplace_back(bought.front()->timeMs, period);
+        // Purchase ids follow the order of the purchases, also within one millisecond.
+        if (!bought.empty() && seen.insert(period->pnid).second) latest.emplace_back(bought.front()->id, period);
     }
     std::stable_sort(latest.begin(), latest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<const Period*> ordered;

@@ -4,8 +4,12 @@
 #include "net/UrlEscaping.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -41,23 +45,28 @@ protected:
     // A signed order request the way the client sends it.
     Json order(const std::string& endpoint, const std::string& channelKey, int total, int balance, int channel,
                const std::string& lineShares = "") const {
-        const Json body{
-            {"info", {{{"pn_id", pnid}, {"shop_num", lineShares.empty() ? std::to_string(total) : lineShares}}}},
-            {"total_pay", std::to_string(total)},
-            {"balance_pay", std::to_string(balance)},
-            {channelKey, std::to_string(channel)},
-            {"u_id", uid}};
-        const std::string sign =
-            shop().sign({uid, std::to_string(total), std::to_string(balance), std::to_string(channel)});
+        return orderOfTexts(endpoint, channelKey, std::to_string(total), std::to_string(balance),
+                            std::to_string(channel), lineShares.empty() ? std::to_string(total) : lineShares);
+    }
+    Json orderOfTexts(const std::string& endpoint, const std::string& channelKey, const std::string& total,
+                      const std::string& balance, const std::string& channel, const std::string& lineShares) const {
+        const Json body{{"info", {{{"pn_id", pnid}, {"shop_num", lineShares}}}},
+                        {"total_pay", total},
+                        {"balance_pay", balance},
+                        {channelKey, channel},
+                        {"u_id", uid}};
+        const std::string sign = shop().sign({uid, total, balance, channel});
         return shop().post("/api/ios/sdk/" + endpoint + ".php", body.dump(), "application/json", sign).json();
     }
 
-    // A wallet order text for a created order, signed with the merchant key of the sandbox.
-    std::string walletOrder(const Json& created, int fee) const {
+    // A wallet order text for a created order, signed with the merchant key of the sandbox; the
+    // notice goes to `notifyBase` (the sandbox's own address unless given).
+    std::string walletOrder(const Json& created, int fee, const std::string& notifyBase = "") const {
         const std::string text =
             "partner=\"2088000000000001\"&seller_id=\"sandbox-seller@shop.invalid\"&out_trade_no=\"" +
             created.value("out_trade_no", "") + "\"&subject=\"s\"&total_fee=\"" + std::to_string(fee) +
-            "\"&notify_url=\"" + shop().baseUrl() + "/api/ios/sdk/PAY_ZHIFUBAO_BACK.php\"";
+            "\"&notify_url=\"" + (notifyBase.empty() ? shop().baseUrl() : notifyBase) +
+            "/api/ios/sdk/PAY_ZHIFUBAO_BACK.php\"";
         const auto signature = kit::RSASignature::sign(text, keys["merchant"].value("private", ""));
         return text + "&sign=\"" + escapeQueryValue(signature.value_or("")) + "\"&sign_type=\"RSA\"";
     }
@@ -109,6 +118,61 @@ TEST_F(SandboxPaymentTest, BadOrdersAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(sold(), before);
     EXPECT_EQ(account().value("money", -1), 50);
+}
+
+TEST_F(SandboxPaymentTest, AmountsBeyondTheirBoundAreRefusedAndChangeNothing) {
+    const std::string huge = "9223372036854775807";
+    struct Case {
+        const char* why;
+        std::string total, balance, channel, lineShares;
+    };
+    const Case cases[] = {
+        {"coin and wallet parts whose sum overflows", "30", huge, huge, "30"},
+        {"a total and share count past any bound", huge, "0", huge, huge},
+        {"a wallet part one past the bound", "30", "0", "1000000001", "30"},
+        {"a coin part of twenty digits", "30", "99999999999999999999", "0", "30"},
+    };
+    const int before = sold();
+    for (const Case& c : cases) {
+        for (const auto& [endpoint, channelKey] : {std::pair{"PAY_ZHIFUBAO", "zfb_pay"}, {"PAY_AIBEI", "ab_pay"}}) {
+            const Json answer = orderOfTexts(endpoint, channelKey, c.total, c.balance, c.channel, c.lineShares);
+            EXPECT_EQ(answer.value("succeed", ""), "0") << c.why << " at " << endpoint << ": " << answer.dump();
+        }
+    }
+    EXPECT_EQ(sold(), before);
+    EXPECT_EQ(account().value("money", -1), 50);
+    EXPECT_EQ(order("PAY_ZHIFUBAO", "zfb_pay", 30, 30, 0).value("succeed", ""), "1") << "the shop still sells";
+}
+
+TEST_F(SandboxPaymentTest, WalletTellsOnlyItsOwnShopWhateverHostTheRequestNames) {
+    // Another local server, where a crafted Host header would have sent the signed notice.
+    httplib::Server other;
+    std::atomic<int> told{0};
+    other.Post(".*", [&told](const httplib::Request&, httplib::Response& response) {
+        ++told;
+        response.set_content(R"({"succeed":"1","msg":"success"})", "application/json");
+    });
+    const int otherPort = other.bind_to_any_port("127.0.0.1");
+    std::thread serving([&other] { other.listen_after_bind(); });
+    while (!other.is_running()) std::this_thread::yield();
+    const std::string otherHost = "127.0.0.1:" + std::to_string(otherPort);
+
+    const Json created = order("PAY_ZHIFUBAO", "zfb_pay", 30, 12, 18);
+    httplib::Client client(shop().baseUrl());
+    const auto crafted =
+        client.Post("/service/wallet/pay", {{"Host", otherHost}},
+                    Json{{"order", walletOrder(created, 18, "http://" + otherHost)}}.dump(), "application/json");
+    other.stop();
+    serving.join();
+    ASSERT_TRUE(crafted);
+    EXPECT_EQ(told, 0);
+    EXPECT_NE(Json::parse(crafted->body)["result"].value("resultStatus", ""), "9000");
+    EXPECT_EQ(account().value("money", -1), 50);
+
+    // The same order still pays through the shop's own notify address.
+    const Json paid = shop().post("/service/wallet/pay", Json{{"order", walletOrder(created, 18)}}.dump()).json();
+    EXPECT_EQ(paid["result"].value("resultStatus", ""), "9000");
+    EXPECT_EQ(account().value("money", -1), 38);
 }
 
 TEST_F(SandboxPaymentTest, WalletOutcomesSettleOnlyAPaymentAndSignTheResult) {
