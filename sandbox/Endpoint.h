@@ -37,7 +37,11 @@ struct EndpointRequest {
 //   `const EndpointCall&`  may change the state (a purchase, a login, a code sent, a user added,
 //                          the random generator drawn); runs alone under the exclusive lock.
 //   `const ReadingCall&`   sees the state as const and only reads it; runs beside other readers
-//                          under the shared lock. Prefer it for lists and details.
+//                          under the shared lock. Prefer it for lists and details. Its answer
+//                          is kept and served again for the same request until the state
+//                          changes or the clock passes what it read, so it must depend on
+//                          nothing but the request, the state and the state's clock (nowMs,
+//                          isAnnounced): no other clock, no outside file.
 // A handler never takes the lock itself and keeps no reference into the state after it returns.
 struct EndpointCall : EndpointRequest {
     ShopState& state;
