@@ -74,7 +74,7 @@ public:
     Sandbox()
         : state_(sandbox::loadSeedData(SHOP_SANDBOX_DATA_DIR), {}),
           registry_(shopEndpoints()),
-          server_(state_, registry_) {
+          server_(state_, registry_, pictures_) {
         port_ = server_.bind(0);
         thread_ = std::thread([this] { server_.run(); });
     }
@@ -96,6 +96,7 @@ private:
 
     sandbox::ShopState state_;
     sandbox::EndpointRegistry registry_;
+    const sandbox::PictureShelf pictures_{SHOP_SANDBOX_PICTURES_DIR};
     sandbox::SandboxServer server_;
     int port_ = 0;
     std::thread thread_;

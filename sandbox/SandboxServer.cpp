@@ -2,7 +2,6 @@
 
 #include "sandbox/ClockWatch.h"
 #include "sandbox/Md5.h"
-#include "sandbox/PngPicture.h"
 #include "sandbox/QueryString.h"
 #include "sandbox/ShopAnswers.h"
 #include "sandbox/WebPages.h"
@@ -74,8 +73,8 @@ Json partsJson(const std::vector<UploadedPart>& parts) {
 
 }  // namespace
 
-SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry)
-    : state_(state), registry_(registry), controls_(state, faults_, log_), payments_(state) {
+SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry, const PictureShelf& pictures)
+    : state_(state), registry_(registry), pictures_(pictures), controls_(state, faults_, log_), payments_(state) {
     server_.set_payload_max_length(kMaxBodyBytes);
     // Headers and body go out in separate writes; without this each answer waits for the
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
@@ -246,7 +245,9 @@ void SandboxServer::servePicture(const httplib::Request& request, httplib::Respo
     const std::string name = request.path.substr(std::string("/sandbox/img/").size());
     if (name.empty() || name.size() > 100 || name.find('/') != std::string::npos)
         return answerJson(response, Json{{"succeed", "0"}, {"msg", "图片不存在"}}, 404);
-    response.set_content(drawNamedPicture(name), "image/png");
+    const std::string* picture = pictures_.find(name);
+    if (!picture) return answerJson(response, Json{{"succeed", "0"}, {"msg", "图片不存在"}}, 404);
+    response.set_content(*picture, "image/png");
 }
 
 void SandboxServer::serveUpload(const httplib::Request& request, httplib::Response& response) {

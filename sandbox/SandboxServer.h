@@ -5,6 +5,7 @@
 #include "sandbox/EndpointRegistry.h"
 #include "sandbox/FaultTable.h"
 #include "sandbox/PaymentServices.h"
+#include "sandbox/PictureShelf.h"
 #include "sandbox/RequestLog.h"
 #include "sandbox/SandboxControls.h"
 #include "sandbox/ShopState.h"
@@ -25,7 +26,7 @@ public:
     static constexpr const char* kCipherSalt = "PxVnHarp";
     static constexpr size_t kMaxBodyBytes = 8 * 1024 * 1024;
 
-    SandboxServer(ShopState& state, const EndpointRegistry& registry);
+    SandboxServer(ShopState& state, const EndpointRegistry& registry, const PictureShelf& pictures);
 
     // Binds 127.0.0.1 (`port` 0 picks a free one); the bound port, or -1.
     int bind(int port);
@@ -53,6 +54,7 @@ private:
 
     ShopState& state_;
     const EndpointRegistry& registry_;
+    const PictureShelf& pictures_;
     FaultTable faults_;
     RequestLog log_;
     AnswerCache answers_;

@@ -21,6 +21,7 @@ struct Arguments {
     int port = 0;
     std::string dataDir;
     std::string seedDir = SHOP_SANDBOX_DATA_DIR;
+    std::string picturesDir = SHOP_SANDBOX_PICTURES_DIR;
     std::uint64_t seed = 1;
     int countdown = 60;
     bool bots = false;
@@ -40,6 +41,7 @@ constexpr const char* kUsage = "usage: shop-sandbox --port N --data DIR [options
               << "  --data DIR           the sandbox's data folder (created when missing)\n"
               << "  --seed-data DIR      catalogue, users and configuration to start from\n"
               << "                       (default: " << defaults.seedDir << ")\n"
+              << "  --pictures DIR       the pictures the build drew (default: " << defaults.picturesDir << ")\n"
               << "  --seed S             varies the generated history and keys (default: " << defaults.seed << ")\n"
               << "  --countdown SECONDS  time from a sell-out to its announcement (default: " << defaults.countdown
               << ")\n"
@@ -82,6 +84,8 @@ Arguments parseArguments(int argc, char** argv) {
             arguments.bots = true;
         } else if (option == "--seed-data") {
             arguments.seedDir = value();
+        } else if (option == "--pictures") {
+            arguments.picturesDir = value();
         } else {
             usage("unknown option " + option);
         }
@@ -112,7 +116,11 @@ int main(int argc, char** argv) {
                                  {.seed = arguments.seed, .countdownSeconds = arguments.countdown});
         sandbox::EndpointRegistry registry;
         sandbox::registerShopEndpoints(registry);
-        sandbox::SandboxServer server(state, registry);
+        const sandbox::PictureShelf pictures(arguments.picturesDir);
+        if (pictures.size() == 0)
+            std::cerr << "shop-sandbox: no pictures in " << arguments.picturesDir
+                      << " (the build draws them: cmake --build ... --target sandbox-pictures)\n";
+        sandbox::SandboxServer server(state, registry, pictures);
         const int port = server.bind(arguments.port);
         if (port < 0) {
             std::cerr << "shop-sandbox: cannot bind 127.0.0.1:" << arguments.port << "\n";

@@ -27,7 +27,7 @@ protected:
         : nowMs_(sandbox::ShopState::systemClock()),
           state_(sandbox::loadSeedData(SHOP_SANDBOX_DATA_DIR), {.countdownSeconds = kCountdownSeconds},
                  [this] { return nowMs_.load(); }),
-          server_(state_, registry_) {}
+          server_(state_, registry_, pictures_) {}
 
     void SetUp() override {
         sandbox::registerShopEndpoints(registry_);
@@ -55,6 +55,7 @@ protected:
 
     std::atomic<std::int64_t> nowMs_;
     sandbox::EndpointRegistry registry_;
+    const sandbox::PictureShelf pictures_{SHOP_SANDBOX_PICTURES_DIR};
     sandbox::ShopState state_;
     sandbox::SandboxServer server_;
     int port_ = 0;

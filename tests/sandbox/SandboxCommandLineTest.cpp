@@ -27,8 +27,8 @@ TEST(SandboxCommandLineTest, HelpListsEveryFlagWithItsDefaultAndExitsCleanly) {
     for (const char* asked : {"--help", "-h", "--port 0 --help"}) {
         const Outcome run = runSandbox(asked);
         EXPECT_EQ(run.status, 0) << asked;
-        for (const char* expected : {"--port", "--data", "--seed-data", "--seed", "--countdown", "--bots", "--help",
-                                     "(default: 60)", "(default: 1)", "/sandbox/data"})
+        for (const char* expected : {"--port", "--data", "--seed-data", "--seed", "--countdown", "--bots", "--pictures",
+                                     "--help", "(default: 60)", "(default: 1)", "/sandbox/data"})
             EXPECT_NE(run.output.find(expected), std::string::npos) << asked << " lacks " << expected;
         EXPECT_EQ(run.output.find("listening"), std::string::npos) << asked << ": help starts no server";
     }

@@ -419,7 +419,7 @@ TEST_F(SandboxServerTest, WebPagesAndPicturesAreServed) {
         const char* name;
         unsigned width;
     };
-    for (const Case& c : {Case{"product-101-1.png", 120}, Case{"banner-1.png", 300}, Case{"avatar-7.png", 64}}) {
+    for (const Case& c : {Case{"product-101-1.png", 750}, Case{"banner-1.png", 750}, Case{"avatar-7.png", 160}}) {
         const auto answer = shop().get(std::string("/sandbox/img/") + c.name);
         ASSERT_EQ(answer.status, 200) << c.name;
         EXPECT_EQ(answer.contentType, "image/png");
