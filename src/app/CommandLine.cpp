@@ -94,7 +94,8 @@ std::string CommandLine::usage(const std::string& program) {
            "  --photo-dir DIR  the pictures the photo library offers when a screen asks for a photo\n"
            "  --headless       run without a window\n"
            "  --automation     read commands on stdin, answer JSON lines on stdout\n"
-           "                   (dump, tap TEXT|#ID, type TEXT, scroll DX DY, drag X Y DX DY, pull, wait SECONDS,\n"
-           "                    snapshot FILE, tab N, back, open URL, foreground, background, quit)\n"
+           "                   (dump, tap TEXT|#ID, type TEXT, return, scroll DX DY, drag X Y DX DY, pull,\n"
+           "                    wait SECONDS, snapshot FILE, tab N, back, open URL, foreground, background,\n"
+           "                    quit)\n"
            "  --help           show this text\n";
 }

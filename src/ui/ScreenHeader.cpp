@@ -15,6 +15,7 @@ std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title) {
     const double width = kit::Screen::main().width();
     header->backButton_ = kit::Button::create({10, 25, 33, 33});
     header->backButton_->setImage("icon_back");
+    header->backButton_->setIdentifier("backButton");
     header->addSubview(header->backButton_);
     header->titleLabel_ = kit::Label::create({(width - 300) / 2, 20, 300, 44}, std::move(title));
     header->titleLabel_->setTextColor(kit::Color::white());
@@ -28,6 +29,7 @@ void ScreenHeader::addCartButton(std::weak_ptr<kit::ViewController> owner) {
     if (cartButton_) return;
     cartButton_ = kit::Button::create({frame().width - 43, 25, 33, 33});
     cartButton_->setImage("gouwuche_logo");
+    cartButton_->setIdentifier("cartButton");
     cartButton_->onTap = kit::weakAction(std::move(owner), &ScreenHeader::returnToCart);
     addSubview(cartButton_);
 }

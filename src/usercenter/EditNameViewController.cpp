@@ -61,6 +61,7 @@ void EditNameViewController::initUI() {
     userNameText_ = kit::TextField::create({15, 10, width - 30, 30});
     userNameText_->setFont(kit::Font::system(15));
     userNameText_->setPlaceholder("输入昵称");
+    userNameText_->setIdentifier("nickNameField");
     userNameText_->setReturnKeyType(kit::ReturnKeyType::Done);
     userNameText_->setText(UserProfile::nickName());
     userNameText_->resignOnReturn();

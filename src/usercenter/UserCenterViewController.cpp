@@ -125,12 +125,12 @@ void UserCenterViewController::initHeader(kit::View& header) {
     loginView_ = kit::View::create(blockFrame);
     auto login = kit::Button::create({scaled(10), scaled(37), scaled(98), scaled(37)});
     login->setImage("denglu");
-    login->setIdentifier("loginButton");
+    login->setIdentifier("headerLoginButton");
     login->onTap = kit::weakAction(self, &UserCenterViewController::loginButtonClick);
     loginView_->addSubview(login);
     auto registration = kit::Button::create({scaled(124.5), scaled(37), scaled(98), scaled(37)});
     registration->setImage("zhuce");
-    registration->setIdentifier("registerButton");
+    registration->setIdentifier("headerRegisterButton");
     registration->onTap = kit::weakAction(self, &UserCenterViewController::registerButtonClick);
     loginView_->addSubview(registration);
     header.addSubview(loginView_);

@@ -31,6 +31,7 @@ TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
         {"snapshot /tmp/a b.png", Kind::Snapshot, "/tmp/a b.png"},
         {"tab 3", Kind::Tab, "", 0, 0, 0, 3},
         {"back", Kind::Back, ""},
+        {"return", Kind::Return, ""},
         {"open com.example.app://safepay/?x=1", Kind::Open, "com.example.app://safepay/?x=1"},
         {"foreground", Kind::Foreground, ""},
         {"background\r", Kind::Background, ""},

@@ -89,10 +89,16 @@ TEST_F(DriverFixture, TapsWhatIsShownByTextOrIdentifierAndRefusesWhatIsNot) {
 
 TEST_F(DriverFixture, TypesIntoTheFocusedFieldOneCharacterAtATime) {
     EXPECT_EQ(run("type 138")["ok"], false) << "no field is focused yet";
+    EXPECT_EQ(run("return")["ok"], false);
     ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
     auto answer = run("type 13800138000");
     EXPECT_EQ(answer["ok"], true);
     EXPECT_EQ(answer["text"], "138") << "each character is its own edit, so the limit holds";
+
+    bool returned = false;
+    field->shouldReturn = [&] { return returned = true; };
+    EXPECT_EQ(run("return")["ok"], true);
+    EXPECT_TRUE(returned);
 }
 
 TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {

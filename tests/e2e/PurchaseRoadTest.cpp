@@ -1,6 +1,7 @@
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
 #include "support/SeenGuideDirectory.h"
+#include "support/ShopRoads.h"
 
 #include <gtest/gtest.h>
 
@@ -9,28 +10,11 @@
 namespace {
 
 using Json = SandboxProcess::Json;
+using namespace ShopRoads;
 
 // A tab item with a badge, as the view dump lists it.
 bool showsBadge(ClientProcess& client) {
     return client.send("dump").value("tree", "").find(" badge=") != std::string::npos;
-}
-
-bool tapped(ClientProcess& client, const std::string& what) { return client.send("tap " + what).value("ok", false); }
-
-// Taps the product's cart button on the home tab, scrolling down from the top until it is on
-// screen, as a person would, pausing between swipes.
-bool addToCart(ClientProcess& client, const std::string& pid) {
-    client.send("scroll 0 -5000");
-    for (int i = 0; i < 20; ++i) {
-        const Json answer = client.send("tap #buy-" + pid);
-        if (answer.value("ok", false)) {
-            client.send("wait 1.5");  // the picture flies to the cart first
-            return true;
-        }
-        client.send("scroll 0 150");
-        client.send("wait 0.2");  // a list that is refreshing comes back first
-    }
-    return false;
 }
 
 int sharesBought(const Json& account) {
@@ -43,33 +27,11 @@ int sharesBought(const Json& account) {
 // pay.
 void checkOutSigningInAndPay(ClientProcess& client) {
     ASSERT_TRUE(tapped(client, "去结算"));
-    ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "请输入手机号"); }));
-    client.send("type 13800000002");
-    ASSERT_TRUE(tapped(client, "请输入密码"));
-    client.send("type 123456");
-    ASSERT_TRUE(tapped(client, "#loginButton"));
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("登录成功"); })) << client.log();
-    ASSERT_TRUE(tapped(client, "知道了"));
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("去结算") && !client.shows("请输入密码"); }))
-        << client.log();
+    ASSERT_NO_FATAL_FAILURE(signIn(client, "13800000002"));
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows("去结算"); })) << client.log();
     ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "去结算"); })) << client.send("dump").dump();
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("其他支付方式"); })) << client.log();
     ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "支付"); }));
-}
-
-// Closes the success dialog with "继续购物", which leads to the all-products tab.
-void continueShopping(ClientProcess& client) {
-    ASSERT_TRUE(tapped(client, "继续购物"));
-    // The dialog fades out before the screen under it takes touches again.
-    ASSERT_TRUE(client.waitUntil([&] { return !client.shows("继续购物"); }));
-    ASSERT_EQ(client.send("dump").value("tab", -1), 1);
-}
-
-// A client past the first-launch guide and the start-up notice, its home lists loaded.
-void startOnHomeTab(ClientProcess& client) {
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("知道了"); })) << client.log();
-    ASSERT_TRUE(tapped(client, "知道了"));
-    client.send("wait 2");
 }
 
 TEST(PurchaseRoadTest, HomeTabProductsPaidWithCoinsThenTheRestThroughTheWalletReturnAddress) {

@@ -381,12 +381,12 @@ TEST_F(UserCenterTest, HeaderButtonsOpenTheirScreens) {
     appearAgain();
     ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "headImage")));
     EXPECT_EQ(top(), screen);
-    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "registerButton")));
+    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "headerRegisterButton")));
     auto registration = std::dynamic_pointer_cast<RegisterViewController>(top());
     ASSERT_TRUE(registration);
     EXPECT_FALSE(registration->noShowBar);
     stack(userCentreTab)->popToViewController(*screen, false);
-    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "loginButton")));
+    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "headerLoginButton")));
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(top()));
 }
 

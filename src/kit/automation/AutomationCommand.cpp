@@ -16,6 +16,7 @@ const std::map<std::string_view, Kind>& bareCommands() {
         {"dump", Kind::Dump},
         {"pull", Kind::Pull},
         {"back", Kind::Back},
+        {"return", Kind::Return},
         {"quit", Kind::Quit},
         {"foreground", Kind::Foreground},
         {"background", Kind::Background},

@@ -13,6 +13,7 @@ struct AutomationCommand {
         Tap,         // tap TEXT        (text = TEXT)
         TapId,       // tap #ID         (text = ID)
         Type,        // type TEXT       (text = TEXT)
+        Return,      // return          (the keyboard's return key)
         Scroll,      // scroll DX DY
         Drag,        // drag X Y DX DY
         Pull,        // pull

@@ -127,6 +127,17 @@ Json typeText(const std::string& text) {
     return answer;
 }
 
+// The return key of the keyboard: a line break in a text view, the field's own return action
+// in a text field.
+Json pressReturn() {
+    auto input = Keyboard::shared().firstResponder();
+    if (!input) return failure("no text field is being edited");
+    test::pressReturn(input);
+    Json answer = ok();
+    answer["text"] = input->text();
+    return answer;
+}
+
 Json scroll(Window& window, double dx, double dy) {
     auto view = window.scrollViewAt(window.bounds().center(), dy != 0 || dx == 0);
     if (!view) return failure("nothing to scroll");
@@ -203,6 +214,8 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
             return tapIdentifier(*window, command.text);
         case Kind::Type:
             return typeText(command.text);
+        case Kind::Return:
+            return pressReturn();
         case Kind::Scroll:
             return scroll(*window, command.dx, command.dy);
         case Kind::Pull:
