@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "ManualClockTest.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/CountdownLabel.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/Window.h"
+#include "support/ManualClockTest.h"
 
 using namespace kit;
 
