@@ -43,6 +43,7 @@ void AllCommodityCell::initDetailsView() {
 
 void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
+    buyButton_->setIdentifier("buy-" + CommodityRecord::displayText(record, "p_id"));
     totalLabel_->setAttributedText(TextMarker::colorFirst(
         kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", Palette::quietGrey()));
     surplusLabel_->setAttributedText(TextMarker::colorFirst(

@@ -83,8 +83,9 @@ void AddressViewController::initForm() {
         panel->addSubview(caption);
     }
     const UserProfile::DeliveryAddress stored = UserProfile::deliveryAddress();
-    auto field = [&](double y, const char* placeholder, const std::string& text, bool digits) {
+    auto field = [&](double y, const char* identifier, const char* placeholder, const std::string& text, bool digits) {
         auto input = kit::TextField::create({90, y, width - 110, 30});
+        input->setIdentifier(identifier);
         input->setFont(kit::Font::system(15));
         input->setPlaceholder(placeholder);
         input->setReturnKeyType(kit::ReturnKeyType::Next);
@@ -94,9 +95,9 @@ void AddressViewController::initForm() {
         panel->addSubview(input);
         return input;
     };
-    userNameText_ = field(10, "收货人姓名", stored.name, false);
-    accountText_ = field(60, "手机号码", stored.mobile, true);
-    phoneText_ = field(110, "固定电话（可不填）", stored.phone, true);
+    userNameText_ = field(10, "deliveryName", "收货人姓名", stored.name, false);
+    accountText_ = field(60, "deliveryMobile", "手机号码", stored.mobile, true);
+    phoneText_ = field(110, "deliveryPhone", "固定电话（可不填）", stored.phone, true);
 
     const std::string& region = stored.region;
     addressText_ =
@@ -111,6 +112,7 @@ void AddressViewController::initForm() {
 
     detailsText_ = kit::TextView::create({90, 210, width - 110, 70});
     detailsText_->setFont(kit::Font::system(15));
+    detailsText_->setIdentifier("deliveryAddress");
     detailsText_->setReturnKeyType(kit::ReturnKeyType::Done);
     detailsText_->setText(stored.address);
     detailsText_->resignOnReturn();

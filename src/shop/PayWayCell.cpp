@@ -21,5 +21,6 @@ PayWayCell::PayWayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) 
 void PayWayCell::setShopPayCellInfo(int row, int selectIndex, const std::string& cellType) {
     selectWallButton_->setImage(row == selectIndex ? "selected@3x" : "noselected@3x");
     payWallImage_->setImageNamed(cellType);
-    payWallImage_->setIdentifier(cellType);
+    // The row is what a finger taps to choose the type.
+    setIdentifier(cellType);
 }

@@ -110,6 +110,7 @@ void TopUpViewController::buildAmountPanel(double& panelHeight) {
         if (!moneyArr_.isFree(i)) continue;
         moneyText_ = kit::TextField::create(frame);
         moneyText_->setPlaceholder("其他金额");
+        moneyText_->setIdentifier("otherAmount");
         moneyText_->setFont(kit::Font::system(12));
         moneyText_->setKeyboardType(kit::KeyboardType::NumberPad);
         moneyText_->setTextAlignment(kit::TextAlignment::Center);
@@ -148,6 +149,7 @@ void TopUpViewController::buildPayList(double panelHeight) {
     myTableView_->setDataSource(weakAs<TopUpViewController>());
     myTableView_->setDelegate(weakAs<TopUpViewController>());
     topUpBGView_->addSubview(myTableView_);
+    myTableView_->reloadData();
 }
 
 void TopUpViewController::selectMoneyButtonClick(kit::Button& button) {

@@ -50,7 +50,12 @@ protected:
         drain();
     }
 
-    void choose(TopUpViewController& screen, int type) { screen.myTableView()->selectRow({0, type}); }
+    // Taps the row of payment type `type`, as a person would.
+    void choose(TopUpViewController& screen, int type) {
+        const char* names[] = {"zfbPay", "wxPay", "jdPay"};
+        ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen.view(), names[type])));
+        EXPECT_EQ(screen.paySelectIndex(), type);
+    }
 
     void leave() {
         stack(userCentreTab)->popToRootViewController(false);
@@ -67,6 +72,9 @@ TEST_F(TopUpViewControllerTest, AmountGridChoosesTheFirstAmountAndSendsItSigned)
     EXPECT_EQ(screen->selectIndex(), 0);
     EXPECT_EQ(kit::test::findTag(panel, TopUpViewController::amountTagBase + 5)->frame(), screen->moneyText()->frame());
     EXPECT_TRUE(kit::test::findText(screen->view(), "充值说明"));
+    EXPECT_TRUE(kit::test::findText(screen->view(), "2、选择支付方式"));
+    for (const char* type : {"zfbPay", "wxPay", "jdPay"})
+        EXPECT_TRUE(kit::test::findIdentifier(screen->view(), type)) << type;
 
     submit(*screen);
     const auto orders = transport->requestsTo("PAY_TOPUP.php");
