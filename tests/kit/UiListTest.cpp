@@ -145,6 +145,51 @@ TEST(TableLayout, SectionsHeadersAndTableHeaderAreStackedInOrder) {
 
 namespace {
 
+// Two sections of rows 30 and 60 points high by turns, counting the heights asked for.
+class TallAndShortRows : public TableViewDataSource, public TableViewDelegate {
+public:
+    int asked = 0;
+    int numberOfSections(TableView&) override { return 2; }
+    int numberOfRows(TableView&, int) override { return 5000; }
+    std::shared_ptr<TableViewCell> cellForRow(TableView&, IndexPath) override { return TableViewCell::create(); }
+    double heightForRow(TableView&, IndexPath path) override {
+        ++asked;
+        return path.row % 2 == 0 ? 30 : 60;
+    }
+    double heightForHeader(TableView&, int) override { return 20; }
+};
+
+}  // namespace
+
+TEST(TableLayout, DelegateHeightsAreAskedOnlyAsFarAsTheListIsShown) {
+    auto source = std::make_shared<TallAndShortRows>();
+    auto table = TableView::create({0, 0, 320, 450});
+    table->setDataSource(source);
+    table->setDelegate(source);
+    table->reloadData();
+    EXPECT_LT(source->asked, 30) << "a reload places what is in sight, not 10,000 rows";
+    EXPECT_NEAR(table->contentSize().height, 2 * (20 + 2500 * 90), 25000)
+        << "the average of the rows asked counts for the rest";
+    EXPECT_EQ(*table->rectForRow({0, 3}), (Rect{0, 20 + 90 + 30, 320, 60}));
+
+    // A row far down is placed exactly, with every row above it, once it is asked for.
+    EXPECT_EQ(*table->rectForRow({1, 1}), (Rect{0, 20 + 2500 * 90 + 20 + 30, 320, 60}));
+    EXPECT_EQ(*table->frameOf(LayoutAttributes::Kind::Header, {1, 0}), (Rect{0, 20 + 2500 * 90, 320, 20}));
+    table->scrollToRow({1, 4999});
+    EXPECT_EQ(table->contentSize().height, 2 * (20 + 2500 * 90));
+    EXPECT_EQ(table->contentOffset().y, table->maxContentOffset().y);
+    EXPECT_FALSE(table->visibleCells().empty());
+    int asked = source->asked;
+    EXPECT_LE(asked, 10000 + 2);
+
+    source->asked = 0;
+    table->setContentOffset({0, 0});
+    table->reloadData();
+    EXPECT_LT(source->asked, 30) << "a reload starts over from the top";
+}
+
+namespace {
+
 // A grid with the screens' section shapes: a header, then items of a given width.
 class Grid : public CollectionViewDataSource, public CollectionViewDelegate {
 public:

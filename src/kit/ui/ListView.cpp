@@ -62,7 +62,7 @@ void ListView::relayout() {
     for (auto& a : attributes_) tallest_ = std::max(tallest_, a.frame.height);
     // Views of pieces that no longer exist go back to the pool.
     for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!find(it->first.first, it->first.second)) {
+        if (!piece(it->first.first, it->first.second)) {
             retire(it->second);
             it = visible_.erase(it);
         } else {
@@ -73,13 +73,21 @@ void ListView::relayout() {
     layoutVisible();
 }
 
-const LayoutAttributes* ListView::find(Kind kind, IndexPath indexPath) const {
+std::optional<LayoutAttributes> ListView::piece(Kind kind, IndexPath indexPath) const {
     auto key = orderKey(kind, indexPath);
     auto it =
         std::lower_bound(attributes_.begin(), attributes_.end(), key,
                          [](const LayoutAttributes& a, const auto& k) { return orderKey(a.kind, a.indexPath) < k; });
-    if (it == attributes_.end() || it->kind != kind || orderKey(it->kind, it->indexPath) != key) return nullptr;
-    return &*it;
+    if (it == attributes_.end() || it->kind != kind || orderKey(it->kind, it->indexPath) != key) return std::nullopt;
+    return *it;
+}
+
+void ListView::piecesIn(double top, double bottom, std::vector<LayoutAttributes>& out) const {
+    // Attributes are ordered by their top edge: start where a piece could still reach `top`.
+    auto first = std::lower_bound(attributes_.begin(), attributes_.end(), top - tallest_,
+                                  [](const LayoutAttributes& a, double y) { return a.frame.y < y; });
+    for (auto it = first; it != attributes_.end() && it->frame.y < bottom; ++it)
+        if (it->frame.maxY() > top) out.push_back(*it);
 }
 
 void ListView::contentAreaChanged() {
@@ -94,14 +102,12 @@ void ListView::layoutVisible() {
     laying_ = true;
     Rect area = bounds();
     double top = area.minY() - visibleMargin, bottom = area.maxY() + visibleMargin;
+    inSight_.clear();
+    if (area.height > 0) piecesIn(top, bottom, inSight_);
+    setContentSize(placedContentSize());
     std::map<Key, const LayoutAttributes*> wanted;
-    if (area.height > 0) {
-        // Attributes are ordered by their top edge: start where a piece could still reach `top`.
-        auto first = std::lower_bound(attributes_.begin(), attributes_.end(), top - tallest_,
-                                      [](const LayoutAttributes& a, double y) { return a.frame.y < y; });
-        for (auto it = first; it != attributes_.end() && it->frame.y < bottom; ++it)
-            if (it->frame.maxY() > top && it->frame.height > 0) wanted[{it->kind, it->indexPath}] = &*it;
-    }
+    for (const auto& a : inSight_)
+        if (a.frame.height > 0) wanted[{a.kind, a.indexPath}] = &a;
     for (auto it = visible_.begin(); it != visible_.end();) {
         auto found = wanted.find(it->first);
         if (found == wanted.end()) {
@@ -153,7 +159,7 @@ std::vector<std::pair<IndexPath, std::shared_ptr<View>>> ListView::visibleViews(
 }
 
 std::optional<Rect> ListView::frameOf(Kind kind, IndexPath indexPath) const {
-    if (auto* a = find(kind, indexPath)) return a->frame;
+    if (auto a = piece(kind, indexPath)) return a->frame;
     return std::nullopt;
 }
 

@@ -14,9 +14,10 @@
 
 namespace kit {
 
-// What table and collection views share: the pieces' frames are computed on every reload
-// (cheap numbers), but views exist only for the pieces in the visible area plus a small margin;
-// pieces that leave it go back to a reuse pool by identifier.
+// What table and collection views share: views exist only for the pieces in the visible area
+// plus a small margin; pieces that leave it go back to a reuse pool by identifier. Where the
+// pieces are is computed on every reload: all at once by default, or, for a list that places its
+// pieces lazily (tables), only as far down as has been shown.
 class ListView : public ScrollView {
 public:
     using Factory = std::function<std::shared_ptr<ReusableView>(Rect frame)>;
@@ -55,8 +56,16 @@ public:
     void tapCell(const View& viewInCell);
 
 protected:
-    // Frames of every piece, ordered by their top edge; sets the content height.
+    // Frames of every piece, ordered by their top edge; sets the content height. A lazy list
+    // answers none and places its pieces in piecesIn() and piece().
     virtual std::vector<LayoutAttributes> computeLayout(Size& contentSize) = 0;
+    // The pieces whose frames meet [top, bottom), in layout order (by default from the frames
+    // computeLayout() gave).
+    virtual void piecesIn(double top, double bottom, std::vector<LayoutAttributes>& out) const;
+    // One piece's place, none when the list has no such piece.
+    virtual std::optional<LayoutAttributes> piece(Kind kind, IndexPath indexPath) const;
+    // The content size after piecesIn(): a lazy list knows it better once more pieces are placed.
+    virtual Size placedContentSize() { return contentSize(); }
     // The view for a piece entering the visible area (null for nothing).
     virtual std::shared_ptr<View> makeView(const LayoutAttributes& attributes) = 0;
     // A tap on a shown cell.
@@ -74,7 +83,6 @@ private:
     void relayout();
     void layoutVisible();
     void retire(const std::shared_ptr<View>& view);
-    const LayoutAttributes* find(Kind kind, IndexPath indexPath) const;
 
     std::vector<LayoutAttributes> attributes_;
     double tallest_ = 0;
@@ -83,6 +91,7 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<ReusableView>>> pool_;
     std::map<std::string, Factory> factories_;
     const LayoutAttributes* building_ = nullptr;
+    std::vector<LayoutAttributes> inSight_;  // reused by layoutVisible()
     bool laying_ = false;
     bool relayoutPending_ = false;
 };

@@ -35,6 +35,12 @@ public:
 };
 
 // A vertical list of rows in sections, with an optional table header and footer view.
+//
+// Rows are placed lazily: without a delegate every row has the table's row height and any row's
+// place is known at once; with one, a reload asks for the heights only of the rows as far down
+// as the list has been shown (or asked about), in order. Rows not asked yet count with the
+// average height of those asked, so the content height is an estimate until they are reached,
+// and exact when all rows are as high as each other.
 class TableView : public ListView {
 public:
     enum class Style { Plain, Grouped };
@@ -78,7 +84,7 @@ public:
     void reloadSections(const std::vector<int>& sections);
     void reloadRows(const std::vector<IndexPath>& indexPaths);
 
-    int numberOfSections() const { return static_cast<int>(rowCounts_.size()); }
+    int numberOfSections() const { return static_cast<int>(sections_.size()); }
     int numberOfRows(int section) const;
     // The shown cell of a row, null when the row is not in the visible area.
     std::shared_ptr<TableViewCell> cellForRow(IndexPath indexPath) const;
@@ -93,10 +99,33 @@ public:
 
 protected:
     std::vector<LayoutAttributes> computeLayout(Size& contentSize) override;
+    void piecesIn(double top, double bottom, std::vector<LayoutAttributes>& out) const override;
+    std::optional<LayoutAttributes> piece(Kind kind, IndexPath indexPath) const override;
+    Size placedContentSize() override;
     std::shared_ptr<View> makeView(const LayoutAttributes& attributes) override;
     void cellTapped(IndexPath indexPath) override { selectRow(indexPath); }
 
 private:
+    struct Section {
+        int rows = 0;
+        double header = 0;
+        double footer = 0;
+        // Bottoms of the rows placed so far, from the top of the section's first row.
+        std::vector<double> rowBottoms;
+    };
+
+    // Asks the delegate for row heights, in order, until the rows reach `y` (or `section`/`row`).
+    void placeThrough(double y) const;
+    void placeThroughRow(int section, int row) const;
+    bool placeNextRow() const;
+    bool isPlaced(int section) const;
+    double averageRowHeight() const;
+    // Top of a section's header; exact for every section down to the first not wholly placed.
+    double sectionTop(int section) const;
+    double rowsHeight(int section) const;
+    double rowTop(int section, int row) const;
+    double rowHeightAt(int section, int row) const;
+
     Style style_;
     double rowHeight_ = 44;
     double sectionHeaderHeight_ = 0;
@@ -105,7 +134,14 @@ private:
     Color separatorColor_ = Color::rgb(200, 199, 204);
     std::shared_ptr<View> tableHeader_;
     std::shared_ptr<View> tableFooter_;
-    std::vector<int> rowCounts_;
+    // Laid out on reload; rows are placed (their heights asked) as they are needed.
+    mutable std::vector<Section> sections_;
+    mutable std::vector<double> sectionTops_;  // of the sections placed whole, and the next one
+    mutable int placingSection_ = 0;
+    mutable double placedHeight_ = 0;  // of the rows placed
+    mutable long long placedRows_ = 0;
+    bool uniformRows_ = true;  // no delegate: every row is rowHeight_ high
+    double contentTop_ = 0;
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
 };
