@@ -158,6 +158,7 @@ TEST_F(RecordsRoadTest, PurchasesShowTheirNumbersAndAWonPeriodIsAnnouncedAndShip
     ASSERT_NO_FATAL_FAILURE(expectShown("幸运号码：" + lucky));
     ASSERT_TRUE(tap("#lucky-" + small));
     ASSERT_NO_FATAL_FAILURE(expectShown(lucky + "  "));
+    EXPECT_NE(tree().find("mark=#d91825\"" + lucky + "\""), std::string::npos) << "the winning number in red";
     ASSERT_TRUE(tap("确定"));
 
     // Back to the root of the cart's stack, which opened the records; the prize waits to be

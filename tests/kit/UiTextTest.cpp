@@ -32,16 +32,20 @@ TEST(WebPageText, TitleAndVisibleTextLeaveOutMarkupScriptsAndStyles) {
     }
 }
 
-TEST(Dump, NamesTheColourOfATextThatIsNotBlack) {
+TEST(Dump, NamesTheColoursOfTextsThatAreNotBlackAndOfMarkedParts) {
     auto root = View::create({0, 0, 375, 667});
     root->addSubview(Label::create({0, 0, 100, 20}, "待发货"));
     auto delivered = Label::create({0, 20, 100, 20}, "已完成");
     delivered->setTextColor(Color::rgb(0, 128, 0));
     root->addSubview(delivered);
+    auto card = Label::create({0, 40, 100, 20});
+    card->setAttributedText(AttributedText("10000041  10000042  ").color(10, 8, Color::rgb(217, 24, 37)));
+    root->addSubview(card);
     EXPECT_EQ(test::dump(root),
               "View (0,0,375,667)\n"
               "  Label (0,0,100,20) \"待发货\"\n"
-              "  Label (0,20,100,20) \"已完成\" color=#008000\n");
+              "  Label (0,20,100,20) \"已完成\" color=#008000\n"
+              "  Label (0,40,100,20) \"10000041  10000042  \" mark=#d91825\"10000042\"\n");
 }
 
 TEST(Dump, ShowsWhatIsVisibleWithTextsAndPicturesIndented) {

@@ -8,9 +8,15 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
+#include "kit/ui/Utf8.h"
 
 namespace kit::test {
 namespace {
+
+std::string hex(const Color& c) {
+    const auto byte = [](double part) { return static_cast<int>(part * 255 + 0.5); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+}
 
 void append(const View& view, int depth, std::string& out) {
     if (view.isHidden() || view.alpha() <= 0.01) return;
@@ -28,13 +34,15 @@ std::string describe(const View& view) {
     std::string text = shownText(view);
     if (auto* input = dynamic_cast<const TextInput*>(&view)) text = input->displayText();
     if (!text.empty()) line += fmt::format(" \"{}\"", text);
-    // A text's colour when it is not the usual black, as a person sees it: "已完成" in green, a
-    // warning in red.
-    if (auto* label = dynamic_cast<const Label*>(&view);
-        label && !text.empty() && label->textColor() != Color::black()) {
-        const Color c = label->textColor();
-        const auto byte = [](double part) { return static_cast<int>(part * 255 + 0.5); };
-        line += fmt::format(" color=#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+    // Colours a person sees: a text's own when it is not the usual black ("已完成" in green), and
+    // the parts marked in another colour (a winning number in red).
+    if (auto* label = dynamic_cast<const Label*>(&view); label && !text.empty()) {
+        if (label->textColor() != Color::black()) line += " color=" + hex(label->textColor());
+        if (const auto& attributed = label->attributedText())
+            for (const auto& run : attributed->runs())
+                if (run.color && run.length > 0)
+                    line += fmt::format(" mark={}\"{}\"", hex(*run.color),
+                                        utf8::substring(attributed->text(), run.start, run.length));
     }
     if (auto* image = dynamic_cast<const ImageView*>(&view)) {
         if (!image->imageName().empty()) line += " image=" + image->imageName();
