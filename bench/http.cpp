@@ -8,50 +8,30 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kit/foundation/RunLoop.h"
 #include "kit/net/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 constexpr int kRequests = 1000;
 constexpr int kRounds = 10;
 
-class Server {
-public:
-    Server() {
-        server_.Get("/api/ios/sdk/PRODUCT_INDEX.php", [](const httplib::Request&, httplib::Response& response) {
+// The server lives for the whole program; benchmarks share it.
+LoopbackServer& server() {
+    static LoopbackServer instance([](httplib::Server& server) {
+        server.Get("/api/ios/sdk/PRODUCT_INDEX.php", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"succeed":"1","msg":"ok","list":[1,2,3]})", "text/html");
         });
         // Without it every answer waits on the peer's delayed acknowledgement.
-        server_.set_tcp_nodelay(true);
-        server_.set_keep_alive_max_count(1'000'000);
-        server_.set_keep_alive_timeout(60);
+        server.set_tcp_nodelay(true);
+        server.set_keep_alive_max_count(1'000'000);
+        server.set_keep_alive_timeout(60);
         // A kept-open connection holds a server thread: enough for both sides' connections.
-        server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() is ignored until the accept loop runs.
-        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
-    }
-    ~Server() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const {
-        return "http://127.0.0.1:" + std::to_string(port_) + "/api/ios/sdk/PRODUCT_INDEX.php?udid=x";
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-Server& server() {
-    static Server instance;
+        server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    });
     return instance;
 }
 
@@ -134,7 +114,7 @@ double throughClient(const std::string& url, int count, int inFlight, bool& ok) 
 
 void clientAgainstCurl(benchmark::State& state) {
     const int inFlight = static_cast<int>(state.range(0));
-    const std::string url = server().url();
+    const std::string url = server().url("/api/ios/sdk/PRODUCT_INDEX.php?udid=x");
     BareCurl curl(url, inFlight);
     bool ok = true;
     // Both open their connections before anything is counted.

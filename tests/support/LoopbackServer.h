@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,9 +13,10 @@
 class LoopbackServer {
 public:
     explicit LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server);
-        // One request per connection, so that stopping never waits out an idle keep-alive.
+        // One request per connection, so that stopping never waits out an idle keep-alive; `routes`
+        // may choose otherwise.
         server.set_keep_alive_max_count(1);
+        routes(server);
         port_ = server.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server.listen_after_bind(); });
         // stop() is ignored until the accept loop runs, so a test that ends at once must wait here.

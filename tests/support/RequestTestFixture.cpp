@@ -11,8 +11,8 @@
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/HttpClient.h"
+#include "kit/net/PercentEncoding.h"
 
-#include <algorithm>
 #include <random>
 
 void RequestTestFixture::SetUp() {
@@ -48,23 +48,29 @@ std::string RequestTestFixture::signOf(const std::string& signedText) {
     return TYSignUtil::md5String(signedText + kKey);
 }
 
-std::vector<std::string> RequestTestFixture::queryKeys(const kit::HttpRequest& request) {
-    std::vector<std::string> keys;
+std::vector<std::pair<std::string, std::string>> RequestTestFixture::queryOf(const kit::HttpRequest& request) {
+    std::vector<std::pair<std::string, std::string>> pairs;
     const std::string query = request.query();
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        const std::size_t end = std::min(query.find('&', start), query.size());
+    for (size_t start = 0; start < query.size();) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
         const std::string pair = query.substr(start, end - start);
-        keys.push_back(pair.substr(0, pair.find('=')));
+        const size_t equals = pair.find('=');
+        pairs.emplace_back(kit::percentDecode(pair.substr(0, equals)),
+                           equals == std::string::npos ? "" : kit::percentDecode(pair.substr(equals + 1)));
         start = end + 1;
     }
+    return pairs;
+}
+
+std::vector<std::string> RequestTestFixture::queryKeys(const kit::HttpRequest& request) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : queryOf(request)) keys.push_back(key);
     return keys;
 }
 
 std::string RequestTestFixture::queryValue(const kit::HttpRequest& request, const std::string& key) {
-    const std::string query = "&" + request.query();
-    const std::size_t at = query.find("&" + key + "=");
-    if (at == std::string::npos) return "";
-    const std::size_t start = at + key.size() + 2;
-    return query.substr(start, query.find('&', start) - start);
+    for (const auto& [name, value] : queryOf(request))
+        if (name == key) return value;
+    return "<missing>";
 }

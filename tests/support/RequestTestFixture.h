@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A test of code that sends signed requests: manual clock, an empty store in a fresh directory,
@@ -29,9 +30,10 @@ protected:
     void drain();
     // md5 of the texts followed by the test key, as a signed request carries it.
     static std::string signOf(const std::string& signedText);
-    // The keys of a request's query, in order.
+    // The query of a request, decoded, in order; its keys; the value of one key ("<missing>" when
+    // the query has no such key, so that an absent key never passes for an empty value).
+    static std::vector<std::pair<std::string, std::string>> queryOf(const kit::HttpRequest& request);
     static std::vector<std::string> queryKeys(const kit::HttpRequest& request);
-    // The raw value of one query key ("" when absent); the tests only read plain values.
     static std::string queryValue(const kit::HttpRequest& request, const std::string& key);
 
     std::shared_ptr<kit::FakeTransport> transport = std::make_shared<kit::FakeTransport>();

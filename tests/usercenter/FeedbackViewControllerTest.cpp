@@ -1,4 +1,4 @@
-#include "UserCentreScreenTest.h"
+#include "support/UserCentreScreenTest.h"
 
 #include "support/PhotoLibrary.h"
 #include "support/TestPictures.h"

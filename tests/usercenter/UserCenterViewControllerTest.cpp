@@ -1,4 +1,4 @@
-#include "UserCentreScreenTest.h"
+#include "support/UserCentreScreenTest.h"
 
 #include "usercenter/ActivityWebViewController.h"
 #include "usercenter/AskViewController.h"

@@ -5,11 +5,10 @@
 #include "kit/net/HttpRequest.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // A screen test of the user centre's screens: a stored cipher and the signed-in user "7" with the
-// token "tk7", on the user-centre tab. Requests are read back by their decoded query.
+// token "tk7", on the user-centre tab.
 class UserCentreScreenTest : public ScreenTestFixture {
 protected:
     static constexpr int userCentreTab = 4;
@@ -18,10 +17,6 @@ protected:
 
     static void signIn(const std::string& userid = "7", const std::string& token = "tk7");
 
-    // The query of a request, decoded, in order.
-    static std::vector<std::pair<std::string, std::string>> queryOf(const kit::HttpRequest& request);
-    static std::vector<std::string> queryKeys(const kit::HttpRequest& request);
-    static std::string queryValue(const kit::HttpRequest& request, const std::string& key);
     // The `sign` a request must carry: md5 of these query values in order, then the key.
     static std::string signOver(const kit::HttpRequest& request, const std::vector<std::string>& signedKeys);
     // The screen on top of the user-centre tab.
