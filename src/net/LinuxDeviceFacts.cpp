@@ -2,6 +2,7 @@
 
 #include "net/AppIdentity.h"
 
+#include "kit/foundation/Clock.h"
 #include "kit/foundation/UserDefaults.h"
 
 #include <ifaddrs.h>
@@ -77,7 +78,42 @@ std::string defaultRouteInterface() {
     return {};
 }
 
+LinuxDeviceFacts::Interfaces readSystemInterfaces() {
+    LinuxDeviceFacts::Interfaces found;
+    InterfaceList list;
+    if (!list.head) return found;
+    found.names.emplace();
+    for (ifaddrs* entry = list.head; entry; entry = entry->ifa_next) {
+        std::string name = entry->ifa_name ? entry->ifa_name : "";
+        if (std::find(found.names->begin(), found.names->end(), name) == found.names->end())
+            found.names->push_back(name);
+        if (found.hardwareAddress || !entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET ||
+            (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
+        if (link->sll_halen != 6) continue;
+        DeviceFacts::HardwareAddress address;
+        std::copy_n(link->sll_addr, 6, address.begin());
+        if (std::any_of(address.begin(), address.end(), [](unsigned char b) { return b != 0; }))
+            found.hardwareAddress = address;
+    }
+    return found;
+}
+
 }  // namespace
+
+LinuxDeviceFacts::LinuxDeviceFacts(std::function<Interfaces()> readInterfaces)
+    : readInterfaces_(readInterfaces ? std::move(readInterfaces) : readSystemInterfaces) {}
+
+LinuxDeviceFacts::Interfaces LinuxDeviceFacts::interfaces() const {
+    std::lock_guard lock(mutex_);
+    double now = kit::Clock::now();
+    if (!interfaces_ || now - interfacesReadAt_ >= interfaceRefreshSeconds || now < interfacesReadAt_) {
+        interfaces_ = readInterfaces_();
+        interfacesReadAt_ = now;
+    }
+    return *interfaces_;
+}
 
 std::optional<std::string> LinuxDeviceFacts::dieIdentifier() const {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
@@ -98,16 +134,7 @@ std::string LinuxDeviceFacts::advertisingIdentifier() const {
 }
 
 std::optional<DeviceFacts::HardwareAddress> LinuxDeviceFacts::hardwareAddress() const {
-    InterfaceList list;
-    for (ifaddrs* entry = list.head; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_PACKET || (entry->ifa_flags & IFF_LOOPBACK)) continue;
-        const auto* link = reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
-        if (link->sll_halen != 6) continue;
-        HardwareAddress address;
-        std::copy_n(link->sll_addr, 6, address.begin());
-        if (std::any_of(address.begin(), address.end(), [](unsigned char b) { return b != 0; })) return address;
-    }
-    return std::nullopt;
+    return interfaces().hardwareAddress;
 }
 
 std::string LinuxDeviceFacts::systemVersion() const {
@@ -140,16 +167,7 @@ std::string LinuxDeviceFacts::localeName() const {
     return "en_US";
 }
 
-std::optional<std::vector<std::string>> LinuxDeviceFacts::interfaceNames() const {
-    InterfaceList list;
-    if (!list.head) return std::nullopt;
-    std::vector<std::string> names;
-    for (ifaddrs* entry = list.head; entry; entry = entry->ifa_next) {
-        std::string name = entry->ifa_name ? entry->ifa_name : "";
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
-    return names;
-}
+std::optional<std::vector<std::string>> LinuxDeviceFacts::interfaceNames() const { return interfaces().names; }
 
 std::optional<DeviceFacts::WifiNetwork> LinuxDeviceFacts::wifiNetwork() const { return std::nullopt; }
 
