@@ -137,11 +137,26 @@ TEST_F(UserDefaultsTest, WritesReachTheDiskShortlyAfterwardsAndAtTheEnd) {
         store.set("noticeIfoNum", 3);
         EXPECT_FALSE(std::filesystem::exists(file));
         kit::Clock::advance(UserDefaults::kFlushDelay);
+        store.waitForBackgroundWrite();  // written off the main thread
         EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"noticeIfoNum", 3}}));
 
         store.set("noticeIfoNum", 4);
     }  // destroyed before its flush timer fired
     EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"noticeIfoNum", 4}}));
+}
+
+TEST_F(UserDefaultsTest, ABackgroundFlushNeverOverwritesANewerSynchronize) {
+    auto file = directory.path() / "defaults.json";
+    UserDefaults store;
+    store.open(directory.path());
+    for (int round = 1; round <= 20; ++round) {
+        store.set("round", round);
+        kit::Clock::advance(UserDefaults::kFlushDelay);  // hands this round to the store's thread
+        store.set("round", round * 100);
+        ASSERT_TRUE(store.synchronize());
+        store.waitForBackgroundWrite();
+        ASSERT_EQ(kit::parseJson(fileText(file)), Json({{"round", round * 100}})) << "round " << round;
+    }
 }
 
 TEST_F(UserDefaultsTest, StoreWithoutADirectoryKeepsValuesInMemoryOnly) {

@@ -16,6 +16,12 @@ UserDefaults& UserDefaults::standard() {
 }
 
 UserDefaults::~UserDefaults() {
+    {
+        std::lock_guard lock(writerMutex_);
+        stopping_ = true;
+    }
+    writerWake_.notify_all();
+    if (writer_.joinable()) writer_.join();
     if (dirty_) synchronize();
 }
 
@@ -95,22 +101,76 @@ void UserDefaults::remove(std::string_view key) {
 void UserDefaults::scheduleFlush() {
     dirty_ = true;
     if (file_.empty() || flushTimer_.isActive()) return;
-    flushTimer_ = RunLoop::main().after(kFlushDelay, [this] { synchronize(); });
+    flushTimer_ = RunLoop::main().after(kFlushDelay, [this] { flushInBackground(); });
+}
+
+std::pair<uint64_t, std::string> UserDefaults::snapshot() {
+    dirty_ = false;
+    return {++snapshots_, values_.dump(1, '\t', false, Json::error_handler_t::replace)};
+}
+
+bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, const std::string& text) {
+    std::lock_guard lock(writeMutex_);
+    if (number <= written_) return true;  // a newer state is on disk already
+    std::string error;
+    if (!writeFileAtomically(file, text, &error)) {
+        log("UserDefaults: {}", error);
+        return false;
+    }
+    written_ = number;
+    return true;
 }
 
 bool UserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
     flushTimer_.reset();
     if (file_.empty()) return false;
+    auto [number, text] = snapshot();
+    if (write(file_, number, text)) return true;
+    dirty_ = true;
+    return false;
+}
 
-    std::string text = values_.dump(1, '\t', false, Json::error_handler_t::replace);
-    std::string error;
-    if (!writeFileAtomically(file_, text, &error)) {
-        log("UserDefaults: {}", error);
-        return false;
+void UserDefaults::flushInBackground() {
+    std::lock_guard lock(mutex_);
+    if (file_.empty() || !dirty_) return;
+    auto [number, text] = snapshot();
+    {
+        std::lock_guard writerLock(writerMutex_);
+        pending_.emplace(file_, number, std::move(text));  // replaces an older one not yet written
+        if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
     }
-    dirty_ = false;
-    return true;
+    writerWake_.notify_all();
+}
+
+void UserDefaults::writerLoop() {
+    std::unique_lock lock(writerMutex_);
+    while (true) {
+        writerWake_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_) return;
+        auto [file, number, text] = std::move(*pending_);
+        pending_.reset();
+        writing_ = true;
+        lock.unlock();
+        bool written = write(file, number, text);
+        lock.lock();
+        writing_ = false;
+        writerWake_.notify_all();
+        if (!written) {
+            // Kept for the next flush or synchronize().
+            lock.unlock();
+            {
+                std::lock_guard storeLock(mutex_);
+                if (file == file_) dirty_ = true;
+            }
+            lock.lock();
+        }
+    }
+}
+
+void UserDefaults::waitForBackgroundWrite() {
+    std::unique_lock lock(writerMutex_);
+    writerWake_.wait(lock, [this] { return !pending_ && !writing_; });
 }
 
 }  // namespace kit

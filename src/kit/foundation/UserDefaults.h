@@ -1,9 +1,15 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <tuple>
+#include <utility>
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/TimerHandle.h"
@@ -11,8 +17,10 @@
 namespace kit {
 
 // The persistent key/value store of JSON values ("defaults.json" in the data directory).
-// Writes land in memory at once and reach the disk atomically on synchronize(), which also runs
-// shortly after a write and when the store is destroyed at exit.
+// Writes land in memory at once and reach the disk atomically and durably on synchronize().
+// Shortly after a write the store is also written by a thread of its own, so that the disk's
+// flush never holds up the main thread; and it is written when the store is destroyed at exit.
+// A write never replaces the file with an older state than one already written.
 class UserDefaults {
 public:
     static constexpr double kFlushDelay = 0.5;
@@ -43,15 +51,35 @@ public:
     // nothing could be written; the previous file stays as it was. With no directory opened
     // there is nowhere to write and the answer is false.
     bool synchronize();
+    // Waits until the write the store's own thread has in hand (if any) is on disk.
+    void waitForBackgroundWrite();
 
 private:
     void scheduleFlush();
+    // The state to write, numbered so that an older one never overwrites a newer one.
+    std::pair<uint64_t, std::string> snapshot();
+    bool write(const std::filesystem::path& file, uint64_t number, const std::string& text);
+    void flushInBackground();
+    void writerLoop();
 
     mutable std::recursive_mutex mutex_;
     std::filesystem::path file_;
     Json values_ = Json::object();
     bool dirty_ = false;
     TimerHandle flushTimer_;
+    uint64_t snapshots_ = 0;
+
+    // Disk writes, one at a time: the newest number written.
+    std::mutex writeMutex_;
+    uint64_t written_ = 0;
+
+    // The store's own writer thread and the one write it has in hand.
+    std::mutex writerMutex_;
+    std::condition_variable writerWake_;
+    std::optional<std::tuple<std::filesystem::path, uint64_t, std::string>> pending_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
 };
 
 }  // namespace kit
