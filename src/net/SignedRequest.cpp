@@ -44,7 +44,7 @@ std::string queryAddress(const Endpoint& endpoint, ValueSource& values) {
 std::string signedText(const Endpoint& endpoint, const RequestInput& input, ValueSource& values) {
     std::string text;
     for (std::string_view key : endpoint.signedKeys)
-        text += endpoint.method == Method::postJson ? kit::textOf(input.body, std::string(key)) : values[key];
+        text += endpoint.method == Method::postJson ? kit::textOf(input.body, key) : values[key];
     return text;
 }
 
