@@ -3,6 +3,9 @@
 #include "kit/foundation/UserDefaults.h"
 #include "session/StringChecks.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 kit::Json storable(const kit::Json& answer, const char* key) {
@@ -42,3 +45,10 @@ kit::Json SignedInUser::userid() { return kit::UserDefaults::standard().object("
 std::string SignedInUser::useridText() { return kit::UserDefaults::standard().string("userid"); }
 
 int SignedInUser::money() { return kit::intValue(kit::UserDefaults::standard().string("money")); }
+
+void SignedInUser::spend(int coins) {
+    if (coins <= 0) return;
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set("money", std::to_string(std::max(0, money() - coins)));
+    defaults.synchronize();
+}

@@ -29,4 +29,7 @@ public:
     static std::string useridText();
     // The user's coins; 0 when unknown.
     static int money();
+    // The coins a paid order took: the stored balance drops by them at once (never below 0), so
+    // no screen offers them again before the profile refresh brings the server's figure.
+    static void spend(int coins);
 };

@@ -32,8 +32,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {}  // namespace
-
 ShopPayViewController::ShopPayViewController()
     : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
           ShopNotifications::PaySucceedNotification, [this](const kit::Json& message) { paySucceed(message); })) {}
@@ -211,8 +209,8 @@ void ShopPayViewController::submitButtonClick() {
 }
 
 void ShopPayViewController::requestOrder(Channel channel) {
-    // One order at a time, and never one for nothing.
-    if (isRequest_ || split_.totalPay < 1) return;
+    // One order at a time, never one for nothing, and never a second for a paid cart.
+    if (isRequest_ || isPaid_ || split_.totalPay < 1) return;
     isRequest_ = true;
     myIndicatorView_->startAnimating();
     view()->setUserInteractionEnabled(false);
@@ -262,9 +260,14 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
 
 void ShopPayViewController::paySucceed(const kit::Json& message) {
     auto& center = kit::NotificationCenter::defaultCenter();
-    center.post(SessionNotifications::GetUserInfoNotification);
     // The purchase is done whatever becomes of the dialog (another one may be open and drop
-    // it): the cart is emptied now, so the same shares can never be paid twice.
+    // it): the cart is emptied and this screen spent now, so the same shares can never be paid
+    // twice, and the coins it took are off the balance before the profile refresh confirms it.
+    if (!isPaid_) {
+        SignedInUser::spend(split_.balancePay);
+        clearPaidOrder();
+    }
+    center.post(SessionNotifications::GetUserInfoNotification);
     Cart::shared().clear();
     center.post(ShopNotifications::UpdateAllCommodityList);
     CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
@@ -272,10 +275,26 @@ void ShopPayViewController::paySucceed(const kit::Json& message) {
             kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::paidDialogClosed));
 }
 
+void ShopPayViewController::clearPaidOrder() {
+    isPaid_ = true;
+    shopPayMArr_ = kit::Json::array();
+    payWallArr_.clear();
+    split_ = PaySplit::channelOnly(0);
+    myTableView_->setTableFooterView(nullptr);
+    if (bottomBar_) bottomBar_->removeFromSuperview();
+    bottomBar_.reset();
+    myTableView_->reloadData();
+}
+
 void ShopPayViewController::paidDialogClosed(int index) {
     if (index == 1) {
-        if (auto stack = navigationController())
-            stack->pushViewController(IndentViewController::create("抢单记录"), true);
+        // The records take this screen's place: going back from them never meets the paid screen.
+        if (auto stack = navigationController()) {
+            auto screens = stack->viewControllers();
+            std::erase(screens, shared_from_this());
+            screens.push_back(IndentViewController::create("抢单记录"));
+            stack->setViewControllers(std::move(screens), true);
+        }
         return;
     }
     auto tabs = tabBarController();

@@ -19,8 +19,9 @@
 
 // Pays for the stored cart: the coin part from the user's balance, the rest through the chosen
 // channel (wallet or aggregator). The server creates the order; a verified payment (or an order
-// the coins cover) ends in the success dialog, which leads to the purchase records or back to
-// shopping.
+// the coins cover) ends in the success dialog, which leads to the purchase records (in this
+// screen's place) or back to shopping. A paid screen is spent: it shows no order, no balance and
+// no pay button, and never orders again.
 class ShopPayViewController : public kit::ViewController,
                               public kit::TableViewDataSource,
                               public kit::TableViewDelegate {
@@ -50,6 +51,7 @@ public:
     const PaySplit& split() const { return split_; }
     bool isBalancePay() const { return isBalancePay_; }
     bool isRequest() const { return isRequest_; }
+    bool isPaid() const { return isPaid_; }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
     const std::shared_ptr<kit::Label>& payTotalLabel() const { return payTotalLabel_; }
@@ -82,6 +84,8 @@ private:
     void orderAnswered(Channel channel, const Answer& answer);
     void paidDialogClosed(int index);
     void paySucceed(const kit::Json& message);
+    // What a paid screen keeps: nothing of the order it paid.
+    void clearPaidOrder();
 
     kit::Json shopPayMArr_ = kit::Json::array();
     std::vector<std::string> payWallArr_;
@@ -92,6 +96,7 @@ private:
     bool isTransform_ = false;
     bool isPayTransform_ = false;
     bool isRequest_ = false;
+    bool isPaid_ = false;
     // This screen's own options request (a screen left meanwhile never blocks another).
     PayOptionsRequest optionsRequest_;
 

@@ -23,28 +23,12 @@ int sharesBought(const Json& account) {
     return shares;
 }
 
-// From the cart tab: check out, sign in with the seed user that has coins, check out again and
-// pay.
-void checkOutSigningInAndPay(ClientProcess& client) {
-    ASSERT_TRUE(tapped(client, "去结算"));
-    ASSERT_NO_FATAL_FAILURE(signIn(client, "13800000002"));
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("去结算"); })) << client.log();
-    ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "去结算"); })) << client.send("dump").dump();
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("其他支付方式"); })) << client.log();
-    ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "支付"); }));
-}
-
 TEST(PurchaseRoadTest, HomeTabProductsPaidWithCoinsThenTheRestThroughTheWalletReturnAddress) {
     SandboxProcess sandbox;
     SeenGuideDirectory dataDirectory;
     ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
     ASSERT_NO_FATAL_FAILURE(startOnHomeTab(client));
-    const Json home =
-        sandbox
-            .signedGet("PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
-                       {"udid", "device_type", "idfa", "routermac"})
-            .json();
-    const Json hot = home.value("recommend", Json::array());
+    const Json hot = hotProducts(sandbox);
     ASSERT_GE(hot.size(), 2u);
     const std::string first = hot[0].value("p_id", ""), second = hot[1].value("p_id", "");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ protected:
 private:
     std::string name_;
     Log& log_;
+};
+
+// A pushed screen as the shop's screens are: it hides the tab bar when it is about to appear.
+class BarHidingScreen : public ViewController {
+protected:
+    void viewWillAppear(bool) override {
+        if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, false);
+    }
 };
 
 struct Shell : ManualClockTest {
@@ -160,4 +169,53 @@ TEST_F(Shell, PresentingCoversTheWindowAndDismissingGivesItBack) {
     picker->dismissViewController(true);
     EXPECT_EQ(log, (Log{"picker:willDisappear", "home:willAppear", "picker:didDisappear", "home:didAppear"}));
     EXPECT_TRUE(window->overlays().empty());
+}
+
+TEST_F(Shell, APopOfAnyKindGivesTheTabBarBackAsTheScreenNowOnTopHadIt) {
+    struct Case {
+        const char* name;
+        std::function<void(NavigationController&)> pop;
+        bool barHidden;
+    };
+    // Home (bar shown) under two screens that hide it; nothing in the screens shows it again.
+    const Case cases[] = {
+        {"one back to a screen that hid it", [](NavigationController& s) { s.popViewController(false); }, true},
+        {"to the root", [](NavigationController& s) { s.popToRootViewController(false); }, false},
+        {"to a screen", [](NavigationController& s) { s.popToViewController(*s.viewControllers()[0], false); }, false},
+        {"stack replaced by its root",
+         [](NavigationController& s) { s.setViewControllers({s.viewControllers()[0]}, false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home->pushViewController(std::make_shared<BarHidingScreen>(), false);
+        home->pushViewController(std::make_shared<BarHidingScreen>(), false);
+        ASSERT_TRUE(tabs->isTabBarHidden());
+        c.pop(*home);
+        EXPECT_EQ(tabs->isTabBarHidden(), c.barHidden);
+        home->popToRootViewController(false);
+        EXPECT_FALSE(tabs->isTabBarHidden());
+    }
+
+    // A stack that is not on screen leaves the bar to the tab that is.
+    home->pushViewController(std::make_shared<BarHidingScreen>(), false);
+    tabs->setSelectedIndex(1);
+    tabs->setTabBarHidden(true, false);
+    home->popToRootViewController(false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+}
+
+TEST_F(Shell, ReplacingTheStackSwapsAppearanceAndReleasesWhatLeft) {
+    home->pushViewController(std::make_shared<Screen>("pay", log), false);
+    log.clear();
+    auto records = std::make_shared<Screen>("records", log);
+    home->setViewControllers({home->viewControllers()[0], records}, false);
+    EXPECT_EQ(log, (Log{"records:load", "pay:willDisappear", "records:willAppear", "pay:didDisappear",
+                        "records:didAppear", "pay:gone"}));
+    EXPECT_EQ(home->topViewController(), records);
+    EXPECT_EQ(records->navigationController(), home);
+    records.reset();
+    log.clear();
+    home->popViewController(false);
+    EXPECT_EQ(log, (Log{"records:willDisappear", "home:willAppear", "records:didDisappear", "home:didAppear",
+                        "records:gone"}));
 }

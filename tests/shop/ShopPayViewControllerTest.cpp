@@ -144,6 +144,8 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
     answerDialog("知道了");
     stack(cartTab)->popToRootViewController(false);
 
+    // Each order is paid with coins again (a paid order takes its coins off the balance).
+    kit::UserDefaults::standard().set("money", "50");
     kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20")}));
     open()->submitButtonClick();
     drain();
@@ -153,6 +155,7 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
     EXPECT_EQ(topIndent()->titleStr, "抢单记录");
     stack(cartTab)->popToRootViewController(false);
 
+    kit::UserDefaults::standard().set("money", "50");
     kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20")}));
     open()->submitButtonClick();
     drain();
@@ -160,6 +163,58 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
     EXPECT_EQ(tabs->selectedIndex(), ShopPayViewController::allProductsTab);
     EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
     EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+TEST_F(ShopPayViewControllerTest, APaidScreenNeverPaysAgainNorShowsTheOldBalance) {
+    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&success=\"true\"";
+    struct Case {
+        const char* road;
+        const char* money;
+        kit::Json order;
+        std::string message, moneyAfter;
+    };
+    const Case cases[] = {
+        {"coins cover the order",
+         "50",
+         {{"succeed", "1"}, {"msg", "参与成功"}, {"out_trade_no", "SB1"}},
+         "参与成功",
+         "20"},
+        {"the wallet pays the rest",
+         "12",
+         {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}},
+         "支付成功",
+         "0"},
+    };
+    transport->routeJson("/service/wallet/pay", {{"result", walletPaid(paid, paid)}, {"return", "callback"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        transport->clearRequests();
+        kit::UserDefaults::standard().set("money", c.money);
+        kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
+        transport->routeJson("PAY_ZHIFUBAO.php", c.order);
+        auto screen = open();
+        screen->submitButtonClick();
+        drain();
+        drain();
+        ASSERT_EQ(dialogMessage(), c.message);
+        EXPECT_TRUE(screen->isPaid());
+        EXPECT_EQ(kit::UserDefaults::standard().string("money"), c.moneyAfter) << "the coins paid are off at once";
+        EXPECT_FALSE(kit::test::findText(screen->view(), "支付")) << "no pay button behind the dialog";
+        EXPECT_FALSE(kit::test::findTextContaining(screen->view(), "夺宝币")) << "no balance";
+        EXPECT_EQ(screen->myTableView()->numberOfSections(), 0);
+
+        answerDialog("查看抢单记录");
+        ASSERT_TRUE(topIndent());
+        EXPECT_EQ(stack(cartTab)->viewControllers().size(), 2u) << "the records take the paid screen's place";
+        screen->submitButtonClick();
+        drain();
+        EXPECT_EQ(transport->requestsTo("PAY_ZHIFUBAO.php").size(), 1u);
+
+        stack(cartTab)->popViewController(false);
+        EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
+        EXPECT_FALSE(tabs->isTabBarHidden());
+        advance(1);
+    }
 }
 
 TEST_F(ShopPayViewControllerTest, WalletOrderTextIsExactAndSignedWithTheMerchantKey) {
@@ -290,6 +345,7 @@ TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
         transport->routeJson("/service/aggregator/pay", c.reply);
         const kit::Json cart = kit::Json::array({line("1", "20"), line("2", "10")});
         kit::UserDefaults::standard().set("shopCartMArr", cart);
+        kit::UserDefaults::standard().set("money", "12");  // a paid order took the coins it used
         int successes = 0;
         auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
                                                                       [&](const kit::Json&) { ++successes; });

@@ -149,6 +149,8 @@ TEST_F(RegisterScreenTest, BackShowsTheTabBarOnlyWhenTheOpenerDoes) {
     for (bool noShowBar : {false, true}) {
         screen = RegisterViewController::create();
         screen->noShowBar = noShowBar;
+        // An opener that shows no bar (the sign-in screen) has hidden it already.
+        if (noShowBar) tabs->setTabBarHidden(true, false);
         push(screen, noShowBar ? 3 : 4);
         ASSERT_TRUE(tabs->isTabBarHidden());
         ASSERT_TRUE(test::tap(screen->header()->backButton()));

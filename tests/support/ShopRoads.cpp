@@ -4,7 +4,22 @@
 
 namespace ShopRoads {
 
+using Json = SandboxProcess::Json;
+
 bool tapped(ClientProcess& client, const std::string& what) { return client.send("tap " + what).value("ok", false); }
+
+bool showsTabBar(ClientProcess& client) {
+    return client.send("dump").value("tree", "").find("TabBarButton") != std::string::npos;
+}
+
+Json hotProducts(const SandboxProcess& sandbox) {
+    const Json home =
+        sandbox
+            .signedGet("PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
+                       {"udid", "device_type", "idfa", "routermac"})
+            .json();
+    return home.is_object() ? home.value("recommend", Json::array()) : Json::array();
+}
 
 void startOnHomeTab(ClientProcess& client) {
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("知道了"); })) << client.log();
@@ -12,17 +27,33 @@ void startOnHomeTab(ClientProcess& client) {
     client.send("wait 2");
 }
 
-bool addToCart(ClientProcess& client, const std::string& pid) {
+bool tapOnHomeList(ClientProcess& client, const std::string& what) {
     client.send("scroll 0 -5000");
     for (int i = 0; i < 20; ++i) {
-        if (tapped(client, "#buy-" + pid)) {
-            client.send("wait 1.5");  // the picture flies to the cart first
-            return true;
-        }
+        if (tapped(client, what)) return true;
         client.send("scroll 0 150");
         client.send("wait 0.2");  // a list that is refreshing comes back first
     }
     return false;
+}
+
+bool addToCart(ClientProcess& client, const std::string& pid) {
+    if (!tapOnHomeList(client, "#buy-" + pid)) return false;
+    client.send("wait 1.5");  // the picture flies to the cart first
+    return true;
+}
+
+void checkOutSigningIn(ClientProcess& client) {
+    ASSERT_TRUE(tapped(client, "去结算"));
+    ASSERT_NO_FATAL_FAILURE(signIn(client, "13800000002"));
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows("去结算"); })) << client.log();
+    ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "去结算"); })) << client.send("dump").dump();
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows("其他支付方式"); })) << client.log();
+}
+
+void checkOutSigningInAndPay(ClientProcess& client) {
+    ASSERT_NO_FATAL_FAILURE(checkOutSigningIn(client));
+    ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "支付"); }));
 }
 
 void continueShopping(ClientProcess& client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientProcess.h"
+#include "SandboxProcess.h"
 
 #include <string>
 
@@ -10,11 +11,22 @@ namespace ShopRoads {
 
 // Taps what shows `what` (or "#ID"); whether something took the tap.
 bool tapped(ClientProcess& client, const std::string& what);
+// Whether the tab bar is on screen.
+bool showsTabBar(ClientProcess& client);
+// The sandbox's hot list (product records), in its order.
+SandboxProcess::Json hotProducts(const SandboxProcess& sandbox);
 // A client past the first-launch guide and the start-up notice, its home lists loaded.
 void startOnHomeTab(ClientProcess& client);
-// Taps the product's cart button on the home tab, scrolling down from the top until it is on
-// screen, pausing between swipes.
+// Taps `what` on the home tab, scrolling down from the top until it is on screen, pausing
+// between swipes.
+bool tapOnHomeList(ClientProcess& client, const std::string& what);
+// Taps the product's cart button on the home tab and lets the picture fly to the cart.
 bool addToCart(ClientProcess& client, const std::string& pid);
+// From the cart tab: check out, sign in with the seed user that has coins (50 of them) and
+// check out again, up to the payment screen with its options.
+void checkOutSigningIn(ClientProcess& client);
+// The same, then pay.
+void checkOutSigningInAndPay(ClientProcess& client);
 // Closes a payment's success dialog with "继续购物", which leads to the all-products tab.
 void continueShopping(ClientProcess& client);
 // On the sign-in screen: types the mobile number and password, signs in and closes the

@@ -1,8 +1,10 @@
 #include "kit/ui/NavigationController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/ui/Screen.h"
+#include "kit/ui/TabBarController.h"
 
 namespace kit {
 
@@ -58,12 +60,17 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (!isViewLoaded()) return;  // shown screens are chosen when the stack's view loads
     to->view();                   // the coming screen loads before the leaving one is told
     bool shown = isVisible();
+    auto tabs = shown ? tabBarController() : nullptr;
+    const bool fromStays = from && std::find(stack_.begin(), stack_.end(), from) != stack_.end();
+    if (tabs && fromStays && from != to) from->tabBarHiddenWhenCovered_ = tabs->isTabBarHidden();
     if (shown && from) from->beginAppearance(false, animated);
+    // A screen shown again wants the tab bar as it had it, whatever popped the screens above.
+    auto wanted = std::exchange(to->tabBarHiddenWhenCovered_, std::nullopt);
+    if (tabs && wanted && *wanted != tabs->isTabBarHidden()) tabs->setTabBarHidden(*wanted, animated);
     if (shown) to->beginAppearance(true, animated);
     showTop();
     // A popped screen is no longer in the stack, so showTop does not take its view away.
-    if (from && from != to && from->isViewLoaded() && std::find(stack_.begin(), stack_.end(), from) == stack_.end())
-        from->view()->removeFromSuperview();
+    if (from && from != to && from->isViewLoaded() && !fromStays) from->view()->removeFromSuperview();
     if (shown && from) from->endAppearance();
     if (shown) to->endAppearance();
 }
@@ -103,6 +110,20 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewCont
     transition(from, animated);
     for (auto& c : popped) releaseChild(*c);
     return popped;
+}
+
+void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
+    std::erase(controllers, nullptr);
+    if (controllers.empty()) return;
+    auto keep = shared_from_this();
+    auto from = topViewController();
+    std::vector<std::shared_ptr<ViewController>> left;
+    for (auto& c : stack_)
+        if (std::find(controllers.begin(), controllers.end(), c) == controllers.end()) left.push_back(c);
+    stack_ = std::move(controllers);
+    for (auto& c : stack_) adoptChild(*c);
+    if (from != topViewController()) transition(from, animated);
+    for (auto& c : left) releaseChild(*c);
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool) {

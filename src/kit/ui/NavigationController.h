@@ -9,7 +9,9 @@
 namespace kit {
 
 // A stack of screens; the top one is shown. The stack owns its screens: a popped screen is
-// released unless someone else keeps it.
+// released unless someone else keeps it. Inside tabs, a screen shown again by a pop of any kind
+// gets the tab bar back as it was while that screen was last on top (its own viewWillAppear
+// may still change it).
 class NavigationController : public ViewController {
 public:
     explicit NavigationController(std::shared_ptr<ViewController> root);
@@ -23,6 +25,8 @@ public:
     std::shared_ptr<ViewController> popViewController(bool animated);
     std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
     std::vector<std::shared_ptr<ViewController>> popToViewController(const ViewController& target, bool animated);
+    // Replaces the whole stack (at least one screen), as one transition to its new top.
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);
 
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);

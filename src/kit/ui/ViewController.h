@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -74,6 +75,7 @@ protected:
     virtual std::vector<std::shared_ptr<ViewController>> shownChildren() const { return {}; }
 
 private:
+    friend class NavigationController;
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     std::shared_ptr<View> view_;
@@ -83,6 +85,9 @@ private:
     std::weak_ptr<ViewController> presenting_;
     Appearance appearance_ = Appearance::Disappeared;
     bool animated_ = false;
+    // Whether the tab bar was hidden when a pushed screen covered this one; a stack that shows
+    // this screen again puts the bar back so.
+    std::optional<bool> tabBarHiddenWhenCovered_;
 };
 
 }  // namespace kit
