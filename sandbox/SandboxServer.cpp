@@ -201,10 +201,12 @@ void SandboxServer::routeApi(const httplib::Request& request, httplib::Response&
 
 AnswerCache::Body SandboxServer::readingAnswer(const ReadingHandler& reader, const httplib::Request& request,
                                                const EndpointRequest& asked) {
-    // Everything a reading answer depends on besides the state: the request and the address
-    // the client reached us at.
-    const std::string key = request.target + '\n' + request.get_header_value("Host") + '\n' + request.body;
     std::shared_lock lock(state_.mutex());
+    // Only requests without a body are kept, so that a key stays small whatever a client sends.
+    if (!request.body.empty()) return std::make_shared<const std::string>(jsonText(reader(ReadingCall{asked, state_})));
+    // Everything a reading answer depends on besides the state: the request's address and the
+    // address the client reached us at.
+    const std::string key = request.target + '\n' + request.get_header_value("Host");
     const std::uint64_t version = state_.mutex().version();
     if (AnswerCache::Body kept = answers_.find(key, version, state_.nowMs())) return kept;
     const ClockWatch watch;
