@@ -80,6 +80,15 @@ protected:
                   response.set_header("Set-Cookie", "session=abc123; Path=/");
                   answerJson(response, {{"succeed", 1}});
               });
+              s.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+                  response.set_content("\"" + std::string(64 * 1024, 'x') + "\"", "application/json");
+              });
+              s.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+                  response.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+                      static const std::string block(16 * 1024, ' ');
+                      return sink.write(block.data(), block.size());
+                  });
+              });
               s.Get("/whoami", [](const httplib::Request& request, httplib::Response& response) {
                   answerJson(response, {{"cookie", request.get_header_value("Cookie")}});
               });
@@ -207,4 +216,24 @@ TEST_F(HttpClientTest, CookiesComeBackWithLaterRequestsUntilDeleted) {
     EXPECT_EQ(getJson("/whoami").value, Json({{"cookie", "session=abc123"}}));
     kit::CookieStore::shared().deleteAll();
     EXPECT_EQ(getJson("/whoami").value, Json({{"cookie", ""}}));
+}
+
+TEST_F(HttpClientTest, AnswerBeyondTheLimitFailsWhileArriving) {
+    auto limited = [this](const std::string& path, size_t limit) {
+        auto request = kit::HttpRequest::get(server.url(path));
+        request.answerLimit = limit;
+        std::optional<JsonResult> result;
+        HttpClient::shared().sendForJson(std::move(request), [&](JsonResult r) { result = std::move(r); });
+        // An endless answer would otherwise run into the 30-second time-out.
+        EXPECT_TRUE(kit::RunLoop::main().runUntil([&] { return result.has_value(); }, kWait)) << path;
+        return result.value_or(JsonResult{});
+    };
+    for (const std::string path : {"/large", "/endless"}) {
+        auto result = limited(path, 16 * 1024);
+        EXPECT_FALSE(result.ok()) << path;
+        EXPECT_EQ(result.error.kind, JsonError::Kind::Transport) << path;
+        EXPECT_NE(result.error.message.find("larger than 16384 bytes"), std::string::npos) << result.error.message;
+        EXPECT_TRUE(result.error.bodyText.empty()) << path;
+    }
+    EXPECT_TRUE(limited("/large", 1024 * 1024).ok());
 }

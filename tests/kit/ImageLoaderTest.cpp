@@ -105,3 +105,17 @@ TEST_F(ImageLoaderTest, AnswerArrivingAfterTheLoaderIsGoneIsDropped) {
     kit::RunLoop::main().drain();
     EXPECT_FALSE(called);
 }
+
+TEST_F(ImageLoaderTest, PictureBeyondTheLimitFailsAndIsNotCached) {
+    for (size_t size : {ImageLoader::kPictureLimit, ImageLoader::kPictureLimit + 1}) {
+        HttpResponse picture;
+        picture.status = 200;
+        picture.contentType = "image/jpeg";
+        picture.body.assign(size, 'j');
+        fake->route("/img/big.jpg", picture);
+        const std::string url = "http://h/img/big.jpg?" + std::to_string(size);
+        EXPECT_EQ(load(url) != nullptr, size <= ImageLoader::kPictureLimit) << size;
+        EXPECT_EQ(loader.cached(url) != nullptr, size <= ImageLoader::kPictureLimit) << size;
+    }
+    EXPECT_EQ(fake->requests().back().answerLimit, ImageLoader::kPictureLimit);
+}

@@ -75,3 +75,13 @@ TEST(ReadJson, TransportFailureHasNoBodyToReport) {
     EXPECT_FALSE(result.error.isReaderRejection());
     EXPECT_EQ(result.error.message, "Connection refused");
 }
+
+TEST(ReadJson, AnswerNestedTooDeepIsUnreadable) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(kit::readJson(answer(200, "application/json", nested(kit::kAnswerDepthLimit))).ok());
+    for (int depth : {kit::kAnswerDepthLimit + 1, 100'000}) {
+        auto result = kit::readJson(answer(200, "application/json", nested(depth)));
+        EXPECT_FALSE(result.ok()) << depth;
+        EXPECT_EQ(result.error.kind, JsonError::Kind::Parse) << depth;
+    }
+}

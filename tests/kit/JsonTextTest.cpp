@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 
 #include "kit/foundation/Json.h"
 
@@ -114,4 +115,63 @@ TEST(JsonText, Utf8Validation) {
     for (std::string bad : {"\xff", "\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_FALSE(kit::isValidUtf8(bad));
     }
+}
+
+TEST(JsonText, DisplayTextShowsScalarsAndBlanksEverythingElse) {
+    struct Case {
+        Json value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"iPhone 6", "iPhone 6"},
+        {"", ""},
+        {"(null)", ""},
+        {"<null>", ""},
+        {42, "42"},
+        {INT64_MIN, "-9223372036854775808"},
+        {UINT64_MAX, "18446744073709551615"},
+        {12.0, "12"},
+        {0.5, "0.5"},
+        {-2.25, "-2.25"},
+        {1e15, "1000000000000000"},
+        {1e+308, ""},
+        {1e-7, ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+        {std::numeric_limits<double>::infinity(), ""},
+        {true, "1"},
+        {nullptr, ""},
+        {Json(Json::value_t::discarded), ""},
+        {Json::object(), ""},
+        {Json::array(), ""},
+        {Json::array({1, 2}), ""},
+        {Json({{"a", 1}}), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kit::displayText(c.value), c.text) << c.value.dump();
+
+    Json record = {{"title", "watch"}, {"re_num", Json::object()}};
+    EXPECT_EQ(kit::displayText(record, "title"), "watch");
+    EXPECT_EQ(kit::displayText(record, "re_num"), "");
+    EXPECT_EQ(kit::displayText(record, "missing"), "");
+    EXPECT_EQ(kit::displayText(Json::array({record}), "title"), "");
+}
+
+TEST(JsonText, ParseRefusesNestingBeyondItsLimit) {
+    auto nested = [](size_t depth, char open, char close) {
+        return std::string(depth, open) + std::string(depth, close);
+    };
+    EXPECT_TRUE(kit::parseJson(nested(kit::kJsonDepthLimit, '[', ']')));
+    EXPECT_FALSE(kit::parseJson(nested(kit::kJsonDepthLimit + 1, '[', ']')));
+    EXPECT_TRUE(kit::parseJson(nested(10, '[', ']'), 10));
+    EXPECT_FALSE(kit::parseJson(nested(11, '[', ']'), 10));
+
+    std::string deepObject;
+    for (int i = 0; i < 100'000; ++i) deepObject += "{\"a\":";
+    deepObject += "1" + std::string(100'000, '}');
+    EXPECT_FALSE(kit::parseJson(deepObject));
+
+    // Brackets inside strings, escaped quotes included, are text and do not nest.
+    std::string brackets = "[\"\\\"" + std::string(600, '[') + "\"]";
+    auto parsed = kit::parseJson(brackets, 4);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->at(0).get<std::string>().size(), 601u);
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace kit {
@@ -46,6 +47,42 @@ long long saturatingInteger(std::string_view text, long long low, long long high
     return negative ? value : -value;
 }
 
+// Whether arrays and objects nest deeper than `limit`, counting brackets outside strings. For
+// text that is not JSON the answer does not matter: the parser refuses it anyway.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Reals beyond this magnitude are not integral-exact and print only in exponent form.
+constexpr double kLargestExactInteger = 9007199254740992.0;  // 2^53
+
+std::string displayReal(double value) {
+    if (!std::isfinite(value)) return {};
+    if (value == std::trunc(value) && std::fabs(value) <= kLargestExactInteger)
+        return std::to_string(static_cast<long long>(value));
+    std::string text = shortestText(value);
+    return text.find('e') == std::string::npos ? text : std::string();
+}
+
 }  // namespace
 
 std::string textOf(const Json& value) {
@@ -76,6 +113,29 @@ std::string textOf(const Json& object, std::string_view key) {
     return textOf(*found);
 }
 
+std::string displayText(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            return text == "(null)" || text == "<null>" ? std::string() : text;
+        }
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::boolean:
+            return textOf(value);
+        case Json::value_t::number_float:
+            return displayReal(value.get<double>());
+        default:
+            return {};
+    }
+}
+
+std::string displayText(const Json& object, std::string_view key) {
+    if (!object.is_object()) return {};
+    auto found = object.find(key);
+    return found == object.end() ? std::string() : displayText(*found);
+}
+
 int intValue(std::string_view text) { return static_cast<int>(saturatingInteger(text, INT_MIN, INT_MAX)); }
 
 long long longValue(std::string_view text) { return saturatingInteger(text, LLONG_MIN, LLONG_MAX); }
@@ -92,7 +152,8 @@ double doubleValue(std::string_view text) {
     return result.ec == std::errc() ? value : 0.0;
 }
 
-std::optional<Json> parseJson(std::string_view text) {
+std::optional<Json> parseJson(std::string_view text, int depthLimit) {
+    if (nestsDeeperThan(text, depthLimit)) return std::nullopt;
     Json value = Json::parse(text.begin(), text.end(), nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return value;

@@ -20,6 +20,14 @@ std::string textOf(const Json& value);
 // The "%@" text of object[key]; "(null)" when the value is not an object or lacks the key.
 std::string textOf(const Json& object, std::string_view key);
 
+// The text a screen shows for a value: strings as they are, integers exact, reals in plain
+// decimal, true/false as "1"/"0". Everything with no sensible text of its own reads as "": a
+// missing value, null, an array or object, a real too large or too small for plain decimal, and
+// the platform's "(null)" and "<null>" texts.
+std::string displayText(const Json& value);
+// displayText of object[key]; "" when the value is not an object or lacks the key.
+std::string displayText(const Json& object, std::string_view key);
+
 // Text to number the way the platform reads stored texts: leading blanks, an optional sign,
 // the decimal digits up to the first other character; 0 when there are none. intValue and
 // longValue saturate at the limits of their ranges instead of overflowing.
@@ -40,9 +48,14 @@ template <class T>
 requires std::same_as<T, Json>
 double doubleValue(const T& value) { return doubleValue(std::string_view(textOf(value))); }
 
+// Deepest nesting of arrays and objects that parseJson accepts unless told otherwise. Copying,
+// comparing and writing out a value recurse once per level, so the nesting is bounded at the door.
+inline constexpr int kJsonDepthLimit = 512;
+
 // Parses a whole document; a bare string or number counts as a document. No value for text
-// that is not JSON (including invalid UTF-8 inside strings) or that has trailing garbage.
-std::optional<Json> parseJson(std::string_view text);
+// that is not JSON (including invalid UTF-8 inside strings), that has trailing garbage, or whose
+// arrays and objects nest deeper than `depthLimit`.
+std::optional<Json> parseJson(std::string_view text, int depthLimit = kJsonDepthLimit);
 
 // True when the bytes form well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);

@@ -11,11 +11,6 @@ namespace kit {
 
 namespace {
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 size_t collectHeader(char* data, size_t size, size_t count, void* target) {
     auto* headers = static_cast<HttpHeaders*>(target);
     std::string_view line(data, size * count);
@@ -42,6 +37,19 @@ struct CurlTransport::Transfer {
     curl_mime* mime = nullptr;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool overLimit = false;
+
+    // Keeps the body up to the request's limit; beyond it, answering short makes curl abort.
+    static size_t appendBody(char* data, size_t size, size_t count, void* target) {
+        auto* transfer = static_cast<Transfer*>(target);
+        const size_t length = size * count;
+        if (transfer->response.body.size() + length > transfer->request.answerLimit) {
+            transfer->overLimit = true;
+            return 0;
+        }
+        transfer->response.body.append(data, length);
+        return length;
+    }
 
     ~Transfer() {
         if (mime) curl_mime_free(mime);
@@ -57,7 +65,9 @@ struct CurlTransport::Transfer {
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // An announced length beyond the limit is refused before any of the body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.answerLimit));
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, collectHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
         long timeoutMs = request.timeout > 0 ? static_cast<long>(std::min(request.timeout, 86400.0) * 1000) : 0L;
@@ -95,7 +105,10 @@ struct CurlTransport::Transfer {
     }
 
     void finish(CURLcode code) {
-        if (code != CURLE_OK) {
+        if (overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            response.body.clear();
+            response.error = answerTooLargeError(request.answerLimit);
+        } else if (code != CURLE_OK) {
             response.error = errorText[0] ? errorText : curl_easy_strerror(code);
         }
         long status = 0;

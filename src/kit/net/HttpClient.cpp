@@ -36,7 +36,13 @@ void HttpClient::send(HttpRequest request, Completion completion) {
         if (!cookies.empty()) request.headers.emplace_back("Cookie", std::move(cookies));
     }
     auto shared = std::make_shared<Completion>(std::move(completion));
-    transport()->send(std::move(request), [shared, url](HttpResponse response) {
+    const size_t answerLimit = request.answerLimit;
+    transport()->send(std::move(request), [shared, url, answerLimit](HttpResponse response) {
+        // The real transport stops reading at the limit; this holds for every transport.
+        if (!response.transportFailed() && response.body.size() > answerLimit) {
+            response.body.clear();
+            response.error = answerTooLargeError(answerLimit);
+        }
         RunLoop::main().post([shared, url, response = std::move(response)]() mutable {
             for (const auto& [name, value] : response.headers) {
                 if (sameHeaderName(name, "Set-Cookie")) CookieStore::shared().setCookieFromHeader(url, value);

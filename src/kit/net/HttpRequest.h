@@ -27,6 +27,8 @@ struct MultipartPart {
 
 struct HttpRequest {
     static constexpr double kDefaultTimeout = 30;
+    // The shop's answers are a few kilobytes; anything near this is an attack or a fault.
+    static constexpr size_t kDefaultAnswerLimit = 4 * 1024 * 1024;
 
     std::string method = "GET";
     std::string url;
@@ -34,6 +36,8 @@ struct HttpRequest {
     std::string body;                  // sent as is (with its Content-Type header)
     std::vector<MultipartPart> parts;  // when not empty, a multipart/form-data POST
     double timeout = kDefaultTimeout;
+    // A longer answer body fails the request as a transport error and is never kept whole.
+    size_t answerLimit = kDefaultAnswerLimit;
 
     static HttpRequest get(std::string url, HttpHeaders headers = {});
     // A POST whose body is the JSON text of `body`, with "Content-Type: application/json".

@@ -7,6 +7,11 @@
 
 namespace kit {
 
+// The transport error of an answer cut off at `limit` bytes.
+inline std::string answerTooLargeError(size_t limit) {
+    return "the answer is larger than " + std::to_string(limit) + " bytes";
+}
+
 struct HttpResponse {
     int status = 0;
     std::string contentType;

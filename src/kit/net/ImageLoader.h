@@ -21,6 +21,8 @@ public:
     using Completion = std::function<void(Bytes)>;
 
     static constexpr size_t kDefaultMemoryLimit = 32 * 1024 * 1024;
+    // A larger picture fails to load: the shop's pictures are a few hundred kilobytes.
+    static constexpr size_t kPictureLimit = 8 * 1024 * 1024;
 
     static ImageLoader& shared();
 

@@ -62,7 +62,7 @@ JsonResult readJson(const HttpResponse& response) {
         result.value = Json(Json::value_t::discarded);
         return result;
     }
-    result.value = parseJson(response.body);
+    result.value = parseJson(response.body, kAnswerDepthLimit);
     if (!result.value) return rejected(response, JsonError::Kind::Parse, "The answer is not valid JSON");
     return result;
 }

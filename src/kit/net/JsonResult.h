@@ -34,9 +34,13 @@ struct JsonResult {
     bool ok() const { return value.has_value(); }
 };
 
+// Answers nest a few levels; one that nests deeper than this is unreadable.
+inline constexpr int kAnswerDepthLimit = 256;
+
 // Reads an answer as JSON: status 200-299, a content type of "application/json", "text/json",
 // "text/javascript" or "text/html" (parameters and case ignored), a body that is a JSON document
-// or fragment. An empty body (or a lone space) reads as a missing value (textOf gives "(null)").
+// or fragment nesting at most kAnswerDepthLimit levels. An empty body (or a lone space) reads as
+// a missing value (textOf gives "(null)").
 JsonResult readJson(const HttpResponse& response);
 
 }  // namespace kit
