@@ -19,7 +19,8 @@ void PushRegistration::didRegister(kit::Application& application, const std::str
     kit::PushService::shared().registerDeviceToken(deviceToken);
     application.setIconBadgeNumber(0);
     const std::string token = tokenText(deviceToken);
-    kit::log("token:{}", token);
+    // The token identifies the device to anyone who reads the log: its length is enough.
+    kit::log("token: {} characters", token.size());
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("apnsToken", token);
     defaults.synchronize();

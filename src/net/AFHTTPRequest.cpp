@@ -31,8 +31,9 @@ void send(Sender sender, kit::HttpRequest request, const std::string& sign, Comp
             const kit::Json& answer = *result.value;
             if (answer.is_object() && kit::textOf(answer, "msg") == "校验失败")
                 kit::NotificationCenter::defaultCenter().post(NetNotifications::AgainGetCipher);
+            // What came, never the answer itself: it may carry a token or a key.
             if (!answer.is_object() && !answer.is_array())
-                kit::logLine((sender == Sender::get ? "返回信息：" : "") + kit::textOf(answer));
+                kit::logLine((sender == Sender::get ? "返回信息：" : "") + kit::describeValue(answer));
         }
         if (done) done(Answer(std::move(result)));
     });

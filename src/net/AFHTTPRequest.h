@@ -11,7 +11,8 @@
 // ("text/html" accepted too) within 30 seconds; the one completion runs later on the main loop.
 //  - A dictionary answer whose `msg` is "校验失败" posts `AgainGetCipher` (a new cipher is
 //    fetched) and is still passed on: the caller judges the answer by its own test.
-//  - An answer that is neither a dictionary nor an array is logged, then passed on.
+//  - An answer that is neither a dictionary nor an array is logged (what it is, not its
+//    content), then passed on.
 //  - An answer that cannot be read as JSON is a failure and is reported to DEBUG.
 // The address is sent as given: SignedRequest builds and escapes it. Screens do not call these
 // directly: they send requests with SignedRequest.

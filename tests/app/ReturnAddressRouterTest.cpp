@@ -97,10 +97,14 @@ TEST_F(ReturnAddressTest, ShareReturnsGoToTheShareClientOnly) {
     EXPECT_TRUE(openDialogs().empty());
 }
 
-TEST_F(ReturnAddressTest, PushTokenIsStoredAsPlainHex) {
+TEST_F(ReturnAddressTest, PushTokenIsStoredAsPlainHexAndNeverLogged) {
     kit::Application::shared().setIconBadgeNumber(3);
     PushRegistration::didRegister(kit::Application::shared(), "<5F2B0E1C 9A7D4E3F>");
     EXPECT_EQ(kit::UserDefaults::standard().object("apnsToken"), Json("5f2b0e1c9a7d4e3f"));
     EXPECT_EQ(kit::Application::shared().iconBadgeNumber(), 0);
-    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "token:5f2b0e1c9a7d4e3f"), logLines.end());
+    ASSERT_FALSE(logLines.empty());
+    for (const auto& line : logLines) {
+        EXPECT_EQ(line.find("5f2b0e1c"), std::string::npos) << line;
+        EXPECT_EQ(line.find("5F2B0E1C"), std::string::npos) << line;
+    }
 }

@@ -1,5 +1,6 @@
 #include "net/AFHTTPRequest.h"
 #include "net/DebugReport.h"
+#include "net/Endpoints.h"
 #include "net/SignedRequest.h"
 
 #include "support/RequestTestFixture.h"
@@ -76,11 +77,11 @@ TEST_F(AFHTTPRequestTest, ArraysPassQuietlyAndOtherValuesAreLoggedThenPassed) {
     EXPECT_EQ(*array.answer, kit::Json::array({1, 2}));
     EXPECT_TRUE(logLines.empty());
 
-    transport->route("X.php", answer("text/html", "\"ok\""));
+    transport->route("X.php", answer("text/html", "\"token=5f2b0e1c\""));
     auto text = getX();
     ASSERT_TRUE(text.answer);
-    EXPECT_EQ(*text.answer, "ok");
-    EXPECT_EQ(logLines, std::vector<std::string>{"返回信息：ok"});
+    EXPECT_EQ(*text.answer, "token=5f2b0e1c");
+    EXPECT_EQ(logLines, std::vector<std::string>{"返回信息：a text of 14 bytes"}) << "what came, not what it says";
 }
 
 TEST_F(AFHTTPRequestTest, UnreadableAnswerFailsAndIsReportedOnceAtATime) {
@@ -108,6 +109,31 @@ TEST_F(AFHTTPRequestTest, UnreadableAnswerFailsAndIsReportedOnceAtATime) {
     EXPECT_EQ(transport->requestsTo("DEBUG.php").size(), 2u);
     drain();
     EXPECT_FALSE(DebugReport::isInFlight());
+}
+
+TEST_F(AFHTTPRequestTest, ReportOfAnUnreadableAnswerCarriesNoSecretAndIsCapped) {
+    kit::UserDefaults::standard().set("userToken", "c0ffee42");
+    // An error page that echoes the sign-in request and a token, then goes on for megabytes.
+    const std::string page =
+        "<h1>500</h1><p>GET /LOGIN.php?account=13800000000&password=hunter22&apn_token=5f2b0e1c"
+        "</p><pre>{\"token\":\"a1b2c3d4\",\"userid\":\"9\"} session c0ffee42</pre>" +
+        std::string(3 * 1024 * 1024, 'x');
+    transport->route("LOGIN.php", answer("text/html", page, 500));
+    SignedRequest::send(endpoints::LOGIN, {}, nullptr);
+    drain();
+
+    auto reports = transport->requestsTo("DEBUG.php");
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string reported = kit::textOf(*kit::parseJson(reports[0].body), "debug");
+    EXPECT_EQ(reported.size(), DebugReport::kReportLimit);
+    EXPECT_TRUE(reported.starts_with("<h1>500</h1><p>GET /LOGIN.php?account=13800000000&password=***&apn_token=***"))
+        << reported.substr(0, 120);
+    EXPECT_EQ(reports[0].header("sign"), signOf(reported));
+    for (const std::string secret : {"hunter22", "5f2b0e1c", "a1b2c3d4", "c0ffee42"}) {
+        EXPECT_EQ(reported.find(secret), std::string::npos) << secret;
+        for (const auto& line : logLines) EXPECT_EQ(line.find(secret), std::string::npos) << line.substr(0, 120);
+    }
+    for (const auto& line : logLines) EXPECT_LT(line.size(), 200u) << "no body in the log";
 }
 
 TEST_F(AFHTTPRequestTest, TransportFailureReachesFailureWithoutReport) {

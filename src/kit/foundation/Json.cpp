@@ -196,4 +196,32 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string_view utf8Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::string describeValue(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::string:
+            return "a text of " + std::to_string(value.get_ref<const std::string&>().size()) + " bytes";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::boolean:
+            return "a truth value";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size()) + " values";
+        case Json::value_t::object:
+            return "an object of " + std::to_string(value.size()) + " keys";
+        default:
+            return "nothing";
+    }
+}
+
 }  // namespace kit
