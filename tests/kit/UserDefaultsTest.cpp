@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "kit/foundation/Clock.h"
@@ -23,6 +29,21 @@ std::string fileText(const std::filesystem::path& file) {
 
 void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// Runs `work` in a child process, so that a wait that never ends can be cut short: true when it
+// answered true within five seconds.
+bool endsInTime(const std::function<bool()>& work) {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(work() ? 0 : 1);
+    for (int waited = 0; waited < 500; ++waited) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ::usleep(10'000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return false;
 }
 
 class UserDefaultsTest : public ManualClockTest {
@@ -109,6 +130,34 @@ TEST_F(UserDefaultsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 
         store.set("userid", "7");
         ASSERT_TRUE(store.synchronize());
+        EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"userid", "7"}}));
+    }
+}
+
+TEST_F(UserDefaultsTest, NonFileAtTheStorePathIsKeptAsideUnreadWithoutWaiting) {
+    enum class Kind { Fifo, LinkToFifo, Directory };
+    for (Kind kind : {Kind::Fifo, Kind::LinkToFifo, Kind::Directory}) {
+        TempDirectory fresh;
+        auto file = fresh.path() / "defaults.json";
+        auto fifo = fresh.path() / "pipe";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        if (kind == Kind::Fifo) std::filesystem::rename(fifo, file);
+        if (kind == Kind::LinkToFifo) std::filesystem::create_symlink(fifo, file);
+        if (kind == Kind::Directory) std::filesystem::create_directory(file);
+        // A FIFO at the temporary path must not hold up the write either.
+        ASSERT_EQ(::mkfifo((fresh.path() / "defaults.json.tmp").c_str(), 0600), 0);
+
+        EXPECT_TRUE(endsInTime([&] {
+            UserDefaults store;
+            bool opened = store.open(fresh.path());
+            store.set("userid", "7");
+            return opened && store.synchronize();
+        })) << "the store waited on a non-file or failed: "
+            << static_cast<int>(kind);
+        auto aside = file;
+        aside += ".corrupt-" + std::to_string(static_cast<long long>(kStart));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside))) << static_cast<int>(kind);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
         EXPECT_EQ(kit::parseJson(fileText(file)), Json({{"userid", "7"}}));
     }
 }

@@ -39,7 +39,9 @@ bool fail(std::string* error, const std::string& step, int code) {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
     auto temporary = file;
     temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh file only: whatever sits at the temporary path (a FIFO would block the open) goes.
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fail(error, "cannot create " + temporary.string(), errno);
     bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int savedErrno = errno;

@@ -1,7 +1,10 @@
 #include "kit/foundation/UserDefaults.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "kit/foundation/AtomicFile.h"
 #include "kit/foundation/Clock.h"
@@ -9,6 +12,59 @@
 #include "kit/foundation/RunLoop.h"
 
 namespace kit {
+
+namespace {
+
+struct StoreFile {
+    bool missing = false;
+    bool unreadable = false;
+    bool regular = true;
+    std::string text;
+};
+
+// Reads the store file without ever waiting: a FIFO, device or socket at its path (or a link to
+// one) is reported as not regular rather than opened for a read that may block for good.
+StoreFile readStoreFile(const std::filesystem::path& file) {
+    StoreFile result;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            result.missing = true;
+        else
+            result.unreadable = true;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.regular = false;
+        return result;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        // A link put in its place since the first look is not regular; anything else is unreadable.
+        if (errno == ELOOP)
+            result.regular = false;
+        else
+            result.unreadable = true;
+        return result;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.regular = false;
+        ::close(fd);
+        return result;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result.unreadable = true;
+        if (n <= 0) break;
+        result.text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace
 
 UserDefaults& UserDefaults::standard() {
     static UserDefaults defaults;
@@ -34,28 +90,31 @@ bool UserDefaults::open(const std::filesystem::path& dataDirectory) {
 
     std::error_code error;
     std::filesystem::create_directories(dataDirectory, error);
-    if (!std::filesystem::exists(file_, error)) return true;
-
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    auto contents = readStoreFile(file_);
+    if (contents.missing) return true;
+    if (contents.unreadable) {
         log("UserDefaults: cannot read {}", file_.string());
         return false;
     }
-    std::stringstream contents;
-    contents << in.rdbuf();
-    auto parsed = parseJson(contents.str());
+    if (!contents.regular) return keepAside("is not a regular file");
+    auto parsed = parseJson(contents.text);
     if (parsed && parsed->is_object()) {
         values_ = std::move(*parsed);
         return true;
     }
+    return keepAside("was corrupt");
+}
+
+bool UserDefaults::keepAside(std::string_view why) {
     auto aside = file_;
     aside += ".corrupt-" + std::to_string(static_cast<long long>(Clock::now()));
+    std::error_code error;
     std::filesystem::rename(file_, aside, error);
     if (error) {
-        log("UserDefaults: {} is corrupt and could not be moved aside: {}", file_.string(), error.message());
+        log("UserDefaults: {} {} and could not be moved aside: {}", file_.string(), why, error.message());
         return false;
     }
-    log("UserDefaults: {} was corrupt; kept as {}, starting empty", file_.string(), aside.string());
+    log("UserDefaults: {} {}; kept as {}, starting empty", file_.string(), why, aside.string());
     return true;
 }
 

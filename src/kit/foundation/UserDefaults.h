@@ -33,7 +33,8 @@ public:
     static UserDefaults& standard();
 
     // Loads the store of `dataDirectory`, replacing what is in memory. A file that is not a JSON
-    // object is moved aside ("defaults.json.corrupt-<unix time>") and the store starts empty.
+    // object, and anything at the path that is not a regular file (a FIFO, a link, a folder), is
+    // moved aside ("defaults.json.corrupt-<unix time>") unread and the store starts empty.
     // Answers false when an existing file could not be read or kept aside.
     bool open(const std::filesystem::path& dataDirectory);
     std::filesystem::path filePath() const;
@@ -61,6 +62,8 @@ private:
     bool write(const std::filesystem::path& file, uint64_t number, const std::string& text);
     void flushInBackground();
     void writerLoop();
+    // Renames the store file aside, logging `why`; false when it could not be moved.
+    bool keepAside(std::string_view why);
 
     mutable std::recursive_mutex mutex_;
     std::filesystem::path file_;
