@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,17 @@ TEST(CountdownFormat, MinutesSecondsAndHundredths) {
     };
     const Case cases[] = {
         {3725.5, "62:05 50"},  // minutes keep counting past an hour
-        {59.99, "00:59 99"},  {60, "01:00 00"}, {0.014, "00:00 01"},
-        {0, "00:00 00"},      {-3, "00:00 00"}, {6000, "100:00 00"},
+        {59.99, "00:59 99"},
+        {60, "01:00 00"},
+        {0.014, "00:00 01"},
+        {0, "00:00 00"},
+        {-3, "00:00 00"},
+        {6000, "100:00 00"},
+        // Far ends (a 20-digit server time) show as the longest countdown, never overflowed.
+        {9.2e18, "144000:00 00"},
+        {1e308, "144000:00 00"},
+        {INFINITY, "144000:00 00"},
+        {NAN, "00:00 00"},
     };
     for (auto& c : cases) EXPECT_EQ(CountdownLabel::format(c.seconds), c.text) << c.seconds;
 }
@@ -106,6 +116,19 @@ TEST_F(CountdownTest, ShowsTheTimeLeftToAnAbsoluteEndAndEndsOnce) {
     Clock::advance(10);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(label->text(), "00:00 00");  // not started over
+}
+
+TEST_F(CountdownTest, EndFarAwayCountsFromTheLongestCountdown) {
+    auto window = Window::create();
+    auto label = CountdownLabel::create();
+    window->addSubview(label);
+    int ends = 0;
+    label->start(static_cast<double>(INT64_MAX), [&] { ++ends; });
+    EXPECT_EQ(label->text(), "144000:00 00");
+    Clock::advance(60);
+    EXPECT_EQ(label->text(), "143999:00 00");
+    EXPECT_NEAR(label->remaining(), CountdownLabel::longestCountdown - 60, 1e-3);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(CountdownTest, RestartReplacesTheEarlierEndAndResetCancelsIt) {

@@ -125,7 +125,9 @@ void RunLoop::waitForWork(double seconds) {
     if (seconds == std::numeric_limits<double>::infinity()) {
         workArrived_.wait(lock, ready);
     } else {
-        workArrived_.wait_for(lock, std::chrono::duration<double>(std::max(0.0, seconds)), ready);
+        // A timer years away must not overflow the wait's clock arithmetic: wake daily instead.
+        constexpr double kLongestWait = 24 * 3600;
+        workArrived_.wait_for(lock, std::chrono::duration<double>(std::clamp(seconds, 0.0, kLongestWait)), ready);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kit/ui/CountdownLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -30,6 +31,7 @@ std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) { return std:
 
 std::string CountdownLabel::format(double seconds) {
     if (!(seconds > 0)) seconds = 0;
+    seconds = std::min(seconds, longestCountdown);
     // Hundredths are cut, not rounded, so the text never shows more than is left; the small
     // allowance keeps 3725.5 from reading as 3725.49.
     auto hundredths = static_cast<long long>(std::floor(seconds * 100 + 1e-6));
@@ -45,7 +47,8 @@ double CountdownLabel::remaining() const {
 }
 
 void CountdownLabel::start(double endTime, std::function<void()> onEnd) {
-    endTime_ = endTime;
+    const double now = Clock::now();
+    endTime_ = std::isnan(endTime) ? now : std::min(endTime, now + longestCountdown);
     onEnd_ = std::move(onEnd);
     counting_ = true;
     setText(format(remaining()));

@@ -19,6 +19,9 @@ namespace kit {
 class CountdownLabel : public Label {
 public:
     static constexpr double tickInterval = 0.03;
+    // An end further away than this (a server's 20-digit time, say) counts as this far away, so
+    // that no conversion of the time left can overflow.
+    static constexpr double longestCountdown = 100 * 24 * 3600.0;
 
     explicit CountdownLabel(Rect frame = {});
     static std::shared_ptr<CountdownLabel> create(Rect frame = {});
@@ -35,7 +38,8 @@ public:
     // Seconds left (0 when not counting or over).
     double remaining() const;
 
-    // "mm:ss SS" of a number of seconds (negative counts as 0).
+    // "mm:ss SS" of a number of seconds (negative or NaN counts as 0, more than longestCountdown
+    // as longestCountdown).
     static std::string format(double seconds);
 
 protected:
