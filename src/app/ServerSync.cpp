@@ -105,8 +105,8 @@ void ServerSync::noticeAnswered(const Answer& reply) {
     if (!succeeded(reply.json())) return;
     const kit::Json& answer = *reply.json();
     kit::Json message = answer.contains("msg") ? answer["msg"] : kit::Json(nullptr);
-    if (isBlankString(message)) return;  // nothing to announce
-    std::string text = kit::textOf(message);
+    std::string text = kit::displayText(message);
+    if (isBlankString(std::string_view(text))) return;  // nothing to announce
 
     auto& defaults = kit::UserDefaults::standard();
     if (text != defaults.string("noticeIfo")) {
@@ -139,7 +139,7 @@ void ServerSync::updateAnswered(const Answer& reply) {
     kit::Json url = answer.contains("url") ? answer["url"] : kit::Json(nullptr);
     newVersionURL_ = isBlankString(url) ? std::string() : kit::textOf(url);
     kit::Json msg = answer.contains("msg") ? answer["msg"] : kit::Json(nullptr);
-    std::string message = isBlankString(msg) ? std::string() : kit::textOf(msg);  // never "(null)"
+    std::string message = isBlankString(msg) ? std::string() : kit::displayText(msg);
     if (kit::textOf(answer, "force_enable") != "0") {
         showUpdate(message, true);
     } else if (!optionalUpdateShown_) {

@@ -43,9 +43,9 @@ void AllCommodityCell::initDetailsView() {
 
 void AllCommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
-    buyButton_->setIdentifier("buy-" + CommodityRecord::displayText(record, "p_id"));
-    totalLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("总需  %@", CommodityRecord::displayText(record, "num")), "总需", Palette::quietGrey()));
-    surplusLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("剩余  %@", CommodityRecord::displayText(record, "re_num")), "剩余", Palette::quietGrey()));
+    buyButton_->setIdentifier("buy-" + kit::displayText(record, "p_id"));
+    totalLabel_->setAttributedText(
+        TextMarker::colorFirst(kit::format("总需  %@", kit::displayText(record, "num")), "总需", Palette::quietGrey()));
+    surplusLabel_->setAttributedText(TextMarker::colorFirst(kit::format("剩余  %@", kit::displayText(record, "re_num")),
+                                                            "剩余", Palette::quietGrey()));
 }

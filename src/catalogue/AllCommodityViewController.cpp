@@ -142,7 +142,7 @@ int AllCommodityViewController::numberOfRows(kit::TableView&, int) { return stat
 std::shared_ptr<kit::TableViewCell> AllCommodityViewController::cellForRow(kit::TableView& table,
                                                                            kit::IndexPath indexPath) {
     auto cell = table.dequeueReusableCell<ShopTypeCell>(ShopTypeCell::identifier);
-    cell->setShopTypeTitle(CommodityRecord::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "name"),
+    cell->setShopTypeTitle(kit::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "name"),
                            indexPath.row == selectIndex_);
     return cell;
 }
@@ -153,7 +153,7 @@ void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath in
     selectIndex_ = indexPath.row;
     lastIndexPath_ = indexPath.row;
     myTableView_->reloadData();
-    selectType_ = CommodityRecord::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "pt_id");
+    selectType_ = kit::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "pt_id");
     startHeaderRefresh();
 }
 

@@ -40,12 +40,11 @@ void BuyRecordCell::setUIView() {
 
 void BuyRecordCell::setBuyRecordCellData(const kit::Json& record) {
     // Keeps the picture already shown until the avatar arrives.
-    headImageView_->setImageURL(CommodityRecord::displayText(record, "img"), headImageView_->imageName());
-    const std::string nickName = CommodityRecord::displayText(record, "nickname");
-    userNameLabel_->setAttributedText(
-        changeWithString(nickName + CommodityRecord::displayText(record, "ip"), nickName));
-    joinNumLabel_->setAttributedText(changeJoinWithString("参与了[" + CommodityRecord::displayText(record, "num") +
-                                                          "]次 " + CommodityRecord::displayText(record, "rec_time")));
+    headImageView_->setImageURL(kit::displayText(record, "img"), headImageView_->imageName());
+    const std::string nickName = kit::displayText(record, "nickname");
+    userNameLabel_->setAttributedText(changeWithString(nickName + kit::displayText(record, "ip"), nickName));
+    joinNumLabel_->setAttributedText(changeJoinWithString("参与了[" + kit::displayText(record, "num") + "]次 " +
+                                                          kit::displayText(record, "rec_time")));
 }
 
 kit::AttributedText BuyRecordCell::changeWithString(const std::string& text, const std::string& nickName) {

@@ -47,9 +47,9 @@ void CommodityCell::initDetailsView() {
 
 void CommodityCell::setCommodityInfo(const kit::Json& record, bool reducedMode) {
     showCommodity(record, reducedMode);
-    totalLabel_->setText(kit::format("总需 %@", CommodityRecord::displayText(record, "num")));
-    surplusLabel_->setAttributedText(TextMarker::colorFirst(
-        kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")), "剩余", Palette::quietGrey()));
+    totalLabel_->setText(kit::format("总需 %@", kit::displayText(record, "num")));
+    surplusLabel_->setAttributedText(TextMarker::colorFirst(kit::format("剩余 %@", kit::displayText(record, "re_num")),
+                                                            "剩余", Palette::quietGrey()));
     // Names the product's cart button for the automation console.
     buyButton_->setIdentifier("buy-" + kit::textOf(record, "p_id"));
 }

@@ -8,7 +8,7 @@ CommodityCellBase::CommodityCellBase(const char* identifier, kit::Rect frame)
 }
 
 void CommodityCellBase::showCommodity(const kit::Json& record, bool reducedMode) {
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
+    commodityImage_->setImageURL(kit::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }

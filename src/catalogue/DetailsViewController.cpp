@@ -332,8 +332,7 @@ void DetailsViewController::countdownEnded() {
 void DetailsViewController::requestParticipants(const PagedList::Ticket& ticket) {
     SignedRequest::send(
         endpoints::PRODUCT_PARTICIPANTS,
-        {.values = {{"pn_id", CommodityRecord::displayText(commodityDict_, "pn_id")},
-                    {"PIN", std::to_string(ticket.page)}}},
+        {.values = {{"pn_id", kit::displayText(commodityDict_, "pn_id")}, {"PIN", std::to_string(ticket.page)}}},
         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::participantsArrived, ticket));
 }
 
@@ -362,10 +361,10 @@ void DetailsViewController::requestCommodityDetails() {
     if (!isShowIndicator_) loadingView_->startAnimating();
     view()->setUserInteractionEnabled(false);
     SignedRequest::send(endpoints::PRODUCT_DETAIL,
-                        {.values = {{"pn_id", CommodityRecord::displayText(commodityDict_, "pn_id")},
-                                    {"p_id", CommodityRecord::displayText(commodityDict_, "p_id")},
-                                    {"pro_no", CommodityRecord::displayText(commodityDict_, "pro_no")}},
-                         .address = CommodityRecord::displayText(commodityDict_, "detail")},
+                        {.values = {{"pn_id", kit::displayText(commodityDict_, "pn_id")},
+                                    {"p_id", kit::displayText(commodityDict_, "p_id")},
+                                    {"pro_no", kit::displayText(commodityDict_, "pro_no")}},
+                         .address = kit::displayText(commodityDict_, "detail")},
                         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::detailsArrived));
 }
 
@@ -391,7 +390,7 @@ void DetailsViewController::detailsArrived(const Answer& reply) {
         return;
     }
     if (kit::textOf(answer, "succeed") == "0") {
-        const std::string msg = CommodityRecord::displayText(answer, "msg");
+        const std::string msg = kit::displayText(answer, "msg");
         showFailure(msg.empty() ? "商品详情获取失败，请稍后重试！！" : msg, "知道了");
         finishFirstRequest();
         return;
@@ -412,7 +411,7 @@ void DetailsViewController::detailsArrived(const Answer& reply) {
             if (picture.is_string()) pictures.push_back(picture.get<std::string>());
     myImagePlayerView_->setImageURLs(pictures);
 
-    const bool hasTitle = !CommodityRecord::displayText(answer, "title").empty();
+    const bool hasTitle = !kit::displayText(answer, "title").empty();
     headTitleLabel_->setText(hasTitle ? CommodityRecord::displayTitle(answer, AppConfig::isReducedMode()) : "");
 
     myTableView_->setTableHeaderView(headTableView_);
@@ -473,9 +472,9 @@ void DetailsViewController::showAnnounced(const kit::Json& answer) {
     countDowmView_->setHidden(true);
     const std::string name = CommodityRecord::announcedText(answer, "announce_name");
     const std::string luckyNumber = CommodityRecord::announcedText(answer, "announce_no");
-    luckyNumButton_->setHidden(CommodityRecord::displayText(answer, "announce_name").empty());
-    if (CommodityRecord::displayText(answer, "announce_no").empty()) calculateButton_->setHidden(true);
-    winnerHeadImage_->setImageURL(CommodityRecord::displayText(answer, "announce_img"));
+    luckyNumButton_->setHidden(kit::displayText(answer, "announce_name").empty());
+    if (kit::displayText(answer, "announce_no").empty()) calculateButton_->setHidden(true);
+    winnerHeadImage_->setImageURL(kit::displayText(answer, "announce_img"));
     if (!layout_.selling) itemLineView1_->setFrame({0, kAnnouncedLineY, screenWidth(), 0.5});
     setResultTexts(name, CommodityRecord::announcedText(answer, "announce_num"),
                    CommodityRecord::announcedText(answer, "announce_time"), luckyNumber);
@@ -503,11 +502,11 @@ void DetailsViewController::showSale(const kit::Json& answer) {
 
 void DetailsViewController::showNextPeriod(const kit::Json& answer) {
     const kit::Rect screen = kit::Screen::main().bounds();
-    if (CommodityRecord::displayText(answer, "new_pn_id").empty()) {
+    if (kit::displayText(answer, "new_pn_id").empty()) {
         nextBarView_->setHidden(true);
         myTableView_->setFrame({0, 64, screen.width, screen.height - 64});
     } else {
-        nextTitleLabel_->setText(CommodityRecord::displayText(answer, "new_title"));
+        nextTitleLabel_->setText(kit::displayText(answer, "new_title"));
         myTableView_->setFrame({0, 64, screen.width, screen.height - 64 - kBottomBarHeight});
     }
 }
@@ -558,39 +557,39 @@ void DetailsViewController::goNextPeriodClick() {
 void DetailsViewController::pastPublishTap() {
     auto past = PastPublishViewController::create(
         [](const kit::Json& period) -> std::shared_ptr<kit::ViewController> { return create(period); });
-    past->setPublishPid(CommodityRecord::displayText(commodityDict_, "p_id"));
+    past->setPublishPid(kit::displayText(commodityDict_, "p_id"));
     push(past);
 }
 
 void DetailsViewController::baskCommodityTap() {
     auto bask = BaskViewController::create();
     bask->setNoShowBar(true);
-    bask->setBaskPidStr(CommodityRecord::displayText(commodityDict_, "p_id"));
+    bask->setBaskPidStr(kit::displayText(commodityDict_, "p_id"));
     push(bask);
 }
 
 void DetailsViewController::calculateButtonClick() {
     auto calculation = LuckyRuleViewController::create();
-    calculation->setPublishPnid(CommodityRecord::displayText(commodityDetailsDict_, "announce_pn_id"));
+    calculation->setPublishPnid(kit::displayText(commodityDetailsDict_, "announce_pn_id"));
     push(calculation);
 }
 
 void DetailsViewController::luckyNumButtonClick() {
     const kit::Json& d = commodityDetailsDict_;
-    popup_->open({CommodityRecord::displayText(d, "announce_title"), CommodityRecord::displayText(d, "announce_num"),
-                  CommodityRecord::displayText(d, "announce_id"), CommodityRecord::displayText(d, "announce_pn_id"),
-                  CommodityRecord::displayText(d, "announce_no")});
+    popup_->open({kit::displayText(d, "announce_title"), kit::displayText(d, "announce_num"),
+                  kit::displayText(d, "announce_id"), kit::displayText(d, "announce_pn_id"),
+                  kit::displayText(d, "announce_no")});
 }
 
 void DetailsViewController::winnerHeadTap() {
     const kit::Json& d = commodityDetailsDict_;
     if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(d)) >= 1) return;
     // Without a winner id there is no page to open.
-    if (CommodityRecord::displayText(d, "announce_id").empty()) return;
+    if (kit::displayText(d, "announce_id").empty()) return;
     auto user = UserDetailsViewController::create();
-    user->setUserInfoDict({{"img", CommodityRecord::displayText(d, "announce_img")},
-                           {"nickname", CommodityRecord::displayText(d, "announce_name")},
-                           {"u_id", CommodityRecord::displayText(d, "announce_id")}});
+    user->setUserInfoDict({{"img", kit::displayText(d, "announce_img")},
+                           {"nickname", kit::displayText(d, "announce_name")},
+                           {"u_id", kit::displayText(d, "announce_id")}});
     push(user);
 }
 

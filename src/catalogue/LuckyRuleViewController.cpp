@@ -178,8 +178,8 @@ void LuckyRuleViewController::handleAnswer(const Answer& reply) {
     }
     if (kit::textOf(answer, "succeed") == "0") {
         myTableView_->refreshHeader()->endRefreshing();
-        CustomDialogView::create("温馨提示", CommodityRecord::displayText(answer, "msg"), {"知道了"})
-            ->showWithCompletion([](int) {});
+        CustomDialogView::create("温馨提示", kit::displayText(answer, "msg"), {"知道了"})->showWithCompletion([](int) {
+        });
         return;
     }
     beforeBuyArr_ = listOf(answer, "top");

@@ -74,7 +74,7 @@ void MainPublishCell::prepareForReuse() { stopCountdowns(); }
 
 void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedMode) {
     Tile& tile = tiles_[index];
-    tile.commodityImage->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
+    tile.commodityImage->setImageURL(kit::displayText(record, "img"), "commodityLoad");
     tile.titleLabel->setText(CommodityRecord::displayTitle(record, reducedMode));
     const auto seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
     if (seconds > 0) {
@@ -89,8 +89,8 @@ void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedM
         return;
     }
     tile.winnerLabel->setFont(kit::Font::bold(tile.announcedFontSize));
-    tile.winnerLabel->setAttributedText(HighlightedText::greyingEnds(
-        kit::format("恭喜 %@ 获得", CommodityRecord::displayText(record, "announce_name")), 2));
+    tile.winnerLabel->setAttributedText(
+        HighlightedText::greyingEnds(kit::format("恭喜 %@ 获得", kit::displayText(record, "announce_name")), 2));
 }
 
 void MainPublishCell::stopCountdowns() {

@@ -209,7 +209,7 @@ std::shared_ptr<kit::ReusableView> MainViewController::bannerHeader() {
         myImagePlayerView_->setFrame({0, 0, W, carouselHeight});
         std::vector<std::string> pictures;
         for (const kit::Json& banner : sections_.bannerlist())
-            pictures.push_back(CommodityRecord::displayText(banner, "banner_img"));
+            pictures.push_back(kit::displayText(banner, "banner_img"));
         myImagePlayerView_->setImageURLs(std::move(pictures));
         header->addSubview(myImagePlayerView_);
     } else {
@@ -308,7 +308,7 @@ void MainViewController::cycleScrollViewDidSelectItemAtIndex(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= banners.size()) return;
     const kit::Json& banner = banners[static_cast<std::size_t>(index)];
     if (kit::textOf(banner, "type") == "app")
-        kit::Application::shared().openOutsideURL(CommodityRecord::displayText(banner, "url"));
+        kit::Application::shared().openOutsideURL(kit::displayText(banner, "url"));
     else
         openDetails(banner);
 }

@@ -62,10 +62,10 @@ PastPublishCell::PastPublishCell() : kit::TableViewCell(identifier, {0, 0, kit::
 std::shared_ptr<PastPublishCell> PastPublishCell::create() { return std::make_shared<PastPublishCell>(); }
 
 void PastPublishCell::setPastPublishCellData(const kit::Json& record) {
-    pastNumLabel_->setText(CommodityRecord::displayText(record, "title"));
-    headImageView_->setImageURL(CommodityRecord::displayText(record, "announce_img"), "head");
+    pastNumLabel_->setText(kit::displayText(record, "title"));
+    headImageView_->setImageURL(kit::displayText(record, "announce_img"), "head");
     userNameButton_->setTitle(CommodityRecord::announcedText(record, "announce_name"));
-    tempUserIP_->setText(CommodityRecord::displayText(record, "ip"));
+    tempUserIP_->setText(kit::displayText(record, "ip"));
     userIdLabel_->setText(CommodityRecord::announcedText(record, "announce_id"));
     luckyNumLabel_->setText(CommodityRecord::announcedText(record, "announce_no"));
     joinNumLabel_->setText(CommodityRecord::announcedText(record, "announce_num") + "次");

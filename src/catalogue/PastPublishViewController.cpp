@@ -127,9 +127,9 @@ void PastPublishViewController::userNameButtonClick(int row) {
     if (row < 0 || row >= static_cast<int>(pastPublishMArr_.size())) return;
     const kit::Json& record = pastPublishMArr_.at(static_cast<size_t>(row));
     auto user = UserDetailsViewController::create();
-    user->setUserInfoDict({{"img", CommodityRecord::displayText(record, "announce_img")},
-                           {"nickname", CommodityRecord::displayText(record, "announce_name")},
-                           {"u_id", CommodityRecord::displayText(record, "announce_id")}});
+    user->setUserInfoDict({{"img", kit::displayText(record, "announce_img")},
+                           {"nickname", kit::displayText(record, "announce_name")},
+                           {"u_id", kit::displayText(record, "announce_id")}});
     push(user);
 }
 

@@ -64,7 +64,7 @@ void PublishCell::initDetailsView() {
 
 void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reducedMode) {
     countDownLabel_->reset();
-    commodityImageView_->setImageURL(CommodityRecord::displayText(record, "img"), "commodityLoad");
+    commodityImageView_->setImageURL(kit::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
 
     const auto seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));

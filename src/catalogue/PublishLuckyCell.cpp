@@ -33,7 +33,6 @@ PublishLuckyCell::PublishLuckyCell() : kit::TableViewCell(identifier, {0, 0, kit
 std::shared_ptr<PublishLuckyCell> PublishLuckyCell::create() { return std::make_shared<PublishLuckyCell>(); }
 
 void PublishLuckyCell::setPublishLuckyCellData(const kit::Json& record, bool hideLine) {
-    for (size_t k = 0; k < columns_.size(); ++k)
-        columns_[k]->setText(CommodityRecord::displayText(record, kColumnKeys[k]));
+    for (size_t k = 0; k < columns_.size(); ++k) columns_[k]->setText(kit::displayText(record, kColumnKeys[k]));
     for (const auto& divider : dividers_) divider->setHidden(hideLine);
 }

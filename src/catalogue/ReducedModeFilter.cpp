@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 4> productWords{"苹果", "Apple", "Ipad"
 
 template <std::size_t N>
 bool titleMentions(const kit::Json& record, const std::array<std::string_view, N>& words) {
-    const std::string title = CommodityRecord::displayText(record, "title");
+    const std::string title = kit::displayText(record, "title");
     return std::any_of(words.begin(), words.end(),
                        [&](std::string_view word) { return title.find(word) != std::string::npos; });
 }

@@ -181,9 +181,9 @@ void AddressViewController::saveArrived(const Answer& answer) {
     if (!reply) return showMessage("更新地址失败，请稍后重试", "确定");
     if (!reply->is_object()) return showMessage("更新地址失败，请稍后重试！", "确定");
     if (kit::textOf(*reply, "succeed") != "1")
-        return showMessage(CommodityRecord::displayText(*reply, "msg"), "知道了");
+        return showMessage(kit::displayText(*reply, "msg"), "知道了");
     // The screen leaves only once the person has read that the address was taken.
-    showMessage(CommodityRecord::displayText(*reply, "msg"), "知道了",
+    showMessage(kit::displayText(*reply, "msg"), "知道了",
                 kit::weakAction(weakAs<AddressViewController>(), &AddressViewController::leftItemClick));
 }
 

@@ -44,8 +44,8 @@ FrostListCell::FrostListCell() : kit::TableViewCell(identifier, {0, 0, kit::Scre
 }
 
 void FrostListCell::setFrostListCellData(const kit::Json& record) {
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), kPlaceholder);
-    titleLabel_->setText(CommodityRecord::displayText(record, "title"));
-    moneyLabel_->setText(CommodityRecord::displayText(record, "money"));
-    timeLabel_->setText(CommodityRecord::displayText(record, "time"));
+    commodityImage_->setImageURL(kit::displayText(record, "img"), kPlaceholder);
+    titleLabel_->setText(kit::displayText(record, "title"));
+    moneyLabel_->setText(kit::displayText(record, "money"));
+    timeLabel_->setText(kit::displayText(record, "time"));
 }

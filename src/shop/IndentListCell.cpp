@@ -92,18 +92,18 @@ kit::AttributedText IndentListCell::changeColorWithString(const std::string& tex
 }
 
 void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf) {
-    const std::string pnId = CommodityRecord::displayText(record, "pn_id");
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"));
+    const std::string pnId = kit::displayText(record, "pn_id");
+    commodityImage_->setImageURL(kit::displayText(record, "img"));
     titleLabel_->setText(CommodityRecord::displayTitle(record, AppConfig::isReducedMode()));
-    totalLabel_->setText(kit::format("总需:%@人次", CommodityRecord::displayText(record, "num")));
-    const std::string selfNum = CommodityRecord::displayText(record, "self_num");
+    totalLabel_->setText(kit::format("总需:%@人次", kit::displayText(record, "num")));
+    const std::string selfNum = kit::displayText(record, "self_num");
     joinNumLabel_->setAttributedText(
         changeColorWithString(kit::format(isSelf ? "我参与次数:%@次" : "TA参与次数:%@次", selfNum), selfNum));
     luckyNumButton_->setTitle(isSelf ? "查看我的号码" : "查看TA的号码");
     luckyNumButton_->setIdentifier("lucky-" + pnId);
     buyButton_->setIdentifier("rebuy-" + pnId);
 
-    if (CommodityRecord::displayText(record, "type") == "underway") return showUnderway(record);
+    if (kit::displayText(record, "type") == "underway") return showUnderway(record);
     const int seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
     if (seconds >= 1) return showCountdown(record, seconds, isSelf);
     showWinner(record);
@@ -116,8 +116,8 @@ void IndentListCell::showUnderway(const kit::Json& record) {
     underwayPanel_->setHidden(false);
     winnerPanel_->setHidden(true);
     countdownPanel_->setHidden(true);
-    joinedLabel_->setText(kit::format("%@ 参与", CommodityRecord::displayText(record, "buy_num")));
-    remainLabel_->setText(kit::format("剩余 %@", CommodityRecord::displayText(record, "re_num")));
+    joinedLabel_->setText(kit::format("%@ 参与", kit::displayText(record, "buy_num")));
+    remainLabel_->setText(kit::format("剩余 %@", kit::displayText(record, "re_num")));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }
 

@@ -157,9 +157,8 @@ void IndentViewController::luckyNumButtonClick(int row) {
     if (!record) return;
     // The winning number is marked only once the countdown to the draw is over.
     const bool drawn = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(*record)) < 1;
-    popup_->open({CommodityRecord::displayText(*record, "title"), CommodityRecord::displayText(*record, "self_num"),
-                  SignedInUser::useridText(), CommodityRecord::displayText(*record, "pn_id"),
-                  drawn ? CommodityRecord::displayText(*record, "announce_no") : ""});
+    popup_->open({kit::displayText(*record, "title"), kit::displayText(*record, "self_num"), SignedInUser::useridText(),
+                  kit::displayText(*record, "pn_id"), drawn ? kit::displayText(*record, "announce_no") : ""});
 }
 
 void IndentViewController::refreshSelfIndentPublish() { myTableView_->reloadData(); }

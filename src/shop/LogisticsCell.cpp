@@ -29,9 +29,9 @@ LogisticsCell::LogisticsCell() : kit::TableViewCell(identifier, {0, 0, kit::Scre
 
 void LogisticsCell::setLogisticsCellData(const kit::Json& record) {
     const double width = kit::Screen::main().width();
-    commodityImage_->setImageURL(CommodityRecord::displayText(record, "img"), kPlaceholder);
-    titleLabel_->setText(CommodityRecord::displayText(record, "title"));
-    const std::string status = CommodityRecord::displayText(record, "status");
+    commodityImage_->setImageURL(kit::displayText(record, "img"), kPlaceholder);
+    titleLabel_->setText(kit::displayText(record, "title"));
+    const std::string status = kit::displayText(record, "status");
     stateLabel_->setTextColor(status == deliveredState ? kit::Color::rgb(0, 128, 0) : kit::Color::red());
     stateLabel_->setFrame({85, 50, width - 90, 20});
     stateLabel_->setText(status);

@@ -128,6 +128,6 @@ kit::AttributedText LuckyNumberPopup::changeContentWithString(const std::string&
 std::string LuckyNumberPopup::numbersText(const kit::Json& answer) {
     std::string text;
     if (!answer.is_array()) return text;
-    for (const auto& number : answer) text += kit::textOf(number) + "  ";
+    for (const auto& number : answer) text += kit::displayText(number) + "  ";
     return text;
 }

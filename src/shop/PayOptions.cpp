@@ -10,7 +10,7 @@ std::vector<std::string> textsOf(const kit::Json& answer, const char* key) {
     std::vector<std::string> texts;
     if (!answer.contains(key) || !answer[key].is_array()) return texts;
     for (const kit::Json& item : answer[key])
-        if (item.is_string() || item.is_number()) texts.push_back(kit::textOf(item));
+        if (std::string text = kit::displayText(item); !text.empty()) texts.push_back(text);
     return texts;
 }
 
@@ -34,7 +34,7 @@ void optionsAnswered(const Answer& answer, const PayOptionsRequest::Arrived& arr
     else if (!json->is_object())
         showThenLeave(std::string(PayOptionsRequest::failedMessage) + "！", "确定", leave);
     else
-        showThenLeave(kit::textOf(*json, "msg"), "知道了", leave);
+        showThenLeave(kit::displayText(*json, "msg"), "知道了", leave);
 }
 
 }  // namespace
@@ -43,8 +43,7 @@ PayOptions PayOptions::from(const kit::Json& answer) {
     PayOptions options;
     if (!answer.is_object()) return options;
     options.payWallArr = textsOf(answer, "pay_type");
-    options.payNoteStr =
-        answer.contains("pay_note") && answer["pay_note"].is_string() ? kit::textOf(answer, "pay_note") : "";
+    options.payNoteStr = kit::displayText(answer, "pay_note");
     options.moneyArr = textsOf(answer, "pay_val");
     return options;
 }

@@ -25,8 +25,8 @@ void showAlert(const std::string& message) { kit::AlertView::create("温馨提�
 
 // The client's failure text, or "交易失败" when it gave none.
 std::string errorMessageOf(const kit::Json& result) {
-    if (!result.is_object() || !result.contains("ErrorMsg") || isBlankString(result["ErrorMsg"])) return "交易失败";
-    return kit::textOf(result["ErrorMsg"]);
+    const std::string message = kit::displayText(result, "ErrorMsg");
+    return isBlankString(std::string_view(message)) ? "交易失败" : message;
 }
 
 void announce(PaymentKind kind) {
@@ -53,7 +53,7 @@ bool PaymentReactions::isOrderCreated(const kit::Json* answer) {
         return false;
     }
     if (kit::textOf(*answer, "succeed") == "1") return true;
-    showUntitled(CommodityRecord::displayText(*answer, "msg"), "知道了");
+    showUntitled(kit::displayText(*answer, "msg"), "知道了");
     return false;
 }
 

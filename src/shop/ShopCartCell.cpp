@@ -64,10 +64,10 @@ void ShopCartCell::initDetailsView() {
 }
 
 void ShopCartCell::setShopCartInfo(const kit::Json& line) {
-    commodityImageView_->setImageURL(kit::textOf(line, "img"), "commodityLoad");
-    const std::string title = kit::textOf(line, "title");
+    commodityImageView_->setImageURL(kit::displayText(line, "img"), "commodityLoad");
+    const std::string title = kit::displayText(line, "title");
     titleLabel_->setText(AppConfig::isReducedMode() ? kit::format("%@(本活动与苹果公司无关)", title) : title);
-    totalNumLabel_->setText(kit::format("总需 %@", kit::textOf(line, "num")));
-    surplusLabel_->setText(kit::format("剩余 %@", kit::textOf(line, "re_num")));
-    editNumText_->setText(kit::textOf(line, "shopNum"));
+    totalNumLabel_->setText(kit::format("总需 %@", kit::displayText(line, "num")));
+    surplusLabel_->setText(kit::format("剩余 %@", kit::displayText(line, "re_num")));
+    editNumText_->setText(kit::displayText(line, "shopNum"));
 }

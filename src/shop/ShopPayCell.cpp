@@ -28,6 +28,6 @@ ShopPayCell::ShopPayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame
 }
 
 void ShopPayCell::setShopPayCellInfo(const kit::Json& line) {
-    titleLabel_->setText(kit::textOf(line, "title"));
-    joinNumLabel_->setText(kit::textOf(line, "shopNum"));
+    titleLabel_->setText(kit::displayText(line, "title"));
+    joinNumLabel_->setText(kit::displayText(line, "shopNum"));
 }

@@ -270,7 +270,7 @@ void ShopPayViewController::paySucceed(const kit::Json& message) {
     center.post(SessionNotifications::GetUserInfoNotification);
     Cart::shared().clear();
     center.post(ShopNotifications::UpdateAllCommodityList);
-    CustomDialogView::create("温馨提示", kit::textOf(message), {"继续购物", "查看抢单记录"})
+    CustomDialogView::create("温馨提示", kit::displayText(message), {"继续购物", "查看抢单记录"})
         ->showWithCompletion(
             kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::paidDialogClosed));
 }

@@ -23,6 +23,6 @@ TopupRecordCell::TopupRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::
 }
 
 void TopupRecordCell::setLuckyRecordCellData(const kit::Json& record) {
-    titleLabel_->setText(CommodityRecord::displayText(record, "title"));
-    timeLabel_->setText(CommodityRecord::displayText(record, "time"));
+    titleLabel_->setText(kit::displayText(record, "title"));
+    timeLabel_->setText(kit::displayText(record, "time"));
 }

@@ -141,7 +141,7 @@ void ForgotViewController::codeAnswered(const Answer& answer) {
     if (!json)
         AccountForm::showMessage("验证码发送失败，请稍后重试");
     else if (json->is_object())
-        AccountForm::showMessage(kit::textOf(*json, "msg"), "知道了");
+        AccountForm::showMessage(kit::displayText(*json, "msg"), "知道了");
     else
         AccountForm::showMessage("验证码发送失败，请稍后重试！");
 }

@@ -2,28 +2,14 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isPlatformNullText(std::string_view text) { return text == "(null)" || text == "<null>"; }
-
-}  // namespace
-
-std::string CommodityRecord::displayText(const kit::Json& record, std::string_view key) {
-    if (!record.is_object()) return {};
-    auto found = record.find(key);
-    if (found == record.end() || found->is_null()) return {};
-    std::string text = kit::textOf(*found);
-    return isPlatformNullText(text) ? std::string() : text;
-}
-
 std::string CommodityRecord::displayTitle(const kit::Json& record, bool reducedMode) {
-    std::string title = displayText(record, "title");
+    std::string title = kit::displayText(record, "title");
     if (reducedMode) title += reducedModeSuffix;
     return title;
 }
 
 std::string CommodityRecord::announcedText(const kit::Json& record, std::string_view key) {
-    std::string text = displayText(record, key);
+    std::string text = kit::displayText(record, key);
     return text.empty() ? std::string(unknownValue) : text;
 }
 
@@ -33,17 +19,17 @@ std::string CommodityRecord::announcedShareCount(const kit::Json& record) {
 }
 
 double CommodityRecord::progress(const kit::Json& record) {
-    long long total = kit::longValue(std::string_view(displayText(record, "num")));
-    long long sold = kit::longValue(std::string_view(displayText(record, "buy_num")));
+    long long total = kit::longValue(std::string_view(kit::displayText(record, "num")));
+    long long sold = kit::longValue(std::string_view(kit::displayText(record, "buy_num")));
     if (total <= 0 || sold <= 0) return 0.0;
     return std::min(1.0, static_cast<double>(sold) / static_cast<double>(total));
 }
 
 std::int64_t CommodityRecord::announceTime(const kit::Json& record) {
-    return kit::longValue(std::string_view(displayText(record, "announce_countdown")));
+    return kit::longValue(std::string_view(kit::displayText(record, "announce_countdown")));
 }
 
-bool CommodityRecord::hasWinner(const kit::Json& record) { return !displayText(record, "announce_name").empty(); }
+bool CommodityRecord::hasWinner(const kit::Json& record) { return !kit::displayText(record, "announce_name").empty(); }
 
 kit::Json CommodityRecord::recordsOf(const kit::Json& answer, std::string_view key) {
     if (!answer.is_object()) return kit::Json::array();

@@ -7,8 +7,8 @@
 #include <string_view>
 
 // Reading product and draw records (dictionaries as the server sends them, any key may be
-// missing) the way every list, cell and page shows them. A screen never shows "(null)" or
-// "<null>": a missing or null value reads as "".
+// missing) the way every list, cell and page shows them. Plain values read through
+// kit::displayText, so a screen never shows "(null)", "<null>" or a raw structure.
 class CommodityRecord {
 public:
     CommodityRecord() = delete;
@@ -17,9 +17,6 @@ public:
     static constexpr std::string_view reducedModeSuffix = "(本活动与苹果公司无关)";
     // Shown for a missing or empty value of an announced period.
     static constexpr std::string_view unknownValue = "???";
-
-    // The value as sent; "" when it is missing, null, or the platform's "(null)"/"<null>" text.
-    static std::string displayText(const kit::Json& record, std::string_view key);
 
     // The title as lists show it; in reduced mode followed by the suffix.
     static std::string displayTitle(const kit::Json& record, bool reducedMode);

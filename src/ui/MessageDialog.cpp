@@ -1,8 +1,7 @@
 #include "ui/MessageDialog.h"
 
 std::string MessageDialog::messageOf(const kit::Json& answer) {
-    const kit::Json message = answer.is_object() ? answer.value("msg", kit::Json()) : kit::Json();
-    return message.is_string() || message.is_number() ? kit::textOf(message) : "";
+    return kit::displayText(answer, "msg");
 }
 
 void MessageDialog::show(const std::string& message, const char* button, CustomDialogView::CompleteHandle done) {

@@ -51,6 +51,19 @@ protected:
     std::shared_ptr<AllCommodityViewController> screen;
 };
 
+TEST_F(AllCommodityScreenTest, CellsShowBlanksForMissingOrStructuredValues) {
+    transport->route("PRODUCT_ALL.php", [](const kit::HttpRequest&) {
+        // Numbers only exponent form can write, structures and missing keys have no text.
+        const std::string body =
+            R"({"pro":[{"p_id":"1","title":{},"num":[],"re_num":1e308,"buy_num":1e-300,"img":[1]},)"
+            R"({"p_id":"2","num":"100","re_num":-1.5e300}],"type":[{"name":{},"pt_id":""}]})";
+        return kit::HttpResponse{200, "application/json", body, "", {}};
+    });
+    open();
+    ASSERT_FALSE(kit::test::findKind(screen->view(), "AllCommodityCell").empty());
+    EXPECT_EQ(rawTextsShown(), std::vector<std::string>{});
+}
+
 TEST_F(AllCommodityScreenTest, FirstRequestAsksForAllProductsWithItsQueryAndSign) {
     open();
     const auto requests = transport->requestsTo("PRODUCT_ALL.php");

@@ -6,10 +6,13 @@
 #include "signin/LoginViewController.h"
 #include "ui/CustomDialogView.h"
 
+#include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/Keyboard.h"
+
+#include <limits>
 
 namespace {
 
@@ -102,6 +105,17 @@ TEST_F(ShopCartViewControllerTest, BadgeTotalAndEmptyViewFollowTheStoredCart) {
     EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty());
     kit::test::tapText(cartScreen->noShopView(), "去逛逛");
     EXPECT_EQ(tabs->selectedIndex(), ShopCartViewController::allProductsTab);
+}
+
+TEST_F(ShopCartViewControllerTest, RowsShowBlanksForMissingOrStructuredValues) {
+    kit::Json odd = {{"p_id", "9"},     {"pn_id", "29"},
+                     {"img", {1}},      {"num", kit::Json::object()},
+                     {"re_num", 1e308}, {"shopNum", std::numeric_limits<double>::quiet_NaN()}};
+    kit::Json bare = {{"p_id", "8"}, {"pn_id", "28"}};
+    show(kit::Json::array({odd, bare}));
+    ASSERT_TRUE(cell(0) && cell(1));
+    EXPECT_EQ(rawTextsShown(), std::vector<std::string>{});
+    EXPECT_TRUE(kit::test::findText(cell(1), "剩余 ")) << "the count is blank, the label stays";
 }
 
 TEST_F(ShopCartViewControllerTest, CheckoutNeedsAUserWhoseIdAndTokenAreNotBlank) {

@@ -48,6 +48,21 @@ protected:
     }
 };
 
+TEST_F(ShopPayViewControllerTest, RowsAndMessagesShowBlanksForMissingOrStructuredValues) {
+    kit::UserDefaults::standard().set(
+        "shopCartMArr",
+        kit::Json::array({{{"p_id", "1"}, {"pn_id", "21"}, {"shopNum", "2"}},
+                          {{"p_id", "2"}, {"pn_id", "22"}, {"title", {{"zh", "x"}}}, {"shopNum", "1"}}}));
+    transport->routeJson("PAY_OPTION.php", {{"succeed", "1"}, {"pay_type", {"zfbPay"}}, {"pay_note", {1, 2}}});
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "0"}});
+    auto screen = open();
+    EXPECT_EQ(rawTextsShown(), std::vector<std::string>{});
+    screen->submitButtonClick();
+    drain();
+    advance(1);
+    EXPECT_EQ(rawTextsShown(), std::vector<std::string>{}) << "a refusal without a message";
+}
+
 TEST_F(ShopPayViewControllerTest, OrderBodyAndSignFollowTheSplit) {
     struct Case {
         const char* money;

@@ -7,6 +7,8 @@
 #include "kit/ui/Keyboard.h"
 #include "ui/CustomDialogView.h"
 
+#include <regex>
+
 void ScreenTestFixture::SetUp() {
     RequestTestFixture::SetUp();
     window = kit::Window::create();
@@ -62,6 +64,16 @@ void ScreenTestFixture::answerDialog(const std::string& button) {
     advance(CustomDialogView::animationDuration);
     ASSERT_TRUE(kit::test::tapText(dialogs.front()->contentView(), button)) << button;
     advance(CustomDialogView::animationDuration);
+}
+
+std::vector<std::string> ScreenTestFixture::rawTextsShown() const {
+    static const std::regex raw(R"(\(null\)|<null>|[\[\]{}]|\bnan\b|\binf\b|\d[eE][+-]?\d)", std::regex::icase);
+    std::vector<std::string> found;
+    for (const auto& view : kit::test::findAll(window, [](const kit::View&) { return true; })) {
+        std::string text = kit::test::shownText(*view);
+        if (std::regex_search(text, raw)) found.push_back(text);
+    }
+    return found;
 }
 
 void ScreenTestFixture::advance(double seconds) {

@@ -33,6 +33,9 @@ protected:
     // Canned transport answers: an answer with a body, or a connection that failed.
     static kit::HttpResponse answer(int status, std::string contentType, std::string body);
     static kit::HttpResponse failure(std::string error);
+    // The texts on the window that show what no person should read: "(null)", "<null>", a raw
+    // JSON structure, a number in exponent form, NaN or infinity.
+    std::vector<std::string> rawTextsShown() const;
     // Moves the manual clock on, firing due timers and animations.
     void advance(double seconds);
 

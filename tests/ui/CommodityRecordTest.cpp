@@ -13,9 +13,9 @@ TEST(CommodityRecord, DisplayTextNeverShowsThePlatformNullTexts) {
         {"missing", ""},  {"null", ""},    {"nullText", ""}, {"nilText", ""},
         {"number", "12"}, {"text", "abc"}, {"empty", ""},
     };
-    for (auto [key, expected] : cases) EXPECT_EQ(CommodityRecord::displayText(record, key), expected) << key;
-    EXPECT_EQ(CommodityRecord::displayText(Json("text"), "title"), "");
-    EXPECT_EQ(CommodityRecord::displayText(Json(), "title"), "");
+    for (auto [key, expected] : cases) EXPECT_EQ(kit::displayText(record, key), expected) << key;
+    EXPECT_EQ(kit::displayText(Json("text"), "title"), "");
+    EXPECT_EQ(kit::displayText(Json(), "title"), "");
 }
 
 TEST(CommodityRecord, TitleCarriesTheSuffixInReducedModeOnly) {
