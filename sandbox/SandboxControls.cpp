@@ -87,6 +87,7 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
         if (name == "payment-keys" && method == "GET") return paymentKeys();
         if (name == "payment" && post) return setPaymentScript(params);
         if (name == "feedback" && method == "GET") return feedback();
+        if (name == "bask" && method == "GET") return baskPosts();
         if (name == "account" && method == "GET") return account(params);
         if (name == "deliver" && post) return deliver(params);
         if (name == "debug" && method == "GET") return Json{{"ok", true}, {"reports", state_.debugReports()}};
@@ -164,15 +165,32 @@ Json SandboxControls::account(const Json& params) {
                   {"address", delivery.address}}}};
 }
 
+Json SandboxControls::uploadedPictures(const std::vector<std::string>& names) const {
+    Json pictures = Json::array();
+    for (const std::string& name : names) {
+        const UploadStore::Upload* upload = state_.uploads().find(name);
+        const PictureSize size = upload ? pngSize(upload->bytes) : PictureSize{};
+        pictures.push_back(Json{{"name", name}, {"width", size.width}, {"height", size.height}});
+    }
+    return pictures;
+}
+
+Json SandboxControls::baskPosts() {
+    Json list = Json::array();
+    for (const BaskPost& post : state_.baskPosts())
+        list.push_back(Json{{"u_id", post.uid},
+                            {"pn_id", post.pnid},
+                            {"p_id", post.pid},
+                            {"text", post.text},
+                            {"pictures", uploadedPictures(post.pictures)},
+                            {"time", post.timeMs}});
+    return Json{{"ok", true}, {"posts", list}};
+}
+
 Json SandboxControls::feedback() {
     Json list = Json::array();
     for (const Feedback& message : state_.feedback()) {
-        Json pictures = Json::array();
-        for (const std::string& name : message.pictures) {
-            const UploadStore::Upload* upload = state_.uploads().find(name);
-            const PictureSize size = upload ? pngSize(upload->bytes) : PictureSize{};
-            pictures.push_back(Json{{"name", name}, {"width", size.width}, {"height", size.height}});
-        }
+        const Json pictures = uploadedPictures(message.pictures);
         list.push_back(
             Json{{"u_id", message.uid}, {"text", message.text}, {"pictures", pictures}, {"time", message.timeMs}});
     }
@@ -199,7 +217,13 @@ Json SandboxControls::sellOut(const Json& params) {
     const Period* target = state_.period(pnid);
     if (!target) throw BadParameter("no such period");
     if (target->closed) throw BadParameter("period already sold out");
-    if (!state_.sellOut(pnid)) throw BadParameter("nothing could be sold");
+    std::string buyer;
+    if (const std::string mobile = textParam(params, "mobile"); !mobile.empty()) {
+        const ShopUser* user = state_.userByMobile(mobile);
+        if (!user) throw BadParameter("no such user");
+        buyer = user->uid;
+    }
+    if (!state_.sellOut(pnid, buyer)) throw BadParameter("nothing could be sold");
     Json answer = period(Json{{"pn_id", pnid}});
     return answer;
 }

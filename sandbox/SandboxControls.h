@@ -14,7 +14,8 @@ namespace sandbox {
 // parameters answer {"ok": false, "error": ...}.
 //   POST /sandbox/reset                    back to the seed; faults and the request log cleared
 //   POST /sandbox/clock      {offset}      seconds added to the real clock
-//   POST /sandbox/sellout    {pn_id|p_id}  sell every remaining share of a period
+//   POST /sandbox/sellout    {pn_id|p_id, mobile?}  sell every remaining share of a period, to
+//                            the user of `mobile` when given (who wins when nobody else bought)
 //   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?}
 //                                          (only `endpoint`: clears its fault)
 //   GET  /sandbox/requests   {endpoint?}   received requests; POST or DELETE clears them
@@ -31,6 +32,7 @@ namespace sandbox {
 //                                          and uploaded picture ("avatar", served under
 //                                          /sandbox/uploads/)
 //   GET  /sandbox/feedback                 the feedback received, with its pictures' names and sizes
+//   GET  /sandbox/bask                     the winners' posts, with their pictures' names and sizes
 class SandboxControls {
 public:
     SandboxControls(ShopState& state, FaultTable& faults, RequestLog& log)
@@ -50,6 +52,8 @@ private:
     Json account(const Json& params);
     Json deliver(const Json& params);
     Json feedback();
+    Json baskPosts();
+    Json uploadedPictures(const std::vector<std::string>& names) const;
 
     ShopState& state_;
     FaultTable& faults_;

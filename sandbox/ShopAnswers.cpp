@@ -184,4 +184,10 @@ Json ShopAnswers::shippingRecord(const Period& period) const {
                 {"status", state_.ledger().shippingState(period.pnid)}};
 }
 
+Json ShopAnswers::winRecord(const Period& period) const {
+    Json record = drawRecord(period);
+    record["status"] = state_.baskPostOf(period.pnid) ? "1" : "0";
+    return record;
+}
+
 }  // namespace sandbox

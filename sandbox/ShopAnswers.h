@@ -39,6 +39,8 @@ public:
     Json topUpRecord(const TopUp& topUp) const;         // title, time
     Json frozenRecord(const FrozenCoins& coins) const;  // img, title, money, time
     Json shippingRecord(const Period& period) const;    // img, title, status
+    // A period the winner won: the draw record, with `status` "1" once the winner posted about it.
+    Json winRecord(const Period& period) const;
 
 private:
     void addAnnouncement(Json& record, const Period& period) const;

@@ -41,6 +41,16 @@ struct Feedback {
     std::int64_t timeMs = 0;
 };
 
+// A winner's post about a prize: its text and the pictures it carries (upload names).
+struct BaskPost {
+    std::string uid;
+    std::string pnid;
+    std::string pid;
+    std::string text;
+    std::vector<std::string> pictures;
+    std::int64_t timeMs = 0;
+};
+
 struct Category {
     std::string ptid;
     std::string name;

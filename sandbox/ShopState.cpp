@@ -68,6 +68,7 @@ void ShopState::reset() {
     debugReports_.clear();
     uploads_.clear();
     feedback_.clear();
+    baskPosts_.clear();
     orders_.clear();
     ledger_.clear();
     nextOrderId_ = 1;
@@ -326,11 +327,17 @@ std::optional<Purchase> ShopState::buy(const std::string& uid, const std::string
     return sell(uid, *target, shares, nowMs());
 }
 
-std::optional<Purchase> ShopState::sellOut(const std::string& pnid) {
+std::optional<Purchase> ShopState::sellOut(const std::string& pnid, const std::string& uid) {
     Period* target = mutablePeriod(pnid);
-    const ShopUser* bot = randomBot();
-    if (!target || !bot) return std::nullopt;
-    return sell(bot->uid, *target, target->shares - target->sold, nowMs());
+    const ShopUser* buyer = uid.empty() ? randomBot() : user(uid);
+    if (!target || !buyer) return std::nullopt;
+    return sell(buyer->uid, *target, target->shares - target->sold, nowMs());
+}
+
+const BaskPost* ShopState::baskPostOf(const std::string& pnid) const {
+    for (const BaskPost& post : baskPosts_)
+        if (post.pnid == pnid) return &post;
+    return nullptr;
 }
 
 const ShopUser* ShopState::user(const std::string& uid) const {

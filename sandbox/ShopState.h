@@ -72,8 +72,8 @@ public:
     // Sells up to `shares` shares (fewer when fewer remain) at the current time; closing the
     // period draws its lucky number and opens the product's next period. Empty when nothing sold.
     std::optional<Purchase> buy(const std::string& uid, const std::string& pnid, int shares);
-    // Sells every remaining share to a simulated buyer.
-    std::optional<Purchase> sellOut(const std::string& pnid);
+    // Sells every remaining share to `uid`, or to a simulated buyer when it is empty.
+    std::optional<Purchase> sellOut(const std::string& pnid, const std::string& uid = "");
 
     // Orders. `createOrder` checks the order against the catalogue and the buyer's coins and
     // answers the stored order or why there is none. `settleOrder` takes the coin part, sells the
@@ -141,6 +141,11 @@ public:
     std::vector<Feedback>& feedback() { return feedback_; }
     const std::vector<Feedback>& feedback() const { return feedback_; }
 
+    // Winners' posts, oldest first; at most one per period.
+    std::vector<BaskPost>& baskPosts() { return baskPosts_; }
+    const std::vector<BaskPost>& baskPosts() const { return baskPosts_; }
+    const BaskPost* baskPostOf(const std::string& pnid) const;
+
     std::mt19937_64& random() { return random_; }
     int countdownSeconds() const { return options_.countdownSeconds; }
 
@@ -177,6 +182,7 @@ private:
     std::vector<std::string> debugReports_;
     UploadStore uploads_;
     std::vector<Feedback> feedback_;
+    std::vector<BaskPost> baskPosts_;
     std::map<std::string, ShopOrder> orders_;
     std::int64_t nextOrderId_ = 0;
     Json paymentScript_;

@@ -1,22 +1,12 @@
 #include "sandbox/endpoints/ShopEndpoints.h"
 
-#include <string_view>
+#include "sandbox/Utf16.h"
 
 namespace sandbox {
 
 namespace {
 
 constexpr size_t kMaxTextUnits = 150;
-
-// The length the client counts: UTF-16 units.
-size_t utf16Length(std::string_view text) {
-    size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;
-        units += (c & 0xF8) == 0xF0 ? 2 : 1;
-    }
-    return units;
-}
 
 }  // namespace
 

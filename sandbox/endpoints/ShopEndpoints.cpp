@@ -38,7 +38,9 @@ void registerShopEndpoints(EndpointRegistry& registry) {
                                userEndpoint,
                                menuEndpoint,
                                userBasicEndpoint,
-                               messageEndpoint}) {
+                               messageEndpoint,
+                               userJackpotRecordEndpoint,
+                               userBaskSingleAddEndpoint}) {
         registry.add(make());
     }
 }

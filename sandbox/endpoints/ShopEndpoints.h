@@ -34,6 +34,8 @@ Endpoint userEndpoint();
 Endpoint menuEndpoint();
 Endpoint userBasicEndpoint();
 Endpoint messageEndpoint();
+Endpoint userJackpotRecordEndpoint();
+Endpoint userBaskSingleAddEndpoint();
 
 // Payment.
 Endpoint payOptionEndpoint();

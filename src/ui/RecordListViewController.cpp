@@ -1,7 +1,6 @@
 #include "ui/RecordListViewController.h"
 
 #include "ui/CommodityRecord.h"
-#include "ui/ScreenHeader.h"
 
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/NavigationController.h"
@@ -22,9 +21,8 @@ void RecordListViewController::viewDidLoad() {
     const auto weak = weakAs<RecordListViewController>();
     view()->setBackgroundColor(style_.background);
     if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-    auto header = ScreenHeader::create(titleStr);
-    header->backButton()->onTap = kit::weakAction(weak, &RecordListViewController::leftItemClick);
-    header_ = header;
+    header_ = ScreenHeader::create(titleStr);
+    header_->backButton()->onTap = kit::weakAction(weak, &RecordListViewController::leftItemClick);
     view()->addSubview(header_);
 
     myTableView_ =
@@ -98,6 +96,7 @@ void RecordListViewController::pageArrived(const PagedList::Ticket& ticket, cons
     const auto records = recordsIn(answer);
     const auto outcome = records ? paged_.finish(ticket, !records->empty()) : paged_.fail(ticket);
     PagedList::merge(outcome, records_, records ? *records : kit::Json::array());
+    recordsMerged(outcome);
     myTableView_->reloadData();
 }
 

@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "ui/LoadingView.h"
 #include "ui/PagedList.h"
+#include "ui/ScreenHeader.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/ui/Color.h"
@@ -60,8 +61,10 @@ protected:
     void pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer);
     // Rows the screen already holds when it opens; it asks for nothing then until pulled down.
     void setInitialRecords(kit::Json records);
+    // Runs once an answer has been merged into records(), before the table reloads.
+    virtual void recordsMerged(PagedList::Outcome) {}
     // The header, for screens that add a button to it.
-    const std::shared_ptr<kit::View>& header() const { return header_; }
+    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -71,7 +74,7 @@ private:
     kit::Json records_ = kit::Json::array();
     PagedList paged_;
     bool isShowIndicator_ = false;
-    std::shared_ptr<kit::View> header_;
+    std::shared_ptr<ScreenHeader> header_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::ImageView> nullImageView_;
     std::shared_ptr<LoadingView> myIndicatorView_;

@@ -1,21 +1,49 @@
 #pragma once
 
-#include "kit/ui/ViewController.h"
+#include "ui/RecordListViewController.h"
+
+#include "kit/foundation/NotificationCenter.h"
+#include "kit/render/Picture.h"
+#include "kit/ui/Button.h"
 
 #include <memory>
 #include <string>
 
-// The signed-in user's wins, titled by its opener. For now it opens with its title and leaves
-// by its back button; the list arrives with the wins and bask posts.
-class LuckyViewController : public kit::ViewController {
+// The signed-in user's wins, page by page as the server sends them, titled by its opener.
+// Tapping a row unfolds a strip with "晒单" (disabled once the win has a post), which opens the
+// bask editor for that win; at most one row is unfolded, and a new first page folds them all.
+// A published post reloads the first page (refreshLuckyRecord). The screen can also share a
+// stamped screenshot of itself, though no button offers that to a person.
+class LuckyViewController : public RecordListViewController {
 public:
+    LuckyViewController();
     static std::shared_ptr<LuckyViewController> create(std::string titleStr);
 
-    void leftItemClick();
+    void refreshLuckyRecord();
+    void baskButtonClick(kit::Button& button);
+    void shareButtonClick(kit::Button& button);
+    void shopCartButtonClick();
 
-    std::string titleStr;
+    // The screen as it shows now, stamped with the shop's mark.
+    std::shared_ptr<kit::Picture> glToUIImage();
+    static std::shared_ptr<kit::Picture> addImage(const kit::Picture& image);
+
+    // 0 when no row is unfolded, else the unfolded row's index plus 1.
+    int clickIndex() const { return clickIndex_; }
+
+    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void requestPage(const PagedList::Ticket& ticket) override;
+    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
+    void recordsMerged(PagedList::Outcome outcome) override;
+
+private:
+    int rowOf(const kit::Button& button) const;
+
+    int clickIndex_ = 0;
+    kit::Observation refreshObservation_;
 };

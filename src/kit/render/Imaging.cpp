@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "kit/foundation/AtomicFile.h"
+#include "kit/render/Painter.h"
+#include "kit/ui/View.h"
 
 namespace kit {
 
@@ -77,6 +79,15 @@ std::shared_ptr<Picture> Imaging::centredSquare(const Picture& picture, int maxS
     const Rect placed{(target - size.width * scale) / 2, (target - size.height * scale) / 2, size.width * scale,
                       size.height * scale};
     return render(target, target, [&](cairo_t* cairo) { drawStretched(cairo, picture, placed); });
+}
+
+std::shared_ptr<Picture> Imaging::rendered(const View& view, double pixelsPerPoint) {
+    const Size size = view.frame().size();
+    if (size.width <= 0 || size.height <= 0 || size.width > kMaxSide || size.height > kMaxSide) return nullptr;
+    const auto surface = Painter(pixelsPerPoint).render(view);
+    if (!surface || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    // The picture takes a reference of its own; the painter's goes with `surface`.
+    return std::make_shared<Picture>(cairo_surface_reference(surface.get()), pixelsPerPoint);
 }
 
 std::optional<std::string> Imaging::encodePNG(const Picture& picture) {

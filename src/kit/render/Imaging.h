@@ -10,6 +10,8 @@
 
 namespace kit {
 
+class View;
+
 // Pictures made off screen with cairo, for photos the application stores or sends. Every
 // result is drawn at one pixel per point, so its pixel size is its size in points. A request
 // for an empty or unreasonably large canvas answers nothing.
@@ -27,6 +29,9 @@ public:
     // The largest square at the centre of `picture`, scaled down when its side is more than
     // `maxSide` points.
     static std::shared_ptr<Picture> centredSquare(const Picture& picture, int maxSide);
+
+    // What `view` shows now (its subtree, over its frame's size), at `pixelsPerPoint`.
+    static std::shared_ptr<Picture> rendered(const View& view, double pixelsPerPoint);
 
     // The PNG file bytes of `picture`; nothing when cairo cannot encode it.
     static std::optional<std::string> encodePNG(const Picture& picture);

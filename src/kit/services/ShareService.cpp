@@ -1,6 +1,8 @@
 #include "kit/services/ShareService.h"
 
 #include "kit/foundation/Log.h"
+#include "kit/foundation/RunLoop.h"
+#include "kit/render/Picture.h"
 #include "kit/ui/ActionSheet.h"
 #include "kit/ui/Application.h"
 
@@ -42,6 +44,17 @@ bool ShareService::presentShareSheet(const std::shared_ptr<ViewController>& pres
         if (chosen) log("ShareService: shared to {}", targetName(targets[static_cast<size_t>(index)]));
         if (handler) handler(chosen ? std::optional<Target>(targets[static_cast<size_t>(index)]) : std::nullopt);
     });
+}
+
+bool ShareService::postShare(Target target, std::string text, std::shared_ptr<Picture> image,
+                             const std::shared_ptr<ViewController>& presenter, PostHandler handler) {
+    if (!presenter || !image) return false;
+    directPosts_.push_back({target, std::move(text), std::move(image), shareData_[target]});
+    log("ShareService: posted a picture to {}", targetName(target));
+    RunLoop::main().post([handler = std::move(handler)] {
+        if (handler) handler(postedCode);
+    });
+    return true;
 }
 
 std::shared_ptr<ActionSheet> ShareService::shownSheet() const {

@@ -10,6 +10,7 @@
 namespace kit {
 
 class ActionSheet;
+class Picture;
 class ViewController;
 
 // Stand-in for the social-share client: records how the application set it up and what it asked
@@ -20,11 +21,25 @@ public:
     enum class Target { WechatTimeline, Qzone, WechatSession, QQ };
     static std::string targetName(Target target);
 
+    // How a message to a chat target reads: a text with a link, or a picture.
+    enum class MessageType { Text, Image };
+
     // What one target shares besides the sheet's text and image.
     struct ShareData {
         std::string title;
         std::string url;
+        MessageType messageType = MessageType::Text;
     };
+
+    // One picture handed straight to a target, without a sheet.
+    struct DirectPost {
+        Target target = Target::WechatTimeline;
+        std::string text;
+        std::shared_ptr<Picture> image;
+        ShareData shareData;  // the target's shared data when it was posted
+    };
+    // The response code of a direct post (200: posted).
+    using PostHandler = std::function<void(int responseCode)>;
 
     // One share sheet as it was asked for.
     struct Sheet {
@@ -57,6 +72,13 @@ public:
     std::shared_ptr<ActionSheet> shownSheet() const;
     static constexpr const char* closeTitle = "关闭";
 
+    // Posts `image` with `text` to `target` at once; the handler runs later on the main loop with
+    // 200. False (handler dropped) without a presenter or a picture.
+    bool postShare(Target target, std::string text, std::shared_ptr<Picture> image,
+                   const std::shared_ptr<ViewController>& presenter, PostHandler handler);
+    const std::vector<DirectPost>& directPosts() const { return directPosts_; }
+    static constexpr int postedCode = 200;
+
     // An address by which a share or social sign-in returns to the application: kept, and
     // taken as the service's own.
     bool handleOpenURL(std::string address) {
@@ -73,6 +95,7 @@ private:
     std::vector<std::string> handledURLs_;
     std::map<Target, ShareData> shareData_;
     std::vector<Sheet> presentedSheets_;
+    std::vector<DirectPost> directPosts_;
     std::weak_ptr<ActionSheet> shownSheet_;
 };
 
