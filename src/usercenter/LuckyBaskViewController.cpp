@@ -2,7 +2,6 @@
 
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
-#include "ui/CommodityRecord.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
@@ -119,8 +118,8 @@ void LuckyBaskViewController::baskButtonClick() {
 void LuckyBaskViewController::uploadFirstImage(const std::array<std::string, PhotoSlots::slotCount>& fileNames) {
     myIndicatorView_->startAnimating();
     SignedRequest::send(endpoints::USER_BASKSINGLE_ADD,
-                        {.values = {{"pn_id", CommodityRecord::displayText(luckyInfoDict_, "pn_id")},
-                                    {"p_id", CommodityRecord::displayText(luckyInfoDict_, "p_id")},
+                        {.values = {{"pn_id", kit::displayText(luckyInfoDict_, "pn_id")},
+                                    {"p_id", kit::displayText(luckyInfoDict_, "p_id")},
                                     {"u_id", SignedInUser::useridText()},
                                     {"text", luckyBaskText_->text()}},
                          .pictures = fileNames},

@@ -1,6 +1,5 @@
 #include "usercenter/LuckyRecordCell.h"
 
-#include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 
 #include "kit/ui/Screen.h"
@@ -88,14 +87,14 @@ void LuckyRecordCell::buildStrip(double width) {
 }
 
 bool LuckyRecordCell::isBasked(const kit::Json& record) {
-    return CommodityRecord::displayText(record, "status") == "1";
+    return kit::displayText(record, "status") == "1";
 }
 
 void LuckyRecordCell::setLuckyRecordCellData(const kit::Json& record, bool showBask) {
-    headImageView_->setImageURL(CommodityRecord::displayText(record, "img"), kPlaceholder);
-    titleLabel_->setText(CommodityRecord::displayText(record, "title"));
-    luckyNumLabel_->setText(CommodityRecord::displayText(record, "announce_no"));
-    publishTimeLabel_->setText(CommodityRecord::displayText(record, "announce_time"));
+    headImageView_->setImageURL(kit::displayText(record, "img"), kPlaceholder);
+    titleLabel_->setText(kit::displayText(record, "title"));
+    luckyNumLabel_->setText(kit::displayText(record, "announce_no"));
+    publishTimeLabel_->setText(kit::displayText(record, "announce_time"));
     menuBgView_->setHidden(!showBask);
     baskArrowImage_->setTransform(showBask ? kit::Transform::rotation(std::numbers::pi / 2)
                                            : kit::Transform::identity());
