@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char* kCellIdentifier = "moreCellIdentifier";
+// The version row alone has a detail text on its right; the other rows' titles use the width.
+constexpr const char* kVersionCellIdentifier = "moreVersionCellIdentifier";
 constexpr int kSections = 4;
 const std::vector<std::string> kNoRows;
 
@@ -58,8 +60,9 @@ void MoreViewController::initUI() {
     myTableView_ = kit::TableView::create({inset, 64, screen.width - 2 * inset, screen.height - 64});
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setShowsVerticalScrollIndicator(false);
-    myTableView_->registerReusable(kCellIdentifier,
-                                   [](kit::Rect frame) { return kit::TableViewCell::create(kCellIdentifier, frame); });
+    for (const char* identifier : {kCellIdentifier, kVersionCellIdentifier})
+        myTableView_->registerReusable(
+            identifier, [identifier](kit::Rect frame) { return kit::TableViewCell::create(identifier, frame); });
     auto self = weakAs<MoreViewController>();
     myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self));
     myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self));
@@ -103,15 +106,17 @@ int MoreViewController::numberOfSections(kit::TableView&) { return kSections; }
 int MoreViewController::numberOfRows(kit::TableView&, int section) { return static_cast<int>(rowsOf(section).size()); }
 
 std::shared_ptr<kit::TableViewCell> MoreViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(kCellIdentifier);
+    const bool versionRow = indexPath.section == 0 && indexPath.row == 0;
+    const bool signOutRow = indexPath.section == 2;
+    auto cell = table.dequeueReusableCell(versionRow ? kVersionCellIdentifier : kCellIdentifier);
     cell->setSelectionStyle(kit::TableViewCell::SelectionStyle::None);
     cell->setBackgroundColor(kit::Color::white());
     const std::string& title = rowsOf(indexPath.section).at(static_cast<size_t>(indexPath.row));
     cell->textLabel()->setText(title);
-    const bool versionRow = indexPath.section == 0 && indexPath.row == 0;
-    const bool signOutRow = indexPath.section == 2;
-    cell->detailTextLabel()->setText(versionRow ? version : "");
-    cell->detailTextLabel()->setTextColor(kit::Color::red());
+    if (versionRow) {
+        cell->detailTextLabel()->setText(version);
+        cell->detailTextLabel()->setTextColor(kit::Color::red());
+    }
     cell->textLabel()->setTextAlignment(signOutRow ? kit::TextAlignment::Center : kit::TextAlignment::Left);
     cell->setAccessory(versionRow || signOutRow ? kit::TableViewCell::Accessory::None
                                                 : kit::TableViewCell::Accessory::DisclosureIndicator);

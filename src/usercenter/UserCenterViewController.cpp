@@ -48,8 +48,6 @@ bool menuInFlight = false;
 
 }  // namespace
 
-UserCenterViewController::UserCenterViewController() = default;
-
 std::shared_ptr<UserCenterViewController> UserCenterViewController::create() {
     auto screen = std::make_shared<UserCenterViewController>();
     screen->getUserInfoObservation_ = kit::NotificationCenter::defaultCenter().observe(
@@ -118,8 +116,12 @@ void UserCenterViewController::initHeader(kit::View& header) {
     headImageView_->setUserInteractionEnabled(true);
     headImageView_->setIdentifier("headImage");
     headImageView_->addTapRecognizer(kit::weakAction(self, &UserCenterViewController::headImageClick));
-    headImageView_->addSubview(kit::ImageView::create({avatar - 20, avatar - 20, 20, 20}, "wode_paizhao"));
     header.addSubview(headImageView_);
+    // The camera badge sits on the avatar's corner, outside its round clip, and is tapped with it.
+    auto badge = kit::ImageView::create({scaled(20) + avatar - 20, scaled(20) + avatar - 20, 20, 20}, "wode_paizhao");
+    badge->setUserInteractionEnabled(true);
+    badge->addTapRecognizer(kit::weakAction(self, &UserCenterViewController::headImageClick));
+    header.addSubview(badge);
 
     const kit::Rect blockFrame{scaled(118), 0, width - scaled(118), scaled(117.5)};
     loginView_ = kit::View::create(blockFrame);

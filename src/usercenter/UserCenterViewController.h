@@ -21,7 +21,6 @@ class UserCenterViewController : public kit::ViewController,
                                  public kit::CollectionViewDataSource,
                                  public kit::CollectionViewDelegate {
 public:
-    UserCenterViewController();
     static std::shared_ptr<UserCenterViewController> create();
 
     // Requests.

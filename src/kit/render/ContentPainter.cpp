@@ -15,6 +15,7 @@
 #include "kit/ui/PageControl.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
+#include "kit/ui/TableViewCell.h"
 #include "kit/ui/TextInput.h"
 
 namespace kit {
@@ -116,6 +117,8 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
         IndicatorPainter::paintSpinner(cr, *spinner, box);
     else if (auto* picker = dynamic_cast<const Picker*>(&view))
         IndicatorPainter::paintPicker(cr, *picker, box);
+    else if (auto* cell = dynamic_cast<const TableViewCell*>(&view))
+        IndicatorPainter::paintAccessory(cr, *cell, box);
 }
 
 }  // namespace kit

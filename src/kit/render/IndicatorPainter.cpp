@@ -13,6 +13,7 @@
 #include "kit/ui/PageControl.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
+#include "kit/ui/TableViewCell.h"
 
 namespace kit {
 namespace {
@@ -108,6 +109,32 @@ void IndicatorPainter::paintPicker(cairo_t* cr, const Picker& picker, Rect box) 
                                {box.x + place.x + 4, box.y + place.y, place.width - 8, place.height});
         }
     }
+    cairo_restore(cr);
+}
+
+void IndicatorPainter::paintAccessory(cairo_t* cr, const TableViewCell& cell, Rect box) {
+    const double x = box.maxX() - 15, y = box.midY();
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2);
+    switch (cell.accessory()) {
+        case TableViewCell::Accessory::DisclosureIndicator:
+            Shapes::setColor(cr, Color::rgb(199, 199, 204));
+            cairo_move_to(cr, x - 4, y - 7);
+            cairo_line_to(cr, x + 3, y);
+            cairo_line_to(cr, x - 4, y + 7);
+            break;
+        case TableViewCell::Accessory::Checkmark:
+            Shapes::setColor(cr, Color::rgb(0, 122, 255));
+            cairo_move_to(cr, x - 7, y);
+            cairo_line_to(cr, x - 2, y + 5);
+            cairo_line_to(cr, x + 6, y - 6);
+            break;
+        case TableViewCell::Accessory::None:
+            break;
+    }
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
