@@ -148,4 +148,46 @@ TEST_F(SandboxUserCentreTest, FeedbackIsKeptWithItsPicturesAndReadBack) {
     EXPECT_EQ(shop().controlGet("feedback").value("feedback", Json::array()).size(), 3u);
 }
 
+TEST_F(SandboxUserCentreTest, WinnerPostsOnceAboutAnAnnouncedWinWithPictures) {
+    // The product's running period goes to another buyer; the next one, bought whole, is won.
+    const Json lost = shop().control("sellout", {{"p_id", "101"}});
+    ASSERT_EQ(lost.value("ok", false), true) << lost.dump();
+    const Json won = shop().control("sellout", {{"p_id", "101"}, {"mobile", "13800000001"}});
+    ASSERT_EQ(won.value("ok", false), true) << won.dump();
+    const std::string pnid = won.value("pn_id", "");
+    ASSERT_EQ(shop().control("clock", {{"offset", 3600}}).value("ok", false), true);
+
+    auto winsPage = [&](const std::string& page) {
+        return shop().signedGet("USER_JACKPOTRECORD", {{"PIN", page}, {"u_id", uid}}, {"PIN", "u_id"}).json();
+    };
+    Json wins = winsPage("1");
+    ASSERT_TRUE(wins.is_array()) << wins.dump();
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0].value("pn_id", ""), pnid);
+    EXPECT_FALSE(wins[0].value("announce_no", "").empty());
+    EXPECT_EQ(wins[0].value("status", ""), "0");
+    EXPECT_EQ(winsPage("2"), Json::array());
+
+    auto post = [&](const std::string& period, const std::vector<SandboxProcess::FilePart>& files) {
+        const Query query{{"pn_id", period}, {"p_id", "101"}, {"u_id", uid}, {"text", "中了 100%"}};
+        return shop()
+            .postFiles(SandboxProcess::endpointTarget("USER_BASKSINGLE_ADD", query), files,
+                       shop().sign({period, "101", uid}))
+            .json();
+    };
+    const std::vector<SandboxProcess::FilePart> photo{{"img1", "baskImage_1.png", png(120, 80)}};
+    EXPECT_EQ(post(lost.value("pn_id", ""), photo).value("succeed", ""), "0") << "a period another user won";
+    EXPECT_EQ(post(pnid, {}).value("succeed", ""), "0") << "no picture";
+    const Json accepted = post(pnid, photo);
+    EXPECT_EQ(accepted.value("succeed", ""), "1") << accepted.dump();
+    EXPECT_EQ(post(pnid, photo).value("succeed", ""), "0") << "a second post";
+
+    EXPECT_EQ(winsPage("1")[0].value("status", ""), "1");
+    const Json posts = shop().controlGet("bask").value("posts", Json::array());
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].value("text", ""), "中了 100%");
+    ASSERT_EQ(posts[0]["pictures"].size(), 1u);
+    EXPECT_EQ(posts[0]["pictures"][0].value("width", 0), 120);
+}
+
 }  // namespace
