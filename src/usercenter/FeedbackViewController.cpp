@@ -7,7 +7,6 @@
 #include "ui/Style.h"
 
 #include "kit/ui/NavigationController.h"
-#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/Utf8.h"
 #include "kit/ui/WeakAction.h"
@@ -16,13 +15,6 @@ namespace {
 
 // Characters a feedback text may not hold (spaces, "%" and line breaks are fine).
 constexpr const char* kForbidden = "&+'";
-
-std::shared_ptr<kit::Label> hintLabel(kit::Rect frame, const char* text) {
-    auto label = kit::Label::create(frame, text);
-    label->setFont(kit::Font::system(13));
-    label->setTextColor(kit::Color::lightGray());
-    return label;
-}
 
 }  // namespace
 
@@ -48,37 +40,13 @@ void FeedbackViewController::initNav() {
 }
 
 void FeedbackViewController::initUI() {
-    const kit::Rect screen = kit::Screen::main().bounds();
-    const double width = screen.width;
-    auto self = weakAs<FeedbackViewController>();
-
-    auto box = kit::View::create({10, 80, width - 20, 100});
-    box->setBackgroundColor(kit::Color::white());
-    feedbackText_ = kit::TextView::create({2, 5, width - 24, 90});
-    feedbackText_->setIdentifier("feedbackText");
-    feedbackText_->onEditingChanged = kit::weakAction(self, &FeedbackViewController::textViewDidChange);
-    feedbackLabel_ = hintLabel({6, 5, 250, 20}, "吐槽一下...");
-    feedbackText_->addSubview(feedbackLabel_);
-    box->addSubview(feedbackText_);
-    view()->addSubview(box);
-    view()->addSubview(hintLabel({10, 180, 250, 20}, "(图片最多上传3张，也可以不传图片)"));
-
-    photoSlots_ = PhotoSlots::create(205, photoFileStem, self);
-    view()->addSubview(photoSlots_);
-
-    const double buttonHeight = (width - 40) * 35 / 240;
-    submitButton_ = kit::Button::create({20, screen.height - buttonHeight - 30, width - 40, buttonHeight}, "确定");
-    submitButton_->setCornerRadius(5);
-    submitButton_->setClipsToBounds(true);
-    submitButton_->setBackgroundImage("jixubtn");
-    submitButton_->setBackgroundImage("jixubtn_s", kit::Button::State::Highlighted);
-    submitButton_->setTitleFont(kit::Font::bold(17));
-    submitButton_->setTitleColor(kit::Color::white());
-    submitButton_->setIdentifier("submitFeedback");
-    submitButton_->onTap = kit::weakAction(self, &FeedbackViewController::submitFeedbackClick);
-    view()->addSubview(submitButton_);
-
-    view()->addTapRecognizer(kit::weakAction(view()->weakAs<kit::View>(), &kit::View::endEditing));
+    form_ = TextPhotosForm::build(*this, {.textIdentifier = "feedbackText",
+                                          .hint = "吐槽一下...",
+                                          .caption = "(图片最多上传3张，也可以不传图片)",
+                                          .photoFileStem = photoFileStem,
+                                          .confirmIdentifier = "submitFeedback"});
+    form_.confirmButton->onTap =
+        kit::weakAction(weakAs<FeedbackViewController>(), &FeedbackViewController::submitFeedbackClick);
 }
 
 void FeedbackViewController::viewWillAppear(bool) {
@@ -102,24 +70,22 @@ void FeedbackViewController::leftItemClick() {
     if (auto stack = navigationController()) stack->popViewController(true);
 }
 
-void FeedbackViewController::textViewDidChange() { feedbackLabel_->setHidden(!feedbackText_->text().empty()); }
-
 void FeedbackViewController::submitFeedbackClick() {
-    const std::string text = feedbackText_->text();
+    const std::string text = form_.text->text();
     if (text.empty()) return MessageDialog::show("请填写你想反馈的内容");
     if (kit::utf8::utf16Length(text) > maxTextLength) return MessageDialog::show("输入的内容不得大于150个字！");
     if (text.find_first_of(kForbidden) != std::string::npos) return MessageDialog::show("反馈信息不能含有特殊符号");
     if (isRequest_) return;
     isRequest_ = true;
     view()->setUserInteractionEnabled(false);
-    uploadFirstImage(photoSlots_->uploadFileNames());
+    uploadFirstImage(form_.photoSlots->uploadFileNames());
 }
 
 void FeedbackViewController::uploadFirstImage(const std::array<std::string, PhotoSlots::slotCount>& fileNames) {
     myIndicatorView_->startAnimating();
     SignedRequest::send(
         endpoints::MESSAGE,
-        {.values = {{"u_id", SignedInUser::useridText()}, {"text", feedbackText_->text()}}, .pictures = fileNames},
+        {.values = {{"u_id", SignedInUser::useridText()}, {"text", form_.text->text()}}, .pictures = fileNames},
         kit::weakAction(weakAs<FeedbackViewController>(), &FeedbackViewController::feedbackArrived));
 }
 

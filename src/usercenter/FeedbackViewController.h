@@ -1,13 +1,10 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
-#include "kit/ui/Button.h"
-#include "kit/ui/Label.h"
-#include "kit/ui/TextView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/LoadingView.h"
-#include "ui/PhotoSlots.h"
+#include "ui/TextPhotosForm.h"
 
 #include <array>
 #include <memory>
@@ -28,10 +25,10 @@ public:
     void leftItemClick();
 
     const std::string& titleStr() const { return titleStr_; }
-    const std::shared_ptr<kit::TextView>& feedbackText() const { return feedbackText_; }
-    const std::shared_ptr<kit::Label>& feedbackLabel() const { return feedbackLabel_; }
-    const std::shared_ptr<PhotoSlots>& photoSlots() const { return photoSlots_; }
-    const std::shared_ptr<kit::Button>& submitButton() const { return submitButton_; }
+    const std::shared_ptr<kit::TextView>& feedbackText() const { return form_.text; }
+    const std::shared_ptr<kit::Label>& feedbackLabel() const { return form_.hint; }
+    const std::shared_ptr<PhotoSlots>& photoSlots() const { return form_.photoSlots; }
+    const std::shared_ptr<kit::Button>& submitButton() const { return form_.confirmButton; }
     const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
     bool isRequest() const { return isRequest_; }
     bool isHiddenBar() const { return isHiddenBar_; }
@@ -43,15 +40,11 @@ protected:
 private:
     void initNav();
     void initUI();
-    void textViewDidChange();
     void endRequest();
     void feedbackArrived(const Answer& answer);
 
     std::string titleStr_;
-    std::shared_ptr<kit::TextView> feedbackText_;
-    std::shared_ptr<kit::Label> feedbackLabel_;
-    std::shared_ptr<PhotoSlots> photoSlots_;
-    std::shared_ptr<kit::Button> submitButton_;
+    TextPhotosForm form_;
     std::shared_ptr<LoadingView> myIndicatorView_;
     bool isRequest_ = false;
     bool isHiddenBar_ = false;

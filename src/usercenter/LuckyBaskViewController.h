@@ -2,13 +2,10 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/render/Picture.h"
-#include "kit/ui/Button.h"
-#include "kit/ui/Label.h"
-#include "kit/ui/TextView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/LoadingView.h"
-#include "ui/PhotoSlots.h"
+#include "ui/TextPhotosForm.h"
 
 #include <array>
 #include <memory>
@@ -32,10 +29,10 @@ public:
     static std::shared_ptr<kit::Picture> addImage(const std::shared_ptr<kit::Picture>& image);
 
     const kit::Json& luckyInfoDict() const { return luckyInfoDict_; }
-    const std::shared_ptr<kit::TextView>& luckyBaskText() const { return luckyBaskText_; }
-    const std::shared_ptr<kit::Label>& luckyBaskLabel() const { return luckyBaskLabel_; }
-    const std::shared_ptr<PhotoSlots>& photoSlots() const { return photoSlots_; }
-    const std::shared_ptr<kit::Button>& baskButton() const { return baskButton_; }
+    const std::shared_ptr<kit::TextView>& luckyBaskText() const { return form_.text; }
+    const std::shared_ptr<kit::Label>& luckyBaskLabel() const { return form_.hint; }
+    const std::shared_ptr<PhotoSlots>& photoSlots() const { return form_.photoSlots; }
+    const std::shared_ptr<kit::Button>& baskButton() const { return form_.confirmButton; }
     const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
     bool isRequest() const { return isRequest_; }
     bool isPosted() const { return isPosted_; }
@@ -47,15 +44,11 @@ protected:
 private:
     void initNav();
     void initUI();
-    void textViewDidChange();
     void endRequest();
     void baskArrived(const Answer& answer);
 
     kit::Json luckyInfoDict_;
-    std::shared_ptr<kit::TextView> luckyBaskText_;
-    std::shared_ptr<kit::Label> luckyBaskLabel_;
-    std::shared_ptr<PhotoSlots> photoSlots_;
-    std::shared_ptr<kit::Button> baskButton_;
+    TextPhotosForm form_;
     std::shared_ptr<LoadingView> myIndicatorView_;
     bool isRequest_ = false;
     bool isPosted_ = false;
