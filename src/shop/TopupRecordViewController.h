@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ui/RecordListViewController.h"
-
-#include <memory>
-#include <string>
+#include "shop/TopupRecordCell.h"
+#include "shop/UserRecordList.h"
 
 // The signed-in user's coin top-ups, page by page as the server sends them: a description and a
 // time per line. A failed request keeps the lines shown.
-class TopupRecordViewController : public RecordListViewController {
+class TopupRecordViewController
+    : public UserRecordList<TopupRecordViewController, TopupRecordCell, &TopupRecordCell::setLuckyRecordCellData> {
 public:
-    TopupRecordViewController();
-    static std::shared_ptr<TopupRecordViewController> create(std::string titleStr);
-
-protected:
-    void requestPage(const PagedList::Ticket& ticket) override;
-    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
+    TopupRecordViewController() : UserRecordList(endpoints::PAY_LIST) {}
 };
