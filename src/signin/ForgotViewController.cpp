@@ -11,7 +11,7 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/Style.h"
+#include "ui/ScreenHeader.h"
 #include "ui/YJAlertView.h"
 
 namespace {
@@ -30,14 +30,6 @@ void setTitleForNormalAndDisabled(kit::Button& button, const std::string& title)
 
 std::shared_ptr<ForgotViewController> ForgotViewController::create() {
     return std::make_shared<ForgotViewController>();
-}
-
-void ForgotViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    initNav();
-    initUI();
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
 }
 
 void ForgotViewController::initNav() {

@@ -4,17 +4,14 @@
 #include "kit/foundation/Observation.h"
 #include "kit/foundation/TimerHandle.h"
 #include "kit/ui/Button.h"
-#include "kit/ui/TextField.h"
-#include "kit/ui/ViewController.h"
 #include "net/Answer.h"
-#include "ui/LoadingView.h"
-#include "ui/ScreenHeader.h"
+#include "signin/AccountScreen.h"
 
 #include <memory>
 
 // Resets a forgotten password: the user has an SMS code sent to the number, then sets a new
 // password with it. The edited field is kept above the keyboard.
-class ForgotViewController : public kit::ViewController {
+class ForgotViewController : public AccountScreen {
 public:
     static constexpr int countdownSeconds = 60;
 
@@ -24,8 +21,6 @@ public:
     void resetPasswordClick();
     void leftItemClick();
 
-    const std::shared_ptr<kit::TextField>& accountText() const { return accountText_; }
-    const std::shared_ptr<kit::TextField>& passworkText() const { return passworkText_; }
     const std::shared_ptr<kit::TextField>& codeText() const { return codeText_; }
     const std::shared_ptr<kit::Button>& codeButton() const { return codeButton_; }
     const std::shared_ptr<kit::Button>& registerButton() const { return registerButton_; }
@@ -33,17 +28,15 @@ public:
     int pushLength() const { return pushLength_; }
 
 protected:
-    void viewDidLoad() override;
+    void initNav() override;
+    void initUI() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
-    std::shared_ptr<kit::TextField> accountText_;
-    std::shared_ptr<kit::TextField> passworkText_;
     std::shared_ptr<kit::TextField> codeText_;
     std::shared_ptr<kit::Button> codeButton_;
     std::shared_ptr<kit::Button> registerButton_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
     int pushLength_ = 0;
     int keyboardHeight_ = 0;
     kit::TimerHandle changeTimer_;
@@ -53,8 +46,6 @@ private:
     kit::Observation keyboardShows_;
     kit::Observation keyboardHides_;
 
-    void initNav();
-    void initUI();
     void accountEditChanged();
     void codeEditChanged();
     void passwordEditChanged();

@@ -13,18 +13,8 @@
 #include "signin/RegisterViewController.h"
 #include "ui/AccountInput.h"
 #include "ui/ReducedModeBanner.h"
-#include "ui/Style.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
-
-void LoginViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    initNav();
-    initUI();
-    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
-}
 
 void LoginViewController::initNav() {
     const auto weakSelf = weakAs<LoginViewController>();
@@ -59,6 +49,7 @@ void LoginViewController::initUI() {
     loginButton_->onTap = kit::weakAction(weakSelf, &LoginViewController::loginButtonClick);
     view()->addSubview(loginButton_);
     AccountForm::endEditingOnTap(view());
+    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
 }
 
 void LoginViewController::viewWillAppear(bool) { AccountForm::hideBars(*this); }
@@ -88,8 +79,7 @@ void LoginViewController::loginButtonClick() {
     if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("请输入正确的密码");
-    if (AccountInput::hasForbiddenCharacter(password))
-        return AccountForm::showMessage("密码不能含有空格或特殊符号");
+    if (AccountInput::hasForbiddenCharacter(password)) return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (isRequest_) return;
     beginRequest();
 
@@ -119,10 +109,7 @@ void LoginViewController::pushRegistration(bool withSocialAccount) {
     auto registration = RegisterViewController::create();
     registration->noShowBar = true;
     if (withSocialAccount) {
-        registration->wxToken = wxToken;
-        registration->qqToken = qqToken;
-        registration->nickName = nickName;
-        registration->userImage = userImage;
+        registration->socialAccount = socialAccount;
     }
     if (auto stack = navigationController()) stack->pushViewController(registration, true);
 }
@@ -140,10 +127,8 @@ void LoginViewController::forgetPasswordClick() {
 void LoginViewController::thirdCertRequest() {
     if (isRequest_) return;
     beginRequest();
-    SignedRequest::send(
-        endpoints::THIRDCERT,
-        {.values = {{"wx_token", wxToken}, {"qq_token", qqToken}, {"nickname", nickName}, {"img", userImage}}},
-        kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::socialSignInAnswered));
+    SignedRequest::send(endpoints::THIRDCERT, {.values = socialAccount.requestValues()},
+                        kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::socialSignInAnswered));
 }
 
 void LoginViewController::socialSignInAnswered(const Answer& reply) {

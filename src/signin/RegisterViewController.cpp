@@ -10,23 +10,14 @@
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
-#include "ui/Style.h"
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create() {
     return std::make_shared<RegisterViewController>();
 }
 
-void RegisterViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    initNav();
-    initUI();
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
-}
-
 void RegisterViewController::initNav() {
     const auto weakSelf = weakAs<RegisterViewController>();
-    header_ = ScreenHeader::create(nickName.empty() ? "注册" : "手机验证");
+    header_ = ScreenHeader::create(socialAccount.nickName.empty() ? "注册" : "手机验证");
     header_->backButton()->onTap = kit::weakAction(weakSelf, &RegisterViewController::leftItemClick);
     view()->addSubview(header_);
 }
@@ -100,8 +91,7 @@ void RegisterViewController::registerButtonClick() {
     if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
-    if (AccountInput::hasForbiddenCharacter(password))
-        return AccountForm::showMessage("密码不能含有空格或特殊符号");
+    if (AccountInput::hasForbiddenCharacter(password)) return AccountForm::showMessage("密码不能含有空格或特殊符号");
     if (!isAgreeProtocol_) return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
     if (isRequest_) return;
     isRequest_ = true;
@@ -109,15 +99,10 @@ void RegisterViewController::registerButtonClick() {
     myIndicatorView_->startAnimating();
 
     // The code field is not part of this screen: the server has always been sent "(null)".
+    RequestValues values = socialAccount.requestValues();
+    values.insert({{"account", account}, {"password", password}, {"code", "(null)"}});
     SignedRequest::send(
-        endpoints::REGISTER,
-        {.values = {{"account", account},
-                    {"password", password},
-                    {"code", "(null)"},
-                    {"nickname", nickName},
-                    {"wx_token", wxToken},
-                    {"qq_token", qqToken},
-                    {"img", userImage}}},
+        endpoints::REGISTER, {.values = std::move(values)},
         kit::weakAction(weakAs<RegisterViewController>(), &RegisterViewController::registrationAnswered));
 }
 

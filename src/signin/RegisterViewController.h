@@ -2,19 +2,18 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/ui/Button.h"
-#include "kit/ui/TextField.h"
-#include "kit/ui/ViewController.h"
 #include "net/Answer.h"
-#include "ui/LoadingView.h"
+#include "signin/AccountScreen.h"
+#include "signin/SocialAccount.h"
 #include "ui/ScreenHeader.h"
 
 #include <memory>
 #include <string>
 
 // Creates an account from a mobile number and a password once the user agrees to the terms,
-// and signs it in at once. Given a social account (`wxToken`/`qqToken`) it binds the new
+// and signs it in at once. Given a social account it binds the new
 // account to it. After success it returns to the root of its stack.
-class RegisterViewController : public kit::ViewController {
+class RegisterViewController : public AccountScreen {
 public:
     static std::shared_ptr<RegisterViewController> create();
 
@@ -23,8 +22,6 @@ public:
     void protocolButtonClick();
     void leftItemClick();
 
-    const std::shared_ptr<kit::TextField>& accountText() const { return accountText_; }
-    const std::shared_ptr<kit::TextField>& passworkText() const { return passworkText_; }
     const std::shared_ptr<kit::Button>& registerButton() const { return registerButton_; }
     const std::shared_ptr<kit::Button>& protocolButton() const { return protocolButton_; }
     const std::shared_ptr<ScreenHeader>& header() const { return header_; }
@@ -32,27 +29,20 @@ public:
 
     // Set by the opener: true when the screen below keeps the tab bar hidden.
     bool noShowBar = false;
-    std::string wxToken;
-    std::string qqToken;
-    std::string nickName;
-    std::string userImage;
+    SocialAccount socialAccount;
 
 protected:
-    void viewDidLoad() override;
+    void initNav() override;
+    void initUI() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    std::shared_ptr<kit::TextField> accountText_;
-    std::shared_ptr<kit::TextField> passworkText_;
     std::shared_ptr<kit::Button> protocolButton_;
     std::shared_ptr<kit::Button> registerButton_;
     std::shared_ptr<ScreenHeader> header_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
     bool isAgreeProtocol_ = true;
     bool isRequest_ = false;
 
-    void initNav();
-    void initUI();
     void initConsentRow();
     void accountEditChanged();
     void passwordEditChanged();

@@ -1,0 +1,11 @@
+#include "signin/AccountScreen.h"
+
+#include "ui/Style.h"
+
+void AccountScreen::viewDidLoad() {
+    view()->setBackgroundColor(Palette::screenBackground());
+    initNav();
+    initUI();
+    myIndicatorView_ = LoadingView::create();
+    view()->addSubview(myIndicatorView_);
+}
