@@ -190,4 +190,17 @@ Json ShopAnswers::winRecord(const Period& period) const {
     return record;
 }
 
+Json ShopAnswers::baskRecord(const BaskPost& post) const {
+    const Period* period = state_.period(post.pnid);
+    Json record = period ? drawRecord(*period) : Json::object();
+    const Product* product = period ? state_.product(period->pid) : nullptr;
+    record["name"] = period ? "(第" + std::to_string(period->proNo) + "期)" + (product ? product->title : "") : "";
+    record["bask_time"] = ShanghaiTime::fromMilliseconds(post.timeMs).dateTime();
+    record["text"] = post.text;
+    Json pictures = Json::array();
+    for (const std::string& name : post.pictures) pictures.push_back(post.seeded ? pictureUrl(name) : uploadUrl(name));
+    record["bask_img"] = pictures;
+    return record;
+}
+
 }  // namespace sandbox

@@ -41,6 +41,9 @@ public:
     Json shippingRecord(const Period& period) const;    // img, title, status
     // A period the winner won: the draw record, with `status` "1" once the winner posted about it.
     Json winRecord(const Period& period) const;
+    // A winner's post: the draw record of its period, the post's `name` line, `bask_time`,
+    // `text` and the picture addresses in `bask_img`.
+    Json baskRecord(const BaskPost& post) const;
 
 private:
     void addAnnouncement(Json& record, const Period& period) const;

@@ -47,8 +47,9 @@ struct BaskPost {
     std::string pnid;
     std::string pid;
     std::string text;
-    std::vector<std::string> pictures;
+    std::vector<std::string> pictures;  // upload names; pictures of the shelf for a seeded post
     std::int64_t timeMs = 0;
+    bool seeded = false;
 };
 
 struct Category {

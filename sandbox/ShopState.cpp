@@ -77,6 +77,7 @@ void ShopState::reset() {
     nextUserId_ = 1;
     loadSeed();
     seedHistory();
+    seedBaskPosts();
 }
 
 std::int64_t ShopState::nowMs() const {
@@ -338,6 +339,37 @@ const BaskPost* ShopState::baskPostOf(const std::string& pnid) const {
     for (const BaskPost& post : baskPosts_)
         if (post.pnid == pnid) return &post;
     return nullptr;
+}
+
+std::vector<const BaskPost*> ShopState::baskPostsFor(const std::string& pid, const std::string& uid) const {
+    std::vector<const BaskPost*> posts;
+    for (auto post = baskPosts_.rbegin(); post != baskPosts_.rend(); ++post)
+        if (pid.empty() ? !uid.empty() && post->uid == uid : post->pid == pid) posts.push_back(&*post);
+    return posts;
+}
+
+void ShopState::seedBaskPosts() {
+    static constexpr const char* kTexts[] = {"东西收到了，和图片上一模一样，一块钱就中了，太开心了！",
+                                             "第一次中奖，物流很快，包装完好，继续支持！",
+                                             "运气爆棚，晒一下我的奖品，大家也加油！"};
+    std::vector<const Period*> announced = closedPeriods();
+    std::reverse(announced.begin(), announced.end());  // oldest first, as posts are kept
+    size_t index = 0;
+    for (const Period* period : announced) {
+        if (!isAnnounced(*period) || !user(period->winnerUid)) continue;
+        const Product* product = this->product(period->pid);
+        BaskPost post{period->winnerUid,
+                      period->pnid,
+                      period->pid,
+                      kTexts[index++ % std::size(kTexts)],
+                      {},
+                      period->announceMs + 60 * 1000};
+        const int pictures = product ? std::min(product->pictures, 2) : 0;
+        for (int i = 1; i <= pictures; ++i)
+            post.pictures.push_back("product-" + period->pid + "-" + std::to_string(i) + ".png");
+        post.seeded = true;
+        baskPosts_.push_back(std::move(post));
+    }
 }
 
 const ShopUser* ShopState::user(const std::string& uid) const {

@@ -145,6 +145,8 @@ public:
     std::vector<BaskPost>& baskPosts() { return baskPosts_; }
     const std::vector<BaskPost>& baskPosts() const { return baskPosts_; }
     const BaskPost* baskPostOf(const std::string& pnid) const;
+    // The posts about product `pid`, else (`pid` empty) the posts of `uid`, newest first.
+    std::vector<const BaskPost*> baskPostsFor(const std::string& pid, const std::string& uid) const;
 
     std::mt19937_64& random() { return random_; }
     int countdownSeconds() const { return options_.countdownSeconds; }
@@ -152,6 +154,8 @@ public:
 private:
     void loadSeed();
     void seedHistory();
+    // One post by the winner of each period the seeded history announced.
+    void seedBaskPosts();
     Period& openPeriod(const Product& product, int proNo);
     void closePeriod(Period& period, std::int64_t nowMs);
     // Freezes what the losers of a no-win-no-charge period paid, per buyer.

@@ -40,6 +40,7 @@ void registerShopEndpoints(EndpointRegistry& registry) {
                                userBasicEndpoint,
                                messageEndpoint,
                                userJackpotRecordEndpoint,
+                               userBaskSingleEndpoint,
                                userBaskSingleAddEndpoint}) {
         registry.add(make());
     }

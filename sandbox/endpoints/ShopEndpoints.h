@@ -35,6 +35,7 @@ Endpoint menuEndpoint();
 Endpoint userBasicEndpoint();
 Endpoint messageEndpoint();
 Endpoint userJackpotRecordEndpoint();
+Endpoint userBaskSingleEndpoint();
 Endpoint userBaskSingleAddEndpoint();
 
 // Payment.

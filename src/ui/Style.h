@@ -32,6 +32,8 @@ struct Palette {
     static kit::Color luckyNumberRed() { return kit::Color::rgb(206, 0, 32); }
     // Buyers' names and the counts next to them.
     static kit::Color nameBlue() { return kit::Color::rgb(71, 135, 169); }
+    // Winners' names and product titles that open a page when tapped.
+    static kit::Color linkBlue() { return kit::Color::rgb(30, 151, 245); }
     // Texts that stay in the background: times, addresses, hints.
     static kit::Color quietGrey() { return kit::Color::rgb(170, 170, 170); }
     // The pale text on the rule block.

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "kit/ui/ViewController.h"
+#include "ui/RecordListViewController.h"
 
 #include <memory>
 #include <string>
 
-// The bask posts of one product (`setBaskPidStr`). For now it opens and shows its title; the
-// list arrives with the user centre.
-class BaskViewController : public kit::ViewController {
+// Winners' bask posts, page by page: those about one product (`setBaskPidStr` with its `p_id`),
+// or with an empty product id the signed-in user's own. A row opens the post's detail. Going
+// back shows the tab bar again unless the opener keeps it hidden (`setNoShowBar`).
+class BaskViewController : public RecordListViewController {
 public:
+    static constexpr const char* title = "商品晒单";
+
+    BaskViewController();
     static std::shared_ptr<BaskViewController> create();
 
     void setBaskPidStr(std::string baskPidStr) { baskPidStr_ = std::move(baskPidStr); }
@@ -18,10 +22,12 @@ public:
     bool noShowBar() const { return noShowBar_; }
 
     void leftItemClick();
+    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void requestPage(const PagedList::Ticket& ticket) override;
+    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
 
 private:
     std::string baskPidStr_;

@@ -1,0 +1,65 @@
+#include "usercenter/BaskRecordCell.h"
+
+#include "ui/Style.h"
+#include "usercenter/BaskRecord.h"
+
+#include "kit/ui/Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPlaceholder = "commodityLoad";
+
+std::shared_ptr<kit::Label> label(kit::Rect frame, double fontSize, kit::Color color) {
+    auto made = kit::Label::create(frame);
+    made->setFont(kit::Font::system(fontSize));
+    made->setTextColor(color);
+    return made;
+}
+
+}  // namespace
+
+BaskRecordCell::BaskRecordCell(const char* reuseIdentifier)
+    : kit::TableViewCell(reuseIdentifier, {0, 0, kit::Screen::main().width(), height}) {
+    setUIView();
+}
+
+void BaskRecordCell::setUIView() {
+    const double width = kit::Screen::main().width();
+    setBackgroundColor(kit::Color::clear());
+    setSelectionStyle(SelectionStyle::None);
+    auto card = kit::View::create({5, 5, width - 10, height - 5});
+    card->setBackgroundColor(kit::Color::white());
+    contentView()->addSubview(card);
+    titleLabel_ = label({5, 2, width - 15, 40}, 15, kit::Color::black());
+    titleLabel_->setNumberOfLines(2);
+    card->addSubview(titleLabel_);
+    nameLabel_ = label({8, 40, width / 2, 20}, 13, Palette::linkBlue());
+    card->addSubview(nameLabel_);
+    timeLabel_ = label({width - 15 - width / 2, 40, width / 2, 20}, 13, kit::Color::black(0.6));
+    timeLabel_->setTextAlignment(kit::TextAlignment::Right);
+    card->addSubview(timeLabel_);
+    photoView_ = kit::ImageView::create({10, 60, 70, 70}, kPlaceholder);
+    card->addSubview(photoView_);
+    textLabel_ = label({100, 70, width - 115, 20}, 13, kit::Color::black(0.6));
+    textLabel_->setNumberOfLines(0);
+    card->addSubview(textLabel_);
+}
+
+std::string BaskRecordCell::firstPhoto(const kit::Json& record) {
+    const auto photos = BaskRecord::photosOf(record);
+    return photos.empty() ? "" : photos.front();
+}
+
+void BaskRecordCell::setBaskRecordCellData(const kit::Json& record) {
+    titleLabel_->setText(kit::displayText(record, "title"));
+    nameLabel_->setText(kit::displayText(record, "announce_name"));
+    timeLabel_->setText(kit::displayText(record, "bask_time"));
+    photoView_->setImageURL(firstPhoto(record), kPlaceholder);
+    textLabel_->setText(kit::displayText(record, "text"));
+    kit::Rect frame = textLabel_->frame();
+    const double fitted = textLabel_->sizeThatFits({frame.width, 10000}).height;
+    frame.height = std::min(fitted, maxTextHeight);
+    textLabel_->setFrame(frame);
+}
