@@ -177,13 +177,15 @@ Json SandboxControls::uploadedPictures(const std::vector<std::string>& names) co
 
 Json SandboxControls::baskPosts() {
     Json list = Json::array();
+    // What users posted; the seeded posts only fill the lists.
     for (const BaskPost& post : state_.baskPosts())
-        list.push_back(Json{{"u_id", post.uid},
-                            {"pn_id", post.pnid},
-                            {"p_id", post.pid},
-                            {"text", post.text},
-                            {"pictures", uploadedPictures(post.pictures)},
-                            {"time", post.timeMs}});
+        if (!post.seeded)
+            list.push_back(Json{{"u_id", post.uid},
+                                {"pn_id", post.pnid},
+                                {"p_id", post.pid},
+                                {"text", post.text},
+                                {"pictures", uploadedPictures(post.pictures)},
+                                {"time", post.timeMs}});
     return Json{{"ok", true}, {"posts", list}};
 }
 

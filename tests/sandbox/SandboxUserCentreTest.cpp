@@ -190,4 +190,48 @@ TEST_F(SandboxUserCentreTest, WinnerPostsOnceAboutAnAnnouncedWinWithPictures) {
     EXPECT_EQ(posts[0]["pictures"][0].value("width", 0), 120);
 }
 
+TEST_F(SandboxUserCentreTest, PostsAreListedByProductOrByUserNewestFirst) {
+    auto postsPage = [&](const std::string& page, const std::string& user, const std::string& product) {
+        return shop()
+            .signedGet("USER_BASKSINGLE", {{"PIN", page}, {"u_id", user}, {"p_id", product}}, {"PIN", "p_id", "u_id"})
+            .json();
+    };
+    // The seeded history's winners posted about their wins, with pictures the sandbox serves.
+    const Json seeded = postsPage("1", "", "101");
+    ASSERT_TRUE(seeded.is_array()) << seeded.dump();
+    ASSERT_FALSE(seeded.empty());
+    for (const char* key : {"title", "announce_name", "announce_id", "announce_img", "announce_no", "announce_time",
+                            "name", "bask_time", "text", "pn_id", "p_id", "pro_no", "detail"})
+        EXPECT_FALSE(seeded[0].value(key, "").empty()) << key;
+    ASSERT_TRUE(seeded[0]["bask_img"].is_array());
+    ASSERT_FALSE(seeded[0]["bask_img"].empty());
+    const std::string picture = seeded[0]["bask_img"][0].get<std::string>();
+    EXPECT_EQ(shop().get(picture.substr(shop().baseUrl().size())).status, 200) << picture;
+    EXPECT_EQ(postsPage("1", "", ""), Json::array()) << "neither product nor user";
+    EXPECT_EQ(postsPage("1", uid, ""), Json::array()) << "a user without posts";
+
+    // The running period, partly sold to others, goes to them; the next one, bought whole, is won.
+    ASSERT_EQ(shop().control("sellout", {{"p_id", "101"}}).value("ok", false), true);
+    ASSERT_EQ(shop().control("sellout", {{"p_id", "101"}, {"mobile", "13800000001"}}).value("ok", false), true);
+    ASSERT_EQ(shop().control("clock", {{"offset", 3600}}).value("ok", false), true);
+    const Json win = shop().signedGet("USER_JACKPOTRECORD", {{"PIN", "1"}, {"u_id", uid}}, {"PIN", "u_id"}).json();
+    ASSERT_EQ(win.size(), 1u) << win.dump();
+    const std::string pnid = win[0].value("pn_id", "");
+    const Query query{{"pn_id", pnid}, {"p_id", "101"}, {"u_id", uid}, {"text", "收到了"}};
+    const Json posted = shop()
+                            .postFiles(SandboxProcess::endpointTarget("USER_BASKSINGLE_ADD", query),
+                                       {{"img1", "baskImage_1.png", png(60, 40)}}, shop().sign({pnid, "101", uid}))
+                            .json();
+    ASSERT_EQ(posted.value("succeed", ""), "1") << posted.dump();
+
+    const Json own = postsPage("1", uid, "");
+    ASSERT_EQ(own.size(), 1u) << own.dump();
+    EXPECT_EQ(own[0].value("text", ""), "收到了");
+    EXPECT_EQ(own[0].value("announce_id", ""), uid);
+    EXPECT_EQ(own[0].value("pn_id", ""), pnid);
+    EXPECT_EQ(own[0]["bask_img"].size(), 1u);
+    EXPECT_EQ(postsPage("1", uid, "101")[0].value("pn_id", ""), pnid) << "the newest post about the product";
+    EXPECT_EQ(postsPage("2", uid, ""), Json::array());
+}
+
 }  // namespace
