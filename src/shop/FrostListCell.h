@@ -1,9 +1,9 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
-#include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/TableViewCell.h"
+#include "ui/PrizeCard.h"
 
 #include <memory>
 
@@ -16,13 +16,10 @@ public:
     FrostListCell();
     void setFrostListCellData(const kit::Json& record);
 
-    const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<kit::Label>& moneyLabel() const { return moneyLabel_; }
-    const std::shared_ptr<kit::Label>& timeLabel() const { return timeLabel_; }
+    const std::shared_ptr<kit::Label>& titleLabel() const { return card_->titleLabel(); }
+    const std::shared_ptr<kit::Label>& moneyLabel() const { return card_->firstValue(); }
+    const std::shared_ptr<kit::Label>& timeLabel() const { return card_->secondValue(); }
 
 private:
-    std::shared_ptr<kit::ImageView> commodityImage_;
-    std::shared_ptr<kit::Label> titleLabel_;
-    std::shared_ptr<kit::Label> moneyLabel_;
-    std::shared_ptr<kit::Label> timeLabel_;
+    std::shared_ptr<PrizeCard> card_;
 };
