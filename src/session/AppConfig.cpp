@@ -95,14 +95,15 @@ void AppConfig::storeConfiguration(const kit::Json& answer, const std::function<
 
 bool AppConfig::isReducedMode() { return kit::UserDefaults::standard().string("mainEnable") == "0"; }
 
+// A share count below 1 is no count: the built-in one stands instead.
 int AppConfig::buyDefault() {
     int value = kit::intValue(storedText("buyDefault"));
-    return value == 0 ? 10 : value;
+    return value < 1 ? 10 : value;
 }
 
 int AppConfig::buyMAX() {
     int value = kit::intValue(storedText("buyMAX"));
-    return value == 0 ? 500 : value;
+    return value < 1 ? 500 : value;
 }
 
 std::string AppConfig::downLoadURL() { return storedText("downLoadURL"); }

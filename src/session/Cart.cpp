@@ -6,11 +6,14 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
 
 constexpr const char* storeKey = "shopCartMArr";
+constexpr long long intMax = std::numeric_limits<int>::max();
 
 // A cart line keeps the record's values; a null field cannot be told from a missing one later,
 // so it is left out rather than stored as "<null>".
@@ -38,17 +41,26 @@ kit::Json Cart::lines() const {
     kit::Json cart = kit::Json::array();
     if (!stored.is_array()) return cart;
     // A line that is not an object is no product: it is neither shown nor edited.
-    for (const kit::Json& line : stored)
-        if (line.is_object()) cart.push_back(line);
+    for (const kit::Json& line : stored) {
+        if (!line.is_object()) continue;
+        cart.push_back(line);
+        // A count below 1 (written by an older client, say) would lower what the order costs.
+        if (line.contains("shopNum") && kit::intValue(line["shopNum"]) < 1) cart.back()["shopNum"] = "1";
+    }
     return cart;
 }
 
 size_t Cart::count() const { return lines().size(); }
 
-int Cart::totalShares() const {
-    int total = 0;
-    for (const kit::Json& line : lines()) total += kit::intValue(kit::textOf(line, "shopNum"));
-    return total;
+int Cart::sharesOf(const kit::Json& line) { return std::max(1, kit::intValue(kit::textOf(line, "shopNum"))); }
+
+int Cart::totalShares() const { return totalShares(lines()); }
+
+int Cart::totalShares(const kit::Json& lines) {
+    long long total = 0;
+    for (const kit::Json& line : lines)
+        if (line.is_object() && line.contains("shopNum")) total = std::min(total + sharesOf(line), intMax);
+    return static_cast<int>(total);
 }
 
 void Cart::add(const kit::Json& record) {
@@ -61,14 +73,14 @@ void Cart::merge(const kit::Json& record) {
     const int buyDefault = AppConfig::buyDefault();
     const int buyMax = AppConfig::buyMAX();
     const int remaining = kit::intValue(kit::textOf(record, "re_num"));
-    int count = remaining > buyDefault ? buyDefault : remaining;
+    int count = std::max(1, std::min(buyDefault, remaining));
 
     const std::string productId = kit::textOf(record, "p_id");
     for (auto line = cart.begin(); line != cart.end(); ++line) {
         if (kit::textOf(*line, "p_id") != productId) continue;
-        int total = kit::intValue(kit::textOf(*line, "shopNum")) + count;
-        if (total > remaining) total = remaining;
-        count = total > buyMax ? buyMax : total;
+        long long total = std::min(static_cast<long long>(sharesOf(*line)) + count, intMax);
+        total = std::min<long long>(total, remaining);
+        count = std::max(1, static_cast<int>(std::min<long long>(total, buyMax)));
         cart.erase(line);
         break;
     }
@@ -82,7 +94,7 @@ void Cart::merge(const kit::Json& record) {
 void Cart::setShares(size_t index, const std::string& shopNum) {
     kit::Json cart = lines();
     if (index >= cart.size()) return;
-    cart[index]["shopNum"] = shopNum;
+    cart[index]["shopNum"] = std::to_string(std::max(1, kit::intValue(shopNum)));
     store(std::move(cart));
 }
 

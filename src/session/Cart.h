@@ -15,17 +15,21 @@ public:
     static Cart& shared();
 
     // Reading. The lines are always an array: empty when nothing or no array is stored, and
-    // without the stored entries that are not objects.
+    // without the stored entries that are not objects. A stored share count below 1 reads as "1".
     kit::Json lines() const;
     size_t count() const;
     bool isEmpty() const { return count() == 0; }
-    // The sum of the lines' share counts: the coins the cart costs.
+    // The sum of the lines' share counts: the coins the cart costs (at most the int maximum).
     int totalShares() const;
+    static int totalShares(const kit::Json& lines);
+    // A line's share count: at least 1, whatever is stored.
+    static int sharesOf(const kit::Json& line);
 
     // Puts a product record in the cart through `addShopCartDispose`, so that whoever watches the
     // add-to-cart event sees it; the cart merges every record posted under that name (see merge).
     void add(const kit::Json& record);
-    // Line `index` holds `shopNum` shares from now on; an index outside the cart does nothing.
+    // Line `index` holds `shopNum` shares from now on (at least 1); an index outside the cart
+    // does nothing.
     void setShares(size_t index, const std::string& shopNum);
     // Removes line `index`; an index outside the cart does nothing.
     void remove(size_t index);
@@ -42,7 +46,8 @@ private:
     // The merge of one add-to-cart record: a new line takes the default share count (at most the
     // open shares `re_num`); a product already in the cart moves to the front with the new
     // record's fields and its shares added, capped by the open shares and then by the purchase
-    // maximum. A record that is not an object is ignored.
+    // maximum. Counts never fall below 1 and sums saturate. A record that is not an object is
+    // ignored.
     void merge(const kit::Json& record);
     void store(kit::Json lines) const;
 

@@ -127,8 +127,7 @@ void ShopCartViewController::updateItemBadge() {
 }
 
 void ShopCartViewController::updateTotalMoney() {
-    int total = 0;
-    for (const kit::Json& line : shopCartMArr_) total += kit::intValue(kit::textOf(line, "shopNum"));
+    const int total = Cart::totalShares(shopCartMArr_);
     if (totalMoneyLabel_) totalMoneyLabel_->setText(kit::format("￥ %d", total));
 }
 

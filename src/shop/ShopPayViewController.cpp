@@ -136,8 +136,7 @@ void ShopPayViewController::setupPayView() {
     shopPayMArr_ = Cart::shared().lines();
     isBalancePay_ = !AppConfig::isReducedMode();
     selectIndex_ = 0;
-    int total = 0;
-    for (const kit::Json& line : shopPayMArr_) total += kit::intValue(kit::textOf(line, "shopNum"));
+    const int total = Cart::totalShares(shopPayMArr_);
     split_ = isBalancePay_ ? PaySplit::coinsFirst(total, storedBalance()) : PaySplit::channelOnly(total);
 
     const auto& screen = kit::Screen::main();

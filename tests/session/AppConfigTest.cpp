@@ -8,13 +8,15 @@ namespace {
 
 using AppConfigTest = RequestTestFixture;
 
-TEST_F(AppConfigTest, PurchaseLimitsFallBackWhenTheStoredValueReadsAsZero) {
+TEST_F(AppConfigTest, PurchaseLimitsFallBackWhenTheStoredValueReadsBelowOne) {
     struct Case {
         kit::Json stored;  // null: never stored
         int buyDefault;
         int buyMAX;
     };
-    const Case cases[] = {{nullptr, 10, 500}, {"0", 10, 500}, {"abc", 10, 500}, {"20", 20, 20}, {" 7x", 7, 7}};
+    const Case cases[] = {
+        {nullptr, 10, 500}, {"0", 10, 500},  {"abc", 10, 500},         {"20", 20, 20},
+        {" 7x", 7, 7},      {"-5", 10, 500}, {"-2147483649", 10, 500}, {"99999999999", 2147483647, 2147483647}};
     auto& defaults = kit::UserDefaults::standard();
     for (const auto& c : cases) {
         defaults.set("buyDefault", c.stored);

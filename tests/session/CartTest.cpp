@@ -56,8 +56,20 @@ TEST_F(CartTest, SharesPerAddTable) {
         {"a new line ignores the maximum, a merged one not", "600", "500", "1000", {"600", "500", "500"}},
         {"stored zero reads as the built-in default", "0", "0", "1000", {"10", "20"}},
         {"missing values read as the built-in values", nullptr, nullptr, "1000", {"10", "20"}},
-        {"sold out", "10", "500", "0", {"0", "0"}},
+        {"sold out still counts one share, never none", "10", "500", "0", {"1", "1"}},
+        {"open shares below zero count one share", "10", "500", "-5", {"1", "1"}},
         {"merged total capped by the maximum", "300", "500", "1000", {"300", "500"}},
+        {"negative values read as the built-in values", "-5", "-1", "1000", {"10", "20"}},
+        {"values beyond the int range read as the built-in values",
+         "-2147483649",
+         "-99999999999",
+         "1000",
+         {"10", "20"}},
+        {"a huge default is capped by the open shares",
+         "2147483648",
+         "2147483647",
+         "2147483647",
+         {"2147483647", "2147483647"}},
     };
     for (const auto& c : cases) {
         kit::UserDefaults::standard().remove("shopCartMArr");
@@ -173,6 +185,20 @@ TEST_F(CartTest, TotalIsTheSumOfTheShareCountsAsStored) {
         Json::array({{{"p_id", "1"}, {"shopNum", "12"}}, {{"p_id", "2"}, {"shopNum", 3}}, {{"p_id", "3"}}}));
     EXPECT_EQ(Cart::shared().count(), 3u);
     EXPECT_EQ(Cart::shared().totalShares(), 15);
+}
+
+TEST_F(CartTest, StoredCountsBelowOneReadAsOneAndSumsSaturate) {
+    kit::UserDefaults::standard().set("shopCartMArr", Json::array({{{"p_id", "1"}, {"shopNum", "-5"}},
+                                                                   {{"p_id", "2"}, {"shopNum", "2147483647"}},
+                                                                   {{"p_id", "3"}, {"shopNum", "99999999999"}}}));
+    EXPECT_EQ(Cart::shared().lines()[0]["shopNum"], "1");
+    EXPECT_EQ(Cart::shared().totalShares(), 2147483647);
+
+    configure("10", "500");
+    Cart::shared().add(product("3", "1000"));
+    EXPECT_EQ(shares(0), "500") << "a huge stored count merges without overflow";
+    Cart::shared().setShares(1, "-3");
+    EXPECT_EQ(shares(1), "1");
 }
 
 TEST_F(CartTest, ACartStoredByAnEarlierRunLoadsAndKeepsItsFormatThroughAnEdit) {

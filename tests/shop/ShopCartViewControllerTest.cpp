@@ -1,5 +1,6 @@
 #include "support/ScreenTestFixture.h"
 
+#include "session/Cart.h"
 #include "shop/ShopCartCell.h"
 #include "shop/ShopCartViewController.h"
 #include "shop/ShopPayViewController.h"
@@ -33,8 +34,9 @@ protected:
     std::shared_ptr<ShopCartCell> cell(int row) const {
         return std::dynamic_pointer_cast<ShopCartCell>(cartScreen->myTableView()->cellForRow({0, row}));
     }
+    // The count of a stored line as the cart reads it.
     static std::string storedCount(int row) {
-        return kit::textOf(kit::UserDefaults::standard().object("shopCartMArr")[static_cast<size_t>(row)], "shopNum");
+        return kit::textOf(Cart::shared().lines()[static_cast<size_t>(row)], "shopNum");
     }
 
     std::shared_ptr<ShopCartViewController> cartScreen;
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, CartControlTest,
     ::testing::Values(ControlCase{"minus at 2", "2", "1000", "", Act::minus, "", "1"},
                       ControlCase{"minus at 1", "1", "1000", "", Act::minus, "", "1"},
-                      ControlCase{"minus at a stored 0 never goes negative", "0", "1000", "", Act::minus, "", "0"},
+                      ControlCase{"a stored 0 reads as 1 and minus goes no lower", "0", "1000", "", Act::minus, "",
+                                  "1"},
                       ControlCase{"plus below the limits", "10", "1000", "", Act::plus, "", "11"},
                       ControlCase{"plus at re_num", "800", "800", "", Act::plus, "", "800"},
                       ControlCase{"plus at the built-in maximum", "500", "1000", "", Act::plus, "", "500"},

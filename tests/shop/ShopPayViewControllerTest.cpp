@@ -124,7 +124,9 @@ TEST_F(ShopPayViewControllerTest, OneOrderAtATimeAndNoneForNothing) {
     screen->leftItemClick();
     advance(1);
 
-    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "0")}));
+    kit::Json uncounted = line("1", "");
+    uncounted.erase("shopNum");
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({uncounted}));
     auto empty = open();
     empty->submitButtonClick();
     drain();
