@@ -4,9 +4,12 @@
 #include "kit/services/ShareService.h"
 #include "kit/services/WalletClient.h"
 #include "shop/PaymentReactions.h"
+#include "shop/WalletPayment.h"
 
 bool ReturnAddressRouter::openURL(const std::string& address) {
-    if (kit::Url::parse(address).host == walletResultHost) {
+    const kit::Url url = kit::Url::parse(address);
+    // Only the client's own scheme carries wallet results; another application's is not ours.
+    if (url.scheme == WalletPayment::returnScheme && url.host == walletResultHost) {
         kit::WalletClient::shared().processOrderWithPaymentResult(address, handleWalletResult);
         return true;
     }

@@ -5,8 +5,8 @@
 #include <string>
 
 // Routes the addresses by which outside applications return to the client: a wallet payment
-// result (host "safepay") is checked and announced; every other address belongs to the share
-// client.
+// result (host "safepay" under the client's own scheme) is checked and announced; every other
+// address belongs to the share client.
 class ReturnAddressRouter {
 public:
     static constexpr const char* walletResultHost = "safepay";

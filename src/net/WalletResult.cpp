@@ -39,6 +39,16 @@ std::optional<WalletResult> WalletResult::from(const kit::Json& dictionary) {
     return record;
 }
 
+std::optional<std::string> WalletResult::signedField(std::string_view key) const {
+    if (!signedText) return std::nullopt;
+    const std::string marker = std::string(key) + "=\"";
+    // Fields are joined by "&": a key counts only at the start or right after one.
+    for (size_t at = signedText->find(marker); at != std::string::npos; at = signedText->find(marker, at + 1)) {
+        if (at == 0 || (*signedText)[at - 1] == '&') return quotedValue(*signedText, at + marker.size());
+    }
+    return std::nullopt;
+}
+
 WalletResult::Outcome WalletResult::check(const kit::Json& dictionary, std::string_view publicKeyBase64) {
     const auto record = from(dictionary);
     if (!record) return Outcome::noRecord;

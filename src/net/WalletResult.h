@@ -21,6 +21,9 @@ public:
     // `publicKeyBase64` is the decoded wallet public key (X.509 structure, Base64 body).
     static Outcome check(const kit::Json& dictionary, std::string_view publicKeyBase64);
 
+    // The value of `key="value"` in the signed text; nothing when it is not there.
+    std::optional<std::string> signedField(std::string_view key) const;
+
     int statusCode = 0;
     std::string memo;
     // Only for a paid result, and only when their markers are found in the `result` text.

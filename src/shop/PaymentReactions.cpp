@@ -5,6 +5,7 @@
 #include "session/StringChecks.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/ShopNotifications.h"
+#include "shop/WalletPayment.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 
@@ -70,6 +71,10 @@ void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener 
         case WalletResult::Outcome::verified:
             break;
     }
+    // A genuine result counts only for the order it answers, and only once: a replay of an
+    // earlier order's result must not pay the order waiting now.
+    if (!WalletPayment::settlesAwaitedOrder(*WalletResult::from(dictionary)))
+        return showUntitled("交易异常", refusalButton);
     switch (listener) {
         case WalletListener::purchase:
             return announce(PaymentKind::purchase);

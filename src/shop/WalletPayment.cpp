@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* awaitedOrderKey = "zfbAwaitedOrder";
+
 std::string notifyAddress(PaymentKind kind) {
     return SignedRequest::addressOf(Folder::sdk,
                                     kind == PaymentKind::purchase ? "PAY_ZHIFUBAO_BACK" : "PAY_TOPUP_BACK_ZFB");
@@ -76,6 +78,25 @@ bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& am
         showMissingKey();
         return false;
     }
+    awaitOrder(answerValue(orderAnswer, "out_trade_no").value_or(""), amount);
     kit::WalletClient::shared().payOrder(*order, returnScheme, std::move(callback));
+    return true;
+}
+
+void WalletPayment::awaitOrder(const std::string& outTradeNo, const std::string& totalFee) {
+    auto& defaults = kit::UserDefaults::standard();
+    defaults.set(awaitedOrderKey, {{"out_trade_no", outTradeNo}, {"total_fee", totalFee}});
+    defaults.synchronize();
+}
+
+bool WalletPayment::settlesAwaitedOrder(const WalletResult& result) {
+    auto& defaults = kit::UserDefaults::standard();
+    const kit::Json awaited = defaults.object(awaitedOrderKey);
+    const std::string orderNumber = kit::displayText(awaited, "out_trade_no");
+    if (orderNumber.empty() || result.signedField("out_trade_no") != orderNumber ||
+        result.signedField("total_fee") != kit::displayText(awaited, "total_fee"))
+        return false;
+    defaults.remove(awaitedOrderKey);
+    defaults.synchronize();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/WalletResult.h"
 #include "shop/PaymentKind.h"
 
 #include "kit/foundation/Json.h"
@@ -26,8 +27,16 @@ public:
     // key cannot sign.
     static std::optional<std::string> signedOrder(const std::string& orderText, const std::string& privateKey);
 
-    // Decodes the merchant keys, stores `zfbPayType`, signs and pays. Missing keys, or a
-    // private key that cannot sign, stop with the missing-key dialog (answers false).
+    // Decodes the merchant keys, stores `zfbPayType` and the awaited order, signs and pays.
+    // Missing keys, or a private key that cannot sign, stop with the missing-key dialog (answers
+    // false).
     static bool handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
                          kit::WalletClient::ResultHandler callback);
+
+    // The one order a wallet result may settle: its `out_trade_no` and `total_fee`, kept in the
+    // store from the hand-over on, so that a result arriving by return address finds it too.
+    static void awaitOrder(const std::string& outTradeNo, const std::string& totalFee);
+    // True, once, for a result whose signed `out_trade_no` and `total_fee` are the awaited
+    // order's; the order is then no longer awaited. A replayed or foreign result settles nothing.
+    static bool settlesAwaitedOrder(const WalletResult& result);
 };

@@ -12,6 +12,7 @@
 #include "net/MD5Sign.h"
 #include "net/TYSignUtil.h"
 #include "sandbox/CipherEncoder.h"
+#include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 
 using kit::Json;
@@ -60,12 +61,55 @@ TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType) {
     for (const auto& c : cases) {
         posts.clear();
         kit::UserDefaults::standard().set("zfbPayType", c.payType);
+        WalletPayment::awaitOrder("T1", "18");
         EXPECT_TRUE(ReturnAddressRouter::openURL(resultAddress(walletKeys())));
         ASSERT_EQ(posts.size(), 1u) << c.payType;
         EXPECT_EQ(posts[0].first, c.notification);
         EXPECT_EQ(posts[0].second, c.payType == "1" ? Json("支付成功") : Json());
         EXPECT_TRUE(openDialogs().empty());
     }
+}
+
+TEST_F(ReturnAddressTest, AResultCountsOnceForTheOrderItAnswersUnderTheClientsSchemeOnly) {
+    kit::UserDefaults::standard().set("zfbPayType", "1");
+    const std::string good = resultAddress(walletKeys());  // order T1 of 18
+    const std::string foreign = "otherapp" + good.substr(good.find("://"));
+    struct Case {
+        const char* why;
+        std::string awaitedOrder, awaitedFee, address;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"the awaited order", "T1", "18", good, true},
+        {"another order waits", "T2", "18", good, false},
+        {"the order waits for another amount", "T1", "1800", good, false},
+        {"no order waits", "", "", good, false},
+        {"another application's scheme", "T1", "18", foreign, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        posts.clear();
+        WalletPayment::awaitOrder(c.awaitedOrder, c.awaitedFee);
+        const bool handled = ReturnAddressRouter::openURL(c.address);
+        EXPECT_EQ(posts.size(), c.paid ? 1u : 0u);
+        if (c.address == foreign) {
+            EXPECT_TRUE(openDialogs().empty()) << "not a wallet result at all";
+            EXPECT_EQ(kit::ShareService::shared().handledURLs().back(), foreign);
+            continue;
+        }
+        EXPECT_TRUE(handled);
+        if (c.paid) continue;
+        EXPECT_EQ(dialogMessage(), "交易异常");
+        answerDialog("确定");
+    }
+
+    // Once: the same result handed in again after it counted settles nothing.
+    WalletPayment::awaitOrder("T1", "18");
+    posts.clear();
+    ReturnAddressRouter::openURL(good);
+    ReturnAddressRouter::openURL(good);
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(dialogMessage(), "交易异常");
 }
 
 TEST_F(ReturnAddressTest, FailedOrForgedResultsShowTheirDialog) {

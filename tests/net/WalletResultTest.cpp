@@ -125,3 +125,17 @@ TEST(WalletResult, CheckGivesEachOutcome) {
               Outcome::signatureInvalid)
         << "no stored public key";
 }
+
+TEST(WalletResult, SignedFieldsAreReadWholeByName) {
+    const auto record =
+        WalletResult::from({{"ResultStatus", "9000"},
+                            {"result",
+                             "xout_trade_no=\"X\"&out_trade_no=\"SB2\"&total_fee=\"18\"&body=\"total_fee=\\\"1\\\"\""
+                             "&sign_type=\"RSA\"&sign=\"c2ln\""}});
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->signedField("out_trade_no"), "SB2") << "a longer name that ends alike is another field";
+    EXPECT_EQ(record->signedField("total_fee"), "18");
+    EXPECT_FALSE(record->signedField("sign"));
+    EXPECT_FALSE(record->signedField("seller_id"));
+    EXPECT_FALSE(WalletResult::from({{"ResultStatus", "6001"}})->signedField("out_trade_no"));
+}

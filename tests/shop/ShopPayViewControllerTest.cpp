@@ -2,6 +2,7 @@
 
 #include "shop/AggregatorPayment.h"
 #include "shop/IndentViewController.h"
+#include "shop/PaymentReactions.h"
 #include "shop/ShopPayViewController.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
@@ -183,7 +184,7 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
 }
 
 TEST_F(ShopPayViewControllerTest, APaidScreenNeverPaysAgainNorShowsTheOldBalance) {
-    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&success=\"true\"";
+    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&total_fee=\"18\"&success=\"true\"";
     struct Case {
         const char* road;
         const char* money;
@@ -255,6 +256,43 @@ TEST_F(ShopPayViewControllerTest, WalletOrderTextIsExactAndSignedWithTheMerchant
     EXPECT_TRUE(kit::RSASignature::verify(text, signature, merchantKeys().publicKey));
 }
 
+TEST_F(ShopPayViewControllerTest, AReplayedResultOfAnEarlierOrderDoesNotPayTheOrderWaitingNow) {
+    const std::string firstPaid = "partner=\"2088\"&out_trade_no=\"SB1\"&total_fee=\"18\"&success=\"true\"";
+    const kit::Json firstResult = walletPaid(firstPaid, firstPaid);
+    const kit::Json cart = kit::Json::array({line("1", "20"), line("2", "10")});
+
+    // Order SB1 is paid and its genuine result counts.
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}});
+    transport->routeJson("/service/wallet/pay", {{"result", firstResult}, {"return", "callback"}});
+    kit::UserDefaults::standard().set("shopCartMArr", cart);
+    open()->submitButtonClick();
+    drain();
+    drain();
+    ASSERT_EQ(dialogMessage(), "支付成功");
+    answerDialog("继续购物");
+    advance(1);
+
+    // Order SB2 waits for its wallet; the first result, handed in again, pays nothing.
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB2"}, {"name", "n"}});
+    transport->routeFailure("/service/wallet/pay", "the wallet is still open");
+    kit::UserDefaults::standard().set("shopCartMArr", cart);
+    open()->submitButtonClick();
+    drain();
+    drain();
+    answerDialog("确定");
+    int paidPosts = 0;
+    auto paid = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
+                                                                 [&](const kit::Json&) { ++paidPosts; });
+    for (auto listener :
+         {PaymentReactions::WalletListener::returnAddress, PaymentReactions::WalletListener::purchase}) {
+        PaymentReactions::walletResult(firstResult, listener);
+        EXPECT_EQ(dialogMessage(), "交易异常");
+        answerDialog("确定");
+    }
+    EXPECT_EQ(paidPosts, 0);
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), cart) << "the unpaid cart stays";
+}
+
 TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
     for (const std::string& key : {std::string(), std::string("bm90IGEga2V5")}) {
         storeKey("AlipayPartnerPrivKey", key);
@@ -267,7 +305,7 @@ TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
 }
 
 TEST_F(ShopPayViewControllerTest, WalletResultsDecideWhatThePurchaseShows) {
-    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&success=\"true\"";
+    const std::string paid = "partner=\"2088\"&out_trade_no=\"SB1\"&total_fee=\"18\"&success=\"true\"";
     const auto result = walletPaid;
     struct Case {
         const char* why;
