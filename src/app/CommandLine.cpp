@@ -96,6 +96,6 @@ std::string CommandLine::usage(const std::string& program) {
            "  --automation     read commands on stdin, answer JSON lines on stdout\n"
            "                   (dump, tap TEXT|#ID, type TEXT, return, scroll DX DY, drag X Y DX DY, pull,\n"
            "                    wait SECONDS, snapshot FILE, tab N, back, open URL, foreground, background,\n"
-           "                    quit)\n"
+           "                    quit; scroll moves the content as the wheel does, README.md has the rest)\n"
            "  --help           show this text\n";
 }

@@ -70,4 +70,10 @@ void ShopCartCell::setShopCartInfo(const kit::Json& line) {
     totalNumLabel_->setText(kit::format("总需 %@", kit::displayText(line, "num")));
     surplusLabel_->setText(kit::format("剩余 %@", kit::displayText(line, "re_num")));
     editNumText_->setText(kit::displayText(line, "shopNum"));
+    // Every row has the same pictures: the product names its controls apart.
+    const std::string product = kit::displayText(line, "p_id");
+    subNumButton_->setIdentifier("subNumImage-" + product);
+    addNumButton_->setIdentifier("addNumImage-" + product);
+    deleteButton_->setIdentifier("deleteShopImage-" + product);
+    editNumText_->setIdentifier("quantity-" + product);
 }

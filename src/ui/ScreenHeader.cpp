@@ -15,7 +15,7 @@ std::shared_ptr<ScreenHeader> ScreenHeader::create(std::string title) {
     const double width = kit::Screen::main().width();
     header->backButton_ = kit::Button::create({10, 25, 33, 33});
     header->backButton_->setImage("icon_back");
-    header->backButton_->setIdentifier("backButton");
+    header->backButton_->setIdentifier(kit::ViewController::backIdentifier);
     header->addSubview(header->backButton_);
     header->titleLabel_ = kit::Label::create({(width - 300) / 2, 20, 300, 44}, std::move(title));
     header->titleLabel_->setTextColor(kit::Color::white());

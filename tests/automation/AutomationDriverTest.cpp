@@ -134,6 +134,59 @@ TEST_F(DriverFixture, ScrollsTabsAndGoesBack) {
     EXPECT_EQ(tabs->selectedIndex(), 1) << "a refused tab changes nothing";
 }
 
+TEST_F(DriverFixture, BackTapsTheTopScreensOwnBackControl) {
+    auto screen = std::make_shared<kit::ViewController>();
+    auto back = kit::Button::create({10, 25, 33, 33});
+    back->setImage("icon_back");
+    back->setIdentifier(kit::ViewController::backIdentifier);
+    int ownBacks = 0;
+    back->onTap = [&](kit::Button&) {
+        ++ownBacks;
+        home->popViewController(false);
+    };
+    screen->view()->addSubview(back);
+    home->setNavigationBarHidden(true);  // the screen draws its own bar
+    home->pushViewController(screen, false);
+    screen.reset();
+    EXPECT_EQ(run("back")["ok"], true);
+    EXPECT_EQ(ownBacks, 1) << "the screen's own code ran";
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+}
+
+TEST_F(DriverFixture, ControlsAreKnownByTheirPictureUnlessNamedAndListedInTheDump) {
+    auto minus = kit::Button::create({150, 80, 30, 30});
+    minus->setImage("subNumImage");
+    int minusTaps = 0;
+    minus->onTap = [&](kit::Button&) { ++minusTaps; };
+    home->topViewController()->view()->addSubview(minus);
+    EXPECT_EQ(run("tap #subNumImage")["ok"], true);
+    EXPECT_EQ(minusTaps, 1);
+
+    std::vector<std::string> controls = run("dump")["controls"];
+    for (const char* id : {"buy", "subNumImage", "请输入手机号", "tab-0", "tab-1"})
+        EXPECT_NE(std::find(controls.begin(), controls.end(), id), controls.end()) << id;
+}
+
+TEST_F(DriverFixture, DumpListsOnlyWhatIsNotCoveredByAnOpaqueViewOnTop) {
+    auto dimming = kit::View::create(window->bounds());
+    dimming->setBackgroundColor(kit::Color::black(0.3));
+    auto card = kit::View::create({0, 60, 375, 80});
+    card->setBackgroundColor(kit::Color::white());
+    card->addSubview(kit::Label::create({10, 10, 200, 20}, "温馨提示"));
+    dimming->addSubview(card);
+    window->addSubview(dimming);
+    std::vector<std::string> texts = run("dump")["texts"];
+    auto shown = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(shown("温馨提示"));
+    EXPECT_FALSE(shown("立即购买")) << "under the card";
+    EXPECT_TRUE(shown("第一行")) << "only dimmed";
+    EXPECT_EQ(run("tap 立即购买")["ok"], false);
+
+    dimming->setBackgroundColor(kit::Color::rgb(255, 200, 0));  // a page of the first-launch guide
+    texts = run("dump")["texts"].get<std::vector<std::string>>();
+    EXPECT_EQ(texts, std::vector<std::string>{"温馨提示"});
+}
+
 TEST_F(DriverFixture, PickerRowsInSightAreReadTappedAndDragged) {
     // A picker over the foot of the list, clear of the tab bar.
     auto picker = kit::Picker::create({0, 470, 375, 144});

@@ -47,7 +47,8 @@ TEST_F(BuyingRoadTest, APaidOrderIsNeverPaidAgainFromTheRecordsBack) {
     ASSERT_TRUE(tapped(client, "查看抢单记录"));
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("抢单记录") && !client.shows("查看抢单记录"); }));
 
-    ASSERT_TRUE(client.send("back").value("ok", false));
+    // The records load behind their busy indicator first, which keeps fingers off the screen.
+    ASSERT_TRUE(client.waitUntil([&] { return client.send("back").value("ok", false); }));
     client.send("wait 1");
     EXPECT_FALSE(client.shows("支付订单")) << client.send("dump").dump();
     EXPECT_FALSE(tapped(client, "支付"));

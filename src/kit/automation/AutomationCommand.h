@@ -14,7 +14,7 @@ struct AutomationCommand {
         TapId,       // tap #ID         (text = ID)
         Type,        // type TEXT       (text = TEXT)
         Return,      // return          (the keyboard's return key)
-        Scroll,      // scroll DX DY
+        Scroll,      // scroll DX DY    (the content moves by DX, DY: a wheel, not a finger)
         Drag,        // drag X Y DX DY
         Pull,        // pull
         Wait,        // wait SECONDS

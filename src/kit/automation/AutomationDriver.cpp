@@ -8,6 +8,7 @@
 #include "kit/automation/Dump.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
+#include "kit/automation/Sight.h"
 #include "kit/render/Painter.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
@@ -42,23 +43,9 @@ std::shared_ptr<NavigationController> currentStack(const Window& window) {
     return std::dynamic_pointer_cast<NavigationController>(shown);
 }
 
-// Where a person sees `view`: shown, inside the window and not cut away by a clipping ancestor.
-bool isOnScreen(const View& view, const Window& window) {
-    Rect visible = window.bounds();
-    for (auto ancestor = view.superview(); ancestor && ancestor.get() != &window; ancestor = ancestor->superview())
-        if (ancestor->clipsToBounds()) {
-            Rect clip = ancestor->convertRect(ancestor->bounds(), nullptr);
-            double left = std::max(visible.x, clip.x), top = std::max(visible.y, clip.y);
-            visible = {left, top, std::min(visible.maxX(), clip.maxX()) - left,
-                       std::min(visible.maxY(), clip.maxY()) - top};
-        }
-    return !visible.isEmpty() && view.convertRect(view.bounds(), nullptr).intersects(visible);
-}
-
-// The front-most view on screen that `match` accepts.
+// The front-most view a person sees that `match` accepts.
 std::shared_ptr<View> frontMost(Window& window, const std::function<bool(const View&)>& match) {
-    auto root = std::static_pointer_cast<View>(window.shared_from_this());
-    auto all = test::findAll(root, [&](const View& view) { return match(view) && isOnScreen(view, window); });
+    auto all = test::Sight(window).all(match);
     return all.empty() ? nullptr : all.back();
 }
 
@@ -74,11 +61,11 @@ Json tapped(const std::shared_ptr<View>& view, const std::string& what) {
 }
 
 // The rows of the pickers on screen that a person can read, with where they are on screen.
-std::vector<std::pair<std::string, Rect>> pickerRows(Window& window) {
+std::vector<std::pair<std::string, Rect>> pickerRows(Window& window, const test::Sight& sight) {
     std::vector<std::pair<std::string, Rect>> rows;
     auto root = std::static_pointer_cast<View>(window.shared_from_this());
     for (const auto& picker : test::findAllOf<Picker>(root)) {
-        if (!isOnScreen(*picker, window)) continue;
+        if (!sight.sees(*picker)) continue;
         for (const auto& shown : picker->shownRows())
             rows.emplace_back(picker->rows(shown.column)[static_cast<size_t>(shown.row)],
                               picker->convertRect(shown.frame, nullptr));
@@ -92,7 +79,7 @@ Json tapText(Window& window, const std::string& text) {
         view = frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
     if (view) return tapped(view, text);
     // A row in sight on a picker: the finger lands on it and the picker spins there.
-    for (const auto& [row, frame] : pickerRows(window)) {
+    for (const auto& [row, frame] : pickerRows(window, test::Sight(window))) {
         if (row != text || !window.sendTap(frame.center())) continue;
         Json answer = ok();
         answer["kind"] = "Picker";
@@ -112,7 +99,8 @@ Json tapIdentifier(Window& window, const std::string& id) {
     int tag = 0;
     auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
     bool isTag = failed == std::errc() && end == id.data() + id.size();
-    auto view = frontMost(window, [&](const View& v) { return v.identifier() == id || (isTag && v.tag() == tag); });
+    auto view = frontMost(
+        window, [&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); });
     return tapped(view, "#" + id);
 }
 
@@ -162,7 +150,12 @@ Json selectTab(Window& window, int index) {
     return ok();
 }
 
+// Back as a person goes back: through the top screen's own back control, so its own code runs;
+// a screen without one is popped as the platform's edge swipe would.
 Json goBack(Window& window) {
+    auto control = frontMost(
+        window, [](const View& v) { return test::automationIdentifier(v) == ViewController::backIdentifier; });
+    if (control) return tapped(control, "the back control");
     auto stack = currentStack(window);
     if (!stack || stack->viewControllers().size() < 2) return failure("nothing to go back from");
     stack->popViewController(false);
@@ -171,16 +164,21 @@ Json goBack(Window& window) {
 
 Json dump(Window& window) {
     Json answer = ok();
+    const test::Sight sight(window);
     Json texts = Json::array();
-    auto root = std::static_pointer_cast<View>(window.shared_from_this());
-    for (const auto& view :
-         test::findAll(root, [&](const View& v) { return !test::shownText(v).empty() && isOnScreen(v, window); }))
+    for (const auto& view : sight.all([](const View& v) { return !test::shownText(v).empty(); }))
         texts.push_back(test::shownText(*view));
-    for (const auto& row : pickerRows(window)) texts.push_back(row.first);
+    for (const auto& row : pickerRows(window, sight)) texts.push_back(row.first);
+    Json controls = Json::array();
+    for (const auto& view : sight.all(test::isControl)) {
+        const std::string id = test::automationIdentifier(*view);
+        if (!id.empty() && std::find(controls.begin(), controls.end(), id) == controls.end()) controls.push_back(id);
+    }
     if (auto tabBar = tabs(window)) answer["tab"] = tabBar->selectedIndex();
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
     answer["texts"] = std::move(texts);
-    answer["tree"] = test::dump(root);
+    answer["controls"] = std::move(controls);
+    answer["tree"] = test::dump(std::static_pointer_cast<View>(window.shared_from_this()));
     return answer;
 }
 

@@ -1,5 +1,7 @@
 #include "kit/ui/TabBar.h"
 
+#include <string>
+
 namespace kit {
 
 TabBar::TabBar(Rect frame) : View(frame) { setBackgroundColor(Color::white()); }
@@ -9,6 +11,7 @@ void TabBar::setItemCount(int count, const std::function<void(int)>& onTap) {
     items_.clear();
     for (int i = 0; i < count; ++i) {
         auto item = std::make_shared<TabBarButton>(i, Rect{});
+        item->setIdentifier("tab-" + std::to_string(i));  // its pictures change with the selection
         item->onTap = onTap;
         items_.push_back(item);
         addSubview(item);

@@ -20,6 +20,10 @@ class TabBarController;
 // then viewDidDisappear and viewDidAppear. Transitions finish at once; `animated` is passed on.
 class ViewController : public std::enable_shared_from_this<ViewController> {
 public:
+    // The identifier of a screen's own back control. The automation console's `back` taps it,
+    // so going back there runs the screen's own code, as a finger on it would.
+    static constexpr const char* backIdentifier = "backButton";
+
     ViewController();
     virtual ~ViewController();
     ViewController(const ViewController&) = delete;
