@@ -13,6 +13,7 @@
 #include "kit/shell/ApplicationRunner.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/TextLayout.h"
 
 #include <pthread.h>
 #include <csignal>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     stopLoopOnTerminationSignal();
+    kit::TextLayout::prepareFontsInBackground();
 
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
     if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);

@@ -31,14 +31,15 @@ std::filesystem::path makeTemporaryDirectory() {
 std::filesystem::path ClientProcess::program() { return std::filesystem::path(SHOP_BINARY_DIR) / "shop-client"; }
 
 ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extraArguments,
-                             std::filesystem::path dataDirectory)
+                             std::filesystem::path dataDirectory, bool headless)
     : dataDirectory_(std::move(dataDirectory)) {
     if (dataDirectory_.empty()) {
         dataDirectory_ = makeTemporaryDirectory();
         ownsDataDirectory_ = true;
     }
-    std::vector<std::string> arguments = {
-        program().string(), "--headless", "--automation", "--api-host", baseUrl, "--data-dir", dataDirectory_.string()};
+    std::vector<std::string> arguments = {program().string(), "--automation",         "--api-host", baseUrl,
+                                          "--data-dir",       dataDirectory_.string()};
+    if (headless) arguments.insert(arguments.begin() + 1, "--headless");
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

@@ -16,8 +16,9 @@ class ClientProcess {
 public:
     // Starts `shop-client --headless --automation --api-host BASE_URL --data-dir DIR` plus
     // `extraArguments`. DIR is a fresh temporary directory (removed afterwards) unless given.
+    // With `headless` false the client opens its desktop window as well.
     explicit ClientProcess(std::string baseUrl, std::vector<std::string> extraArguments = {},
-                           std::filesystem::path dataDirectory = {});
+                           std::filesystem::path dataDirectory = {}, bool headless = true);
     ~ClientProcess();
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;

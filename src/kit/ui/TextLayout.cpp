@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <pango/pangocairo.h>
 
@@ -134,6 +135,31 @@ Size TextLayout::size() const {
 }
 
 int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_); }
+
+void TextLayout::prepareFontsInBackground() {
+    // Joined when the program ends, in case it ends before the fonts are ready.
+    struct Preparation {
+        std::thread thread;
+        ~Preparation() {
+            if (thread.joinable()) thread.join();
+        }
+    };
+    static Preparation preparation;
+    if (preparation.thread.joinable()) return;
+    preparation.thread = std::thread([] {
+        // A font map of this thread's own: the font configuration and the font files it reads
+        // are shared by the whole process.
+        PangoFontMap* map = pango_cairo_font_map_new();
+        PangoContext* context = pango_font_map_create_context(map);
+        for (bool bold : {false, true}) {
+            PangoFontDescription* d = describe(bold ? Font::bold(17) : Font::system(17));
+            if (PangoFont* font = pango_context_load_font(context, d)) g_object_unref(font);
+            pango_font_description_free(d);
+        }
+        g_object_unref(context);
+        g_object_unref(map);
+    });
+}
 
 std::string TextLayout::fontDescription(const Font& font) {
     PangoFontDescription* d = describe(font);

@@ -46,6 +46,11 @@ public:
     // The pango font description text of a font ("Noto Sans CJK SC Bold 17px"-like).
     static std::string fontDescription(const Font& font);
 
+    // Starts finding and opening the system font on a thread of its own (the font configuration
+    // is read once per process and takes a while), so that the first text laid out on the main
+    // thread does not wait for it. Call once, early; the thread is joined at exit.
+    static void prepareFontsInBackground();
+
 private:
     PangoLayout* layout_ = nullptr;
 };

@@ -1,0 +1,150 @@
+// Launch as a person meets it: from starting the client program (with its desktop window, on a
+// virtual display or SDL's offscreen driver) to the home screen drawn with the shop's hot
+// products, against the sandbox shop. Beside it, in the same run: starting the same program to
+// do nothing (it prints its usage and ends, having loaded all it links), the launch's round trips (the day's cipher,
+// then the home answer, each on a new connection, as a starting client makes them) and one paint of the real home
+// screen. The ratio of the launch to their sum is printed; the aim is at most 1.5.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "kit/render/Painter.h"
+#include "support/ClientProcess.h"
+#include "support/SandboxProcess.h"
+#include "support/ShopOnScreen.h"
+
+extern char** environ;
+
+namespace {
+
+// Shown by the home screen's hot products once its answer is in ("total needed").
+constexpr const char* kHomeText = "总需";
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A data directory of a client that has seen its first-launch guide.
+std::filesystem::path freshDataDirectory(int run) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("bench-launch-" + std::to_string(getpid()) + "-" + std::to_string(run));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    std::ofstream(path / "defaults.json") << R"({"fristOpenApp": "1"})";
+    return path;
+}
+
+// Seconds from starting the client to its home screen showing the hot products.
+double launchToHome(const SandboxProcess& sandbox, int run, bool& ok) {
+    auto start = std::chrono::steady_clock::now();
+    ClientProcess client(sandbox.baseUrl(), {}, freshDataDirectory(run), false);
+    double seconds = 0;
+    for (;;) {
+        if (client.shows(kHomeText)) {
+            seconds = secondsSince(start);
+            break;
+        }
+        if (secondsSince(start) > 20) {
+            ok = false;
+            break;
+        }
+    }
+    client.stop();
+    std::filesystem::remove_all(client.dataDirectory());
+    return seconds;
+}
+
+// The client program started to print its usage and end.
+double emptyProgram() {
+    std::string program = ClientProcess::program().string();
+    char help[] = "--help";
+    char* argv[] = {program.data(), help, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return 0;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return secondsSince(start);
+}
+
+// The client's own launch requests for the cipher and the home answer, sent again one after the
+// other, each on a new connection.
+double launchRoundTrips(const SandboxProcess& sandbox, bool& ok) {
+    double total = 0;
+    for (const char* endpoint : {"CIPHER", "PRODUCT_INDEX"}) {
+        auto requests = sandbox.receivedRequests(endpoint);
+        if (requests.empty()) {
+            ok = false;
+            return 0;
+        }
+        const auto& request = requests.back();
+        std::string target = request.value("path", "") + "?" + request.value("query", "");
+        auto start = std::chrono::steady_clock::now();
+        auto answer = sandbox.get(target, request.value("sign", ""));
+        total += secondsSince(start);
+        ok = ok && answer.status == 200;
+    }
+    return total;
+}
+
+double homePaint() {
+    static ShopOnScreen shop;
+    auto window = shop.window();
+    if (!shop.ready() || !window) return 0;
+    kit::Painter painter(2);
+    auto surface = std::shared_ptr<cairo_surface_t>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334),
+                                                    cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, 2, 2);
+    auto start = std::chrono::steady_clock::now();
+    painter.paint(cr, *window);
+    cairo_surface_flush(surface.get());
+    double seconds = secondsSince(start);
+    cairo_destroy(cr);
+    return seconds;
+}
+
+void launchToHomeScreen(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SandboxProcess sandbox;
+    if (sandbox.baseUrl().empty()) {
+        state.SkipWithError("the sandbox shop did not start");
+        return;
+    }
+    bool ok = true;
+    double launch = 0, empty = 0, trips = 0, paint = 0;
+    int run = 0;
+    for (auto _ : state) {
+        double once = launchToHome(sandbox, ++run, ok);
+        state.SetIterationTime(once);
+        launch += once;
+        empty += emptyProgram();
+        trips += launchRoundTrips(sandbox, ok);
+        paint += homePaint();
+    }
+    if (!ok) state.SkipWithError("the home screen did not show, or a request failed");
+    double n = static_cast<double>(state.iterations());
+    state.counters["launch_ms"] = launch / n * 1000;
+    state.counters["empty_ms"] = empty / n * 1000;
+    state.counters["round_trips_ms"] = trips / n * 1000;
+    state.counters["home_paint_ms"] = paint / n * 1000;
+    state.counters["ratio"] = launch / (empty + trips + paint);
+}
+BENCHMARK(launchToHomeScreen)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
