@@ -27,6 +27,12 @@ TimerHandle& sharedTicker() {
 
 CountdownLabel::CountdownLabel(Rect frame) : Label(frame) {}
 
+// A label dropped with its window never leaves it: the shared timer stops with the last label
+// rather than running on for nobody.
+CountdownLabel::~CountdownLabel() {
+    if (ticking_) dropGoneLabels();
+}
+
 std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) { return std::make_shared<CountdownLabel>(frame); }
 
 std::string CountdownLabel::format(double seconds) {
@@ -104,6 +110,10 @@ void CountdownLabel::tickAll() {
     auto labels = tickingLabels();
     for (auto& weak : labels)
         if (auto label = weak.lock(); label && label->ticking_) label->tick();
+    dropGoneLabels();
+}
+
+void CountdownLabel::dropGoneLabels() {
     std::erase_if(tickingLabels(), [](const auto& weak) { return weak.expired(); });
     if (tickingLabels().empty()) sharedTicker().reset();
 }

@@ -24,6 +24,7 @@ public:
     static constexpr double longestCountdown = 100 * 24 * 3600.0;
 
     explicit CountdownLabel(Rect frame = {});
+    ~CountdownLabel() override;
     static std::shared_ptr<CountdownLabel> create(Rect frame = {});
 
     std::string_view kind() const override { return "CountdownLabel"; }
@@ -51,6 +52,8 @@ private:
     void updateTicking();
     // The shared timer ticks every label that joined it while it counts in a window.
     static void tickAll();
+    // Forgets the labels that are gone, and stops the shared timer once none is left.
+    static void dropGoneLabels();
 
     double endTime_ = 0;
     bool counting_ = false;
