@@ -35,15 +35,16 @@ void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
     double left = target.x, top = target.y, right = target.maxX(), bottom = target.maxY();
     cairo_user_to_device(cr, &left, &top);
     cairo_user_to_device(cr, &right, &bottom);
-    int width = static_cast<int>(std::lround(right - left)), height = static_cast<int>(std::lround(bottom - top));
-    bool onPixels = matrix.xy == 0 && matrix.yx == 0 && width > 0 && height > 0 &&
-                    std::abs(left - std::round(left)) < 1e-6 && std::abs(top - std::round(top)) < 1e-6;
+    // Edges on whole pixels: a picture starting half a pixel off moves by at most half a pixel.
+    double x = std::round(left), y = std::round(top);
+    int width = static_cast<int>(std::round(right) - x), height = static_cast<int>(std::round(bottom) - y);
+    bool upright = matrix.xy == 0 && matrix.yx == 0 && width > 0 && height > 0;
     cairo_save(cr);
-    if (onPixels) {
-        // Upright on whole pixels (nearly always): the picture at that size is copied as it is.
+    if (upright) {
+        // Nearly always: the picture resampled once to its size on screen is copied as it is.
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, picture.scaledTo(width, height), std::round(left), std::round(top));
-        cairo_rectangle(cr, std::round(left), std::round(top), width, height);
+        cairo_set_source_surface(cr, picture.scaledTo(width, height), x, y);
+        cairo_rectangle(cr, x, y, width, height);
     } else {
         double deviceWidth = target.width, deviceHeight = 0;
         cairo_user_to_device_distance(cr, &deviceWidth, &deviceHeight);
