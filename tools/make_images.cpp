@@ -370,10 +370,8 @@ std::vector<Picture> pictures() {
     };
     p.push_back({"userhead", 60, 60, avatar});
     p.push_back({"head", 60, 60, avatar});
-    p.push_back({"main_hot", 67, 40, [](cairo_t* cr, double w, double h) {
-                     fillRounded(cr, 8, 11, 4, 18, 2, kRed);
-                     text(cr, "热门推荐", w / 2 + 6, h / 2, 13, rgb(50, 50, 50));
-                 }});
+    // The product sections' mark: their headers write their own titles beside it.
+    p.push_back({"main_hot", 67, 40, [](cairo_t* cr, double, double) { fillRounded(cr, 8, 11, 4, 18, 2, kRed); }});
     p.push_back({"main_new", 67, 40, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 8, 11, 4, 18, 2, kRed);
                      text(cr, "最新揭晓", w / 2 + 6, h / 2, 13, rgb(50, 50, 50));

@@ -13,6 +13,10 @@ void CommodityHeaderCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     hotImage_ = kit::ImageView::create({0, 0, 67, 40}, "main_hot");
     addSubview(hotImage_);
+    titleLabel_ = kit::Label::create({16, 10, screenWidth - 90, 20});
+    titleLabel_->setFont(kit::Font::bold(13));
+    titleLabel_->setTextColor(kit::Color::black(0.8));
+    addSubview(titleLabel_);
 
     auto makeButton = [&](const char* title) {
         auto button = kit::Button::create({screenWidth - 55, 10, 40, 20}, title);
@@ -26,8 +30,8 @@ void CommodityHeaderCell::initDetailsView() {
 }
 
 void CommodityHeaderCell::setHeaderTitle(std::string title, int headIndex) {
-    headerTitle_ = std::move(title);
-    setIdentifier(headerTitle_);
+    setIdentifier(title);
+    titleLabel_->setText(std::move(title));
     ruleButton_->setHidden(headIndex != 1);
     moreButton_->setHidden(headIndex == 1);
 }

@@ -25,6 +25,7 @@
 #include "ui/Style.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -110,17 +111,22 @@ void MainViewController::commodityListAnswered(const Answer& answer) {
     // A pull-down while a silent reload ran joined that reload: its header is ended here too.
     isRefreshList_ = false;
     myCollectionView_->refreshHeader()->endRefreshing();
+    if (std::exchange(againAfterRequest_, false)) reloadForNewCipher();
+}
+
+void MainViewController::reloadForNewCipher() {
+    if (!sections_.bannerlist().empty()) return;
+    if (isRequest_) {
+        againAfterRequest_ = true;
+        return;
+    }
+    isRefreshList_ = true;
+    requestCommodityList();
 }
 
 void MainViewController::refreshMainPulishCell(const kit::Json& object) {
     const std::string text = kit::textOf(object);
-    if (text == "again") {
-        if (sections_.bannerlist().empty()) {
-            isRefreshList_ = true;
-            requestCommodityList();
-        }
-        return;
-    }
+    if (text == "again") return reloadForNewCipher();
     // A countdown that outlived a shorter reload names a tile the list no longer has.
     const long long index = kit::longValue(std::string_view(text));
     const kit::Json& publishList = sections_.publishList();

@@ -66,6 +66,9 @@ private:
     void initNav();
     void initCollectionView();
     void commodityListAnswered(const Answer& answer);
+    // The "again" reload: whatever the pull-down control is doing, the lists load with the new
+    // cipher while they hold no banner.
+    void reloadForNewCipher();
     void requestState() { requestSucceed_ = true; }
     std::shared_ptr<kit::ReusableView> bannerHeader();
     void buildMoreView();
@@ -75,6 +78,9 @@ private:
     bool isRequest_ = false;
     bool requestSucceed_ = false;
     bool isRefreshList_ = false;
+    // A new cipher arrived while a request was out (perhaps one sent without it): the lists
+    // load again once that request has ended, if they still hold no banner.
+    bool againAfterRequest_ = false;
     int topYPos_ = 0;
     std::shared_ptr<kit::CollectionView> myCollectionView_;
     std::shared_ptr<kit::Carousel> myImagePlayerView_;

@@ -1,6 +1,7 @@
 #include "support/CatalogueScreenTest.h"
 
 #include "catalogue/CommodityCell.h"
+#include "catalogue/CommodityHeaderCell.h"
 #include "catalogue/MainPublishCell.h"
 #include "catalogue/MainViewController.h"
 #include "kit/automation/Find.h"
@@ -84,6 +85,19 @@ TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame) {
     }
 }
 
+TEST_F(MainScreenTest, ACipherArrivingWhileAPullWithoutItIsOutStillLoadsTheLists) {
+    answerWith(answer(Json::array(), Json::array(), Json::array(), products(2, "h")));
+    open(false);
+    // The pull goes out without a cipher; the cipher and its notice come before that failure.
+    screen->myCollectionView()->refreshHeader()->beginRefreshing();
+    storeCipher();
+    kit::NotificationCenter::defaultCenter().post("refreshMainPulishCell", "again");
+    drain();
+    EXPECT_EQ(homeRequests(), 1u);
+    EXPECT_EQ(screen->sections().commodityArr().size(), 2u);
+    EXPECT_FALSE(screen->myCollectionView()->refreshHeader()->isRefreshing());
+}
+
 TEST_F(MainScreenTest, GridHeadersFollowWhatTheAnswerHolds) {
     struct Case {
         const char* name;
@@ -109,6 +123,23 @@ TEST_F(MainScreenTest, GridHeadersFollowWhatTheAnswerHolds) {
         EXPECT_EQ(grid->numberOfItems(0), c.stripShown ? 1 : 0);
         EXPECT_EQ(screen->moreView()->isHidden(), !c.stripShown);
         EXPECT_DOUBLE_EQ(grid->frameOf(kit::LayoutAttributes::Kind::Header, {1, 0})->height, 40);
+        stack(0)->popToRootViewController(false);
+    }
+}
+
+TEST_F(MainScreenTest, ProductSectionHeadersShowTheirOwnTitles) {
+    struct Case {
+        kit::Json storedFreeTitle;
+        std::string freeTitle;
+    };
+    for (const Case& c : {Case{nullptr, "不中不收"}, Case{"包赔专区", "包赔专区"}}) {
+        kit::UserDefaults::standard().set("freeTitle", c.storedFreeTitle);
+        answerWith(answer(Json::array(), Json::array(), products(1, "f"), products(2, "h")));
+        open();
+        std::vector<std::string> titles;
+        for (const auto& header : kit::test::findAllOf<CommodityHeaderCell>(screen->myCollectionView()))
+            titles.push_back(header->titleLabel()->text());
+        EXPECT_EQ(titles, (std::vector<std::string>{c.freeTitle, "今日热门"}));
         stack(0)->popToRootViewController(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "kit/automation/Interact.h"
 #include "kit/ui/CollectionView.h"
+#include "kit/ui/RefreshHeader.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/Window.h"
 #include "support/ManualClockTest.h"
@@ -126,6 +127,19 @@ public:
 };
 
 }  // namespace
+
+TEST_F(TableFixture, APullReachesTheRefreshHeaderWhateverTheListsLength) {
+    int refreshes = 0;
+    table->setRefreshHeader(RefreshHeader::create([&] { ++refreshes; }));
+    for (int rows : {10000, 4, 0}) {
+        source->rows = rows;
+        table->reloadData();
+        test::pullToRefresh(table);
+        EXPECT_EQ(refreshes, 1) << rows << " rows";
+        table->refreshHeader()->endRefreshing();
+        refreshes = 0;
+    }
+}
 
 TEST(TableLayout, SectionsHeadersAndTableHeaderAreStackedInOrder) {
     auto source = std::make_shared<SectionedTable>();

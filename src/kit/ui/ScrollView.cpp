@@ -74,7 +74,9 @@ void ScrollView::userDrag(Point fingerDelta) {
     Point offset = contentOffset();
     offset.x -= fingerDelta.x;
     offset.y -= fingerDelta.y;
-    bool canBounceVertically = bounces_ && (alwaysBounceVertical_ || contentSize_.height > frame().height);
+    // A list with a refresh header always bounces vertically, so a pull reaches the header
+    // however short the list is.
+    bool canBounceVertically = bounces_ && (alwaysBounceVertical_ || header_ || contentSize_.height > frame().height);
     bool canBounceHorizontally = bounces_ && contentSize_.width > frame().width;
     Point clamped = clampedOffset(offset);
     if (!canBounceVertically) offset.y = clamped.y;

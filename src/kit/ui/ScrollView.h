@@ -14,6 +14,7 @@ class LoadMoreFooter;
 // Users move it by dragging (userDrag); programs with setContentOffset. A released drag
 // settles inside the content (on a page boundary when paging), after it may have started the
 // attached refresh header (pulled down past it) or load-more footer (pulled up past the end).
+// A scroll view with a refresh header bounces vertically whatever its content's height.
 class ScrollView : public View {
 public:
     explicit ScrollView(Rect frame = {});
