@@ -1,5 +1,7 @@
 #include "support/ClientProcess.h"
 
+#include "support/LeakSuppressions.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -45,6 +47,11 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::string logPath = (dataDirectory_ / "client.log").string();
+    // A client built with the sanitizers checks for leaks at exit, with the test programs' list.
+    const auto suppressions = dataDirectory_ / ".leak-suppressions";
+    std::ofstream(suppressions) << kLeakSuppressions;
+    std::string leakOptions = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
+    leakOptions += (leakOptions.empty() ? "" : ":") + std::string("suppressions=") + suppressions.string();
 
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0) return;
@@ -60,6 +67,7 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
         dup2(output[1], STDOUT_FILENO);
         if (logFile >= 0) dup2(logFile, STDERR_FILENO);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LSAN_OPTIONS", leakOptions.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
