@@ -13,7 +13,7 @@ void CommodityHeaderCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     hotImage_ = kit::ImageView::create({0, 0, 67, 40}, "main_hot");
     addSubview(hotImage_);
-    titleLabel_ = kit::Label::create({16, 10, screenWidth - 90, 20});
+    titleLabel_ = kit::Label::create({14, 10, screenWidth - 90, 20});
     titleLabel_->setFont(kit::Font::bold(13));
     titleLabel_->setTextColor(kit::Color::black(0.8));
     addSubview(titleLabel_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Keyboard.h"
+#include "kit/ui/KeyboardLayout.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/TextView.h"
@@ -53,6 +55,40 @@ struct Form : ManualClockTest {
 };
 
 }  // namespace
+
+TEST(KeyboardKeys, EachFieldKindGetsItsLabelledKeysWithinTheKeyboard) {
+    struct Case {
+        KeyboardType type;
+        ReturnKeyType returnKey;
+        std::vector<std::string> mustShow;
+        size_t keyCount;
+    };
+    const Case cases[] = {
+        {KeyboardType::NumberPad, ReturnKeyType::Default, {"1", "5", "9", "0", "⌫"}, 11},
+        {KeyboardType::DecimalPad, ReturnKeyType::Default, {"0", ".", "⌫"}, 12},
+        {KeyboardType::PhonePad, ReturnKeyType::Done, {"0", "+*#"}, 12},
+        {KeyboardType::Default, ReturnKeyType::Done, {"q", "p", "a", "l", "z", "m", "空格", "完成", "⌫", "123"}, 31},
+        {KeyboardType::EmailAddress, ReturnKeyType::Next, {"@", ".", "下一项"}, 33},
+        {KeyboardType::Default, ReturnKeyType::Default, {"换行"}, 31},
+    };
+    const Rect frame{0, 451, 375, 216};
+    for (const Case& c : cases) {
+        const auto keys = KeyboardLayout::keys(c.type, c.returnKey, frame);
+        EXPECT_EQ(keys.size(), c.keyCount);
+        for (const std::string& label : c.mustShow)
+            EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const KeyboardKey& k) { return k.label == label; }))
+                << label;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const Rect key = keys[i].frame;
+            EXPECT_FALSE(keys[i].label.empty());
+            EXPECT_TRUE(key.x >= frame.x && key.maxX() <= frame.maxX() && key.y >= frame.y &&
+                        key.maxY() <= frame.maxY())
+                << keys[i].label << " lies outside the keyboard";
+            for (size_t j = i + 1; j < keys.size(); ++j)
+                EXPECT_FALSE(key.intersects(keys[j].frame)) << keys[i].label << " overlaps " << keys[j].label;
+        }
+    }
+}
 
 TEST_F(Form, EveryEditIsOneQuestionAndOneChangeEvenAPaste) {
     test::type(field, "1");

@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "kit/ui/Application.h"
 #include "kit/ui/ImageView.h"
+#include "kit/ui/Keyboard.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/PageControl.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
+#include "kit/ui/TextField.h"
 #include "kit/ui/View.h"
+#include "kit/ui/Window.h"
 
 using kit::Color;
 using kit::Rect;
@@ -188,6 +194,14 @@ int countPixels(cairo_surface_t* surface, const std::function<bool(Pixel)>& matc
 
 bool isDark(Pixel p) { return p.a > 128 && p.r < 100 && p.g < 100 && p.b < 100; }
 
+int countIn(cairo_surface_t* surface, Rect points, double scale, const std::function<bool(Pixel)>& matches) {
+    int count = 0;
+    for (int y = static_cast<int>(points.y * scale); y < static_cast<int>(points.maxY() * scale); ++y)
+        for (int x = static_cast<int>(points.x * scale); x < static_cast<int>(points.maxX() * scale); ++x)
+            count += matches(pixelAt(surface, x, y));
+    return count;
+}
+
 TEST(Painter, LabelsDrawTheirTextWithinTheirBox) {
     auto root = box({0, 0, 200, 60}, Color::white());
     auto label = kit::Label::create({0, 0, 200, 60}, "一元夺宝 Shop");
@@ -205,6 +219,66 @@ TEST(Painter, LabelsDrawTheirTextWithinTheirBox) {
     auto red = kit::Painter(2).render(*root);
     EXPECT_EQ(countPixels(red.get(), isDark), 0) << "the label's colour is used";
     EXPECT_GT(countPixels(red.get(), [](Pixel p) { return near(p, kRed); }), 50);
+}
+
+TEST(Painter, EveryFontNameIsDrawnInTheHouseTypeface) {
+    auto root = box({0, 0, 200, 30}, Color::white());
+    auto label = kit::Label::create({0, 0, 200, 30}, "2026-12-13 01:42:49.591 一元侠");
+    root->addSubview(label);
+    auto drawn = [&](kit::Font font) {
+        label->setFont(std::move(font));
+        return kit::Painter(2).render(*root);
+    };
+    struct Case {
+        kit::Font named, house;
+    };
+    const Case cases[] = {
+        {kit::Font::named("HelveticaNeue", 14), kit::Font::system(14)},
+        {kit::Font::named("Arial", 13), kit::Font::system(13)},
+        {kit::Font::named("HelveticaNeue-Bold", 14), kit::Font::bold(14)},
+        {kit::Font::named("NoSuchFace", 14), kit::Font::system(14)},
+    };
+    for (const Case& c : cases) {
+        auto named = drawn(c.named), house = drawn(c.house);
+        const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(house.get()) *
+                                                 cairo_image_surface_get_height(house.get()));
+        EXPECT_EQ(
+            std::memcmp(cairo_image_surface_get_data(named.get()), cairo_image_surface_get_data(house.get()), bytes), 0)
+            << c.named.family;
+    }
+}
+
+TEST(Painter, TextsThatHaveRoomInTheirBoxAreNotCut) {
+    auto root = box({0, 0, 160, 30}, Color::white());
+    // Where the ink is: rows of the box (in points) that hold dark pixels.
+    auto inkRows = [&](const std::shared_ptr<View>& view) {
+        root->addSubview(view);
+        auto surface = kit::Painter(2).render(*root);
+        view->removeFromSuperview();
+        std::vector<int> rows;
+        for (int y = 0; y < 30; ++y)
+            if (countIn(surface.get(), {0, static_cast<double>(y), 160, 1}, 2, isDark) > 0) rows.push_back(y);
+        return rows;
+    };
+
+    // Two lines of 12-point text in 30 points, as an announcement time is shown: both fit.
+    auto time = kit::Label::create({0, 0, 106, 30}, "2026-12-12 23:04:05.123");
+    time->setFont(kit::Font::system(12));
+    time->setNumberOfLines(2);
+    std::vector<int> rows = inkRows(time);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LT(rows.front(), 6) << "the date on the first line";
+    EXPECT_GT(rows.back(), 24) << "the time on the second";
+
+    // A password of 15 characters: its dots stay on one line, in the middle of the field.
+    auto password = kit::TextField::create({0, 0, 160, 30});
+    password->setFont(kit::Font::system(15));
+    password->setSecureTextEntry(true);
+    password->setText("123456789012345");
+    rows = inkRows(password);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), 10);
+    EXPECT_LE(rows.back(), 20);
 }
 
 TEST(Painter, TranslucentTextIsBlendedWithItsAlpha) {
@@ -277,12 +351,25 @@ namespace {
 
 bool isRed(Pixel p) { return p.a > 200 && p.r > 200 && p.g < 110 && p.b < 120; }
 
-int countIn(cairo_surface_t* surface, Rect points, double scale, const std::function<bool(Pixel)>& matches) {
-    int count = 0;
-    for (int y = static_cast<int>(points.y * scale); y < static_cast<int>(points.maxY() * scale); ++y)
-        for (int x = static_cast<int>(points.x * scale); x < static_cast<int>(points.maxX() * scale); ++x)
-            count += matches(pixelAt(surface, x, y));
-    return count;
+TEST(Painter, TheKeyboardShowsLabelledKeysForTheFieldBeingEdited) {
+    auto window = kit::Window::create();
+    auto field = kit::TextField::create({20, 100, 200, 30});
+    window->addSubview(field);
+    window->makeKeyAndVisible();
+    const Rect keyboard = kit::Keyboard::shared().frame();
+    // The ink of the labels, row by row of keys: a number pad has three keys a row, letters ten.
+    auto inkInFirstRow = [&](kit::KeyboardType type) {
+        field->setKeyboardType(type);
+        field->becomeFirstResponder();
+        auto surface = kit::Painter(2).render(*window);
+        field->resignFirstResponder();
+        return countIn(surface.get(), {0, keyboard.y, keyboard.width, 40}, 2, isDark);
+    };
+    const int digits = inkInFirstRow(kit::KeyboardType::NumberPad);
+    const int letters = inkInFirstRow(kit::KeyboardType::Default);
+    EXPECT_GT(digits, 50) << "1 2 3";
+    EXPECT_GT(letters, digits) << "q to p";
+    kit::Application::shared().reset();
 }
 
 TEST(Painter, PlatformControlsShowTheirState) {

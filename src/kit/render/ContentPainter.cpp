@@ -86,6 +86,11 @@ void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
         // A text view starts at its top: the box is only as high as the text needs.
         textBox.height = std::min(textBox.height,
                                   TextLayout(shown.empty() ? " " : shown, nullptr, style, textBox.width).size().height);
+    } else if (!input.text().empty()) {
+        // A field keeps its text on one line: one wider than the field shows its end, where the
+        // caret is, as a field scrolls while typing.
+        const double natural = TextLayout(shown, nullptr, style, 0).size().width;
+        if (natural > textBox.width) textBox = {textBox.maxX() - natural, textBox.y, natural, textBox.height};
     }
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);

@@ -1,25 +1,19 @@
 #include "kit/render/KeyboardPicture.h"
 
 #include "kit/render/Shapes.h"
+#include "kit/render/TextPainter.h"
 
 namespace kit {
 
-void KeyboardPicture::paint(cairo_t* cr, Rect frame) {
+void KeyboardPicture::paint(cairo_t* cr, Rect frame, const std::vector<KeyboardKey>& keys) {
     Shapes::fill(cr, frame, 0, Color::rgb(209, 212, 217));
-    const int keysPerRow[] = {10, 9, 7, 3};
-    double gap = 6;
-    double rowHeight = (frame.height - gap * 5) / 4;
-    for (int row = 0; row < 4; ++row) {
-        int keys = keysPerRow[row];
-        double keyWidth = (frame.width - gap * 11) / 10;
-        double rowWidth = keys * keyWidth + (keys - 1) * gap;
-        if (row == 3) keyWidth = (frame.width - gap * 4) / 3, rowWidth = frame.width - gap * 2;
-        double x = frame.x + (frame.width - rowWidth) / 2;
-        double y = frame.y + gap + row * (rowHeight + gap);
-        for (int key = 0; key < keys; ++key) {
-            Shapes::fill(cr, {x, y, keyWidth, rowHeight}, 5, Color::white());
-            x += keyWidth + gap;
-        }
+    for (const KeyboardKey& key : keys) {
+        Shapes::fill(cr, key.frame, 5, key.isFunction ? Color::rgb(171, 178, 189) : Color::white());
+        TextLayout::Style style;
+        // Single characters read large, as on the platform's keys; words are smaller.
+        style.font = Font::system(key.label.size() <= 1 ? 22 : 15);
+        style.alignment = TextAlignment::Center;
+        TextPainter::paint(cr, key.label, nullptr, style, key.frame);
     }
 }
 

@@ -151,7 +151,10 @@ void Painter::paint(cairo_t* cr, const Window& window) const {
     Keyboard& keyboard = Keyboard::shared();
     if (keyboard.isShown()) {
         auto input = keyboard.firstResponder();
-        if (input && input->window().get() == &window) KeyboardPicture::paint(cr, keyboard.frame());
+        if (input && input->window().get() == &window)
+            KeyboardPicture::paint(
+                cr, keyboard.frame(),
+                KeyboardLayout::keys(input->keyboardType(), input->returnKeyType(), keyboard.frame()));
     }
 }
 

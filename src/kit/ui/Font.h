@@ -4,8 +4,8 @@
 
 namespace kit {
 
-// A font by family, size in points and weight. The system font is the platform's sans-serif
-// face with CJK coverage.
+// A font by family, size in points and weight. Every family, the system font's included, is
+// drawn in the house typeface at the weight its name says (Typeface).
 struct Font {
     std::string family;  // empty for the system font
     double size = 17;

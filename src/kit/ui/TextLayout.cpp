@@ -6,6 +6,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "kit/ui/Typeface.h"
 #include "kit/ui/Utf8.h"
 
 namespace kit {
@@ -24,13 +25,42 @@ PangoContext* sharedContext() {
     return context;
 }
 
+PangoWeight pangoWeight(Typeface::Weight weight) {
+    switch (weight) {
+        case Typeface::Weight::Light:
+            return PANGO_WEIGHT_LIGHT;
+        case Typeface::Weight::Medium:
+            return PANGO_WEIGHT_MEDIUM;
+        case Typeface::Weight::Bold:
+            return PANGO_WEIGHT_BOLD;
+        default:
+            return PANGO_WEIGHT_NORMAL;
+    }
+}
+
+// Every font is the house typeface (see Typeface), whatever family a screen names.
 PangoFontDescription* describe(const Font& font) {
     PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(
-        d, font.isSystem() ? "Noto Sans CJK SC,DejaVu Sans,sans-serif" : font.family.c_str());
-    pango_font_description_set_weight(d, font.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_family(d, Typeface::family);
+    pango_font_description_set_weight(d, pangoWeight(Typeface::weightOf(font)));
     pango_font_description_set_absolute_size(d, std::max(1.0, font.size) * PANGO_SCALE);
     return d;
+}
+
+// The factor that brings the house typeface's own line height to Typeface::lineHeight.
+double lineHeightFactor() {
+    static const double factor = [] {
+        constexpr double size = 100;
+        PangoFontDescription* d = describe(Font::system(size));
+        PangoFontMetrics* metrics = pango_context_get_metrics(sharedContext(), d, nullptr);
+        const double natural =
+            static_cast<double>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+            PANGO_SCALE;
+        pango_font_metrics_unref(metrics);
+        pango_font_description_free(d);
+        return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
+    }();
+    return factor;
 }
 
 guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
@@ -85,6 +115,7 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     // Translucent text is drawn with its alpha directly: no offscreen group is needed for it.
     if (style.color.a < 1)
         pango_attr_list_insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(style.color.a))));
+    pango_attr_list_insert(list, pango_attr_line_height_new(lineHeightFactor()));
     if (attributed) addRuns(list, text, *attributed);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
