@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "kit/foundation/Paths.h"
+#include "net/ServerHosts.h"
+
 #include <charconv>
 
 namespace {
@@ -88,8 +91,14 @@ std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
            " [--api-host URL] [--data-dir DIR] [--screen WxH] [--photo-dir DIR] [--headless] [--automation]\n"
            "       [--help]\n"
-           "  --api-host URL   the shop's API host (default: $SHOP_API_HOST, else the loopback sandbox)\n"
-           "  --data-dir DIR   where the client keeps its store and documents\n"
+           "  --api-host URL   the shop's API host (default: " +
+           ServerHosts::apiHost() +
+           ", from $SHOP_API_HOST when set)\n"
+           "  --data-dir DIR   where the client keeps its store (the first-launch guide is shown once per\n"
+           "                   data directory), documents and caches (default: " +
+           kit::Paths::defaultDataDirectory().string() +
+           ",\n"
+           "                   from $XDG_DATA_HOME when set)\n"
            "  --screen WxH     screen size in points (default 375x667)\n"
            "  --photo-dir DIR  the pictures the photo library offers when a screen asks for a photo\n"
            "  --headless       run without a window\n"

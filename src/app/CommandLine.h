@@ -26,6 +26,8 @@ public:
     // Reads the arguments after the program name; on a bad one answers nothing and puts the
     // reason in `error`.
     static std::optional<CommandLine> parse(const std::vector<std::string>& arguments, std::string& error);
+    // The flags with the defaults in force now: the data directory and API host used when no
+    // flag names them.
     static std::string usage(const std::string& program);
     // Reads "WxH" into positive whole points no larger than 10000; false for anything else.
     static bool readScreenSize(const std::string& text, int& width, int& height);

@@ -18,13 +18,6 @@ std::filesystem::path& chosenDataDirectory() {
     return directory;
 }
 
-std::filesystem::path defaultDataDirectory() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::filesystem::path(xdg) / "shop-client";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "shop-client";
-}
-
 std::filesystem::path createdFolder(const std::filesystem::path& folder) {
     std::error_code ignored;  // a folder that cannot be made shows up as a failed write later
     std::filesystem::create_directories(folder, ignored);
@@ -32,6 +25,13 @@ std::filesystem::path createdFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::filesystem::path Paths::defaultDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "shop-client";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "shop-client";
+}
 
 void Paths::setDataDirectory(std::filesystem::path directory) {
     std::lock_guard lock(pathMutex());

@@ -10,6 +10,8 @@ class Paths {
 public:
     static void setDataDirectory(std::filesystem::path directory);
     static std::filesystem::path dataDirectory();
+    // The data directory when --data-dir names none.
+    static std::filesystem::path defaultDataDirectory();
     // Folders inside the data directory, created on first use.
     static std::filesystem::path documentsDirectory();
     static std::filesystem::path cachesDirectory();
