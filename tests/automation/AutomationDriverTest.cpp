@@ -87,6 +87,16 @@ TEST_F(DriverFixture, TapsWhatIsShownByTextOrIdentifierAndRefusesWhatIsNot) {
     EXPECT_EQ(taps, 3);
 }
 
+TEST_F(DriverFixture, FindSaysWhereATapWouldLandWithoutTapping) {
+    for (const char* line : {"find 立即购买", "find #buy", "find 立即"}) {
+        auto answer = run(line);
+        EXPECT_EQ(answer["ok"], true) << line;
+        EXPECT_EQ(answer["frame"], Json::array({20, 80, 120, 40})) << line;
+    }
+    EXPECT_EQ(taps, 0);
+    for (const char* line : {"find 看不见", "find #nobody"}) EXPECT_EQ(run(line)["ok"], false) << line;
+}
+
 TEST_F(DriverFixture, TypesIntoTheFocusedFieldOneCharacterAtATime) {
     EXPECT_EQ(run("type 138")["ok"], false) << "no field is focused yet";
     EXPECT_EQ(run("return")["ok"], false);

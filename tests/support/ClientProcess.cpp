@@ -66,7 +66,8 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
         if (logFile >= 0) dup2(logFile, STDERR_FILENO);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window goes to the display the caller names; without one it stays off screen.
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("LSAN_OPTIONS", leakOptions.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);

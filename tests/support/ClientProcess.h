@@ -16,7 +16,8 @@ class ClientProcess {
 public:
     // Starts `shop-client --headless --automation --api-host BASE_URL --data-dir DIR` plus
     // `extraArguments`. DIR is a fresh temporary directory (removed afterwards) unless given.
-    // With `headless` false the client opens its desktop window as well.
+    // With `headless` false the client opens its desktop window as well: on the display DISPLAY
+    // names, else off screen.
     explicit ClientProcess(std::string baseUrl, std::vector<std::string> extraArguments = {},
                            std::filesystem::path dataDirectory = {}, bool headless = true);
     ~ClientProcess();

@@ -69,21 +69,23 @@ std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line,
         command.kind = bare->second;
         return command;
     }
-    if (name == "tap" || name == "type" || name == "snapshot" || name == "open") {
+    if (name == "tap" || name == "find" || name == "type" || name == "snapshot" || name == "open") {
         if (rest.empty() || (name != "type" && words(rest).empty())) {
             error = std::string(name) + " needs an argument";
             return std::nullopt;
         }
         command.text = std::string(rest);
-        if (name == "tap" && rest.front() == '#') {
+        const bool looks = name == "tap" || name == "find";
+        if (looks && rest.front() == '#') {
             if (rest.size() == 1) {
-                error = "tap # needs an identifier";
+                error = std::string(name) + " # needs an identifier";
                 return std::nullopt;
             }
-            command.kind = Kind::TapId;
+            command.kind = name == "tap" ? Kind::TapId : Kind::FindId;
             command.text = std::string(rest.substr(1));
         } else {
             command.kind = name == "tap"    ? Kind::Tap
+                           : name == "find" ? Kind::Find
                            : name == "type" ? Kind::Type
                            : name == "open" ? Kind::Open
                                             : Kind::Snapshot;

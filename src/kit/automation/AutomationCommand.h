@@ -12,6 +12,8 @@ struct AutomationCommand {
         Dump,        // dump
         Tap,         // tap TEXT        (text = TEXT)
         TapId,       // tap #ID         (text = ID)
+        Find,        // find TEXT       (text = TEXT): where tap TEXT would land, without tapping
+        FindId,      // find #ID        (text = ID)
         Type,        // type TEXT       (text = TEXT)
         Return,      // return          (the keyboard's return key)
         Scroll,      // scroll DX DY    (the content moves by DX, DY: a wheel, not a finger)

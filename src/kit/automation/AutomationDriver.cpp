@@ -73,11 +73,44 @@ std::vector<std::pair<std::string, Rect>> pickerRows(Window& window, const test:
     return rows;
 }
 
-Json tapText(Window& window, const std::string& text) {
+// What shows `text`: the front-most view seen with exactly that text, else one containing it.
+std::shared_ptr<View> textTarget(Window& window, const std::string& text) {
     auto view = frontMost(window, [&](const View& v) { return test::shownText(v) == text; });
-    if (!view)
-        view = frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
-    if (view) return tapped(view, text);
+    if (view) return view;
+    return frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
+}
+
+// The front-most view seen with the identifier (or, for digits, the tag).
+std::shared_ptr<View> identifierTarget(Window& window, const std::string& id) {
+    int tag = 0;
+    auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
+    bool isTag = failed == std::errc() && end == id.data() + id.size();
+    return frontMost(window,
+                     [&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); });
+}
+
+Json located(const std::shared_ptr<View>& view, const std::string& what) {
+    if (!view) return failure("nothing on screen shows " + what);
+    Json answer = ok();
+    answer["kind"] = std::string(view->kind());
+    answer["frame"] = frameJson(view->convertRect(view->bounds(), nullptr));
+    return answer;
+}
+
+Json findText(Window& window, const std::string& text) {
+    if (auto view = textTarget(window, text)) return located(view, text);
+    for (const auto& [row, frame] : pickerRows(window, test::Sight(window))) {
+        if (row != text) continue;
+        Json answer = ok();
+        answer["kind"] = "Picker";
+        answer["frame"] = frameJson(frame);
+        return answer;
+    }
+    return located(nullptr, text);
+}
+
+Json tapText(Window& window, const std::string& text) {
+    if (auto view = textTarget(window, text)) return tapped(view, text);
     // A row in sight on a picker: the finger lands on it and the picker spins there.
     for (const auto& [row, frame] : pickerRows(window, test::Sight(window))) {
         if (row != text || !window.sendTap(frame.center())) continue;
@@ -93,15 +126,6 @@ Json drag(Window& window, Point start, Point delta) {
     if (!window.bounds().contains(start)) return failure("the drag starts outside the screen");
     if (!window.sendDrag(start, delta)) return failure("nothing under the finger moves");
     return ok();
-}
-
-Json tapIdentifier(Window& window, const std::string& id) {
-    int tag = 0;
-    auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
-    bool isTag = failed == std::errc() && end == id.data() + id.size();
-    auto view = frontMost(
-        window, [&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); });
-    return tapped(view, "#" + id);
 }
 
 // Types character by character, as fingers do, so that per-edit limits apply to each one.
@@ -209,7 +233,11 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
         case Kind::Tap:
             return tapText(*window, command.text);
         case Kind::TapId:
-            return tapIdentifier(*window, command.text);
+            return tapped(identifierTarget(*window, command.text), "#" + command.text);
+        case Kind::Find:
+            return findText(*window, command.text);
+        case Kind::FindId:
+            return located(identifierTarget(*window, command.text), "#" + command.text);
         case Kind::Type:
             return typeText(command.text);
         case Kind::Return:
