@@ -128,6 +128,14 @@ TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "第一行"), texts.end()) << "scrolled out of its list";
 }
 
+TEST_F(DriverFixture, ASecureFieldShowsItsDotsNeverItsSecret) {
+    field->setSecureTextEntry(true);
+    field->setText("abc");
+    const std::string dump = run("dump").dump();
+    EXPECT_NE(dump.find("\u2022\u2022\u2022"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("abc"), std::string::npos) << dump;
+}
+
 TEST_F(DriverFixture, ScrollsTabsAndGoesBack) {
     auto scrolled = run("scroll 0 120");
     ASSERT_EQ(scrolled["ok"], true);
