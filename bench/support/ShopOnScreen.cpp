@@ -4,12 +4,12 @@
 #include <random>
 
 #include "app/AppDelegate.h"
+#include "kit/automation/Find.h"
+#include "kit/automation/Interact.h"
 #include "kit/foundation/Log.h"
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/foundation/UserDefaults.h"
-#include "kit/automation/Find.h"
-#include "kit/automation/Interact.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/TabBarController.h"
 #include "net/ServerHosts.h"
