@@ -84,7 +84,12 @@ void AppDelegate::setupViewControllers() {
         std::make_shared<PublishViewController>(), std::make_shared<ShopCartViewController>(),
         UserCenterViewController::create()};
     std::vector<std::shared_ptr<kit::ViewController>> stacks;
-    for (const auto& root : roots) stacks.push_back(kit::NavigationController::create(root));
+    for (const auto& root : roots) {
+        auto stack = kit::NavigationController::create(root);
+        // Every screen draws its own red bar in place of the platform's.
+        stack->setNavigationBarHidden(true);
+        stacks.push_back(std::move(stack));
+    }
     mainTabBarController = MainTabBarController::create();
     FirstLaunchGuide::attach(*mainTabBarController);
     mainTabBarController->setViewControllers(std::move(stacks));

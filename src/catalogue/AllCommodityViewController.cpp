@@ -47,8 +47,6 @@ void AllCommodityViewController::viewDidLoad() {
 }
 
 void AllCommodityViewController::viewWillAppear(bool) {
-    // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
     if (commodityArr_.empty() && requestSucceed_) startHeaderRefresh();
 }
 

@@ -116,7 +116,6 @@ void DetailsViewController::viewDidLoad() {
 }
 
 void DetailsViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto tabs = tabBarController();
     if (tabs && !tabs->isTabBarHidden()) {
         tabs->setTabBarHidden(true, true);

@@ -40,10 +40,6 @@ std::shared_ptr<LuckyRuleViewController> LuckyRuleViewController::create() {
     return std::make_shared<LuckyRuleViewController>();
 }
 
-void LuckyRuleViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-}
-
 void LuckyRuleViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::screenBackground());
     initNav();

@@ -49,8 +49,6 @@ void MainViewController::viewDidLoad() {
 }
 
 void MainViewController::viewWillAppear(bool) {
-    // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
     if (requestSucceed_) myCollectionView_->refreshHeader()->beginRefreshing();
 }
 

@@ -23,7 +23,6 @@ std::shared_ptr<PastPublishViewController> PastPublishViewController::create(Per
 }
 
 void PastPublishViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 

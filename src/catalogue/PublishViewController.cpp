@@ -36,8 +36,6 @@ void PublishViewController::viewDidLoad() {
 }
 
 void PublishViewController::viewWillAppear(bool) {
-    // The screen draws its own bar in place of the platform's.
-    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true);
     if (!publishDataList_.empty()) {
         if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(publishDataList_[0])) < 1) silentReload();
     } else if (requestSucceed_) {

@@ -51,7 +51,6 @@ std::shared_ptr<AddressViewController> AddressViewController::create(std::string
 void AddressViewController::viewDidLoad() {
     const auto weak = weakAs<AddressViewController>();
     view()->setBackgroundColor(Palette::recordsBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     // A touch on the background puts the keyboard away.
     view()->addTapRecognizer(kit::weakAction(weak, &AddressViewController::endEditing));
     auto header = ScreenHeader::create(titleStr);
@@ -180,8 +179,7 @@ void AddressViewController::saveArrived(const Answer& answer) {
     const kit::Json* reply = answer.json();
     if (!reply) return showMessage("更新地址失败，请稍后重试", "确定");
     if (!reply->is_object()) return showMessage("更新地址失败，请稍后重试！", "确定");
-    if (kit::textOf(*reply, "succeed") != "1")
-        return showMessage(kit::displayText(*reply, "msg"), "知道了");
+    if (kit::textOf(*reply, "succeed") != "1") return showMessage(kit::displayText(*reply, "msg"), "知道了");
     // The screen leaves only once the person has read that the address was taken.
     showMessage(kit::displayText(*reply, "msg"), "知道了",
                 kit::weakAction(weakAs<AddressViewController>(), &AddressViewController::leftItemClick));

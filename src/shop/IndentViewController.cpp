@@ -54,7 +54,6 @@ void IndentViewController::viewWillAppear(bool) {
 
 void IndentViewController::initNav() {
     view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(titleStr);
     header->backButton()->onTap = kit::weakAction(weakAs<IndentViewController>(), &IndentViewController::leftItemClick);
     header->addCartButton(weakAs<IndentViewController>());

@@ -34,7 +34,6 @@ void ShopCartViewController::viewDidLoad() {
 
 void ShopCartViewController::initNav() {
     view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     const double width = kit::Screen::main().width();
     auto header = kit::View::create({0, 0, width, 64.0 - topYPos_});
     header->setBackgroundColor(Palette::headerRed());

@@ -61,7 +61,6 @@ void ShopPayViewController::viewDidLoad() {
 
 void ShopPayViewController::initNav() {
     view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create("支付订单");
     header->backButton()->onTap =
         kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::leftItemClick);

@@ -34,7 +34,6 @@ std::shared_ptr<TopUpViewController> TopUpViewController::create() { return std:
 void TopUpViewController::viewDidLoad() {
     const kit::Rect screen = kit::Screen::main().bounds();
     view()->setBackgroundColor(kit::Color::white());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(title);
     header->backButton()->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick);
     view()->addSubview(header);

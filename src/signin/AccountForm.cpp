@@ -67,7 +67,6 @@ void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view) {
 }
 
 void AccountForm::hideBars(kit::ViewController& screen) {
-    if (auto stack = screen.navigationController()) stack->setNavigationBarHidden(true);
     if (auto tabs = screen.tabBarController(); tabs && !tabs->isTabBarHidden()) tabs->setTabBarHidden(true, true);
 }
 

@@ -73,8 +73,6 @@ void ForgotViewController::initUI() {
 }
 
 void ForgotViewController::viewWillAppear(bool) {
-    // The screen draws its own red bar in place of the platform's.
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     const auto weakSelf = weakAs<ForgotViewController>();
     auto& center = kit::NotificationCenter::defaultCenter();
     keyboardShows_ = center.observe(kit::Keyboard::willShowNotification,

@@ -10,8 +10,7 @@ std::shared_ptr<GongGaoViewController> GongGaoViewController::create() {
     return std::make_shared<GongGaoViewController>();
 }
 
-void GongGaoViewController::viewWillAppear(bool animated) {
-    WebPageViewController::viewWillAppear(animated);
+void GongGaoViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 

@@ -20,7 +20,6 @@ void RecordListViewController::viewDidLoad() {
     const kit::Rect screen = kit::Screen::main().bounds();
     const auto weak = weakAs<RecordListViewController>();
     view()->setBackgroundColor(style_.background);
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     header_ = ScreenHeader::create(titleStr);
     header_->backButton()->onTap = kit::weakAction(weak, &RecordListViewController::leftItemClick);
     view()->addSubview(header_);

@@ -37,11 +37,6 @@ void WebPageViewController::viewDidLoad() {
     loadPage(address_);
 }
 
-void WebPageViewController::viewWillAppear(bool) {
-    // The page draws its own red bar in place of the platform's.
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-}
-
 void WebPageViewController::loadPage(std::string address) {
     address_ = std::move(address);
     myWebView_->loadURL(address_);

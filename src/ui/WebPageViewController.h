@@ -24,7 +24,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void loadPage(std::string address);
     void setTitleText(std::string title);
     void setPageBackground(kit::Color color) { pageBackground_ = color; }

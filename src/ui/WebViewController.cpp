@@ -20,8 +20,7 @@ std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDic
     return std::make_shared<WebViewController>(std::move(bannerDict));
 }
 
-void WebViewController::viewWillAppear(bool animated) {
-    WebPageViewController::viewWillAppear(animated);
+void WebViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     setTitleText(textField(bannerDict_, "title"));
     const std::string address = textField(bannerDict_, "url");

@@ -70,10 +70,6 @@ void EditNameViewController::initUI() {
     view()->addTapRecognizer(kit::weakAction(view()->weakAs<kit::View>(), &kit::View::endEditing));
 }
 
-void EditNameViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-}
-
 void EditNameViewController::leftItemClick() {
     view()->endEditing();
     if (auto stack = navigationController()) stack->popViewController(true);

@@ -50,7 +50,6 @@ void FeedbackViewController::initUI() {
 }
 
 void FeedbackViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     // Decided once, when the screen is pushed: it appears again whenever the photo picker over
     // it closes, and by then it has hidden the bar itself.
     if (appeared_) return;

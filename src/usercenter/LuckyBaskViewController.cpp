@@ -54,10 +54,6 @@ void LuckyBaskViewController::initUI() {
         kit::weakAction(weakAs<LuckyBaskViewController>(), &LuckyBaskViewController::baskButtonClick);
 }
 
-void LuckyBaskViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
-}
-
 void LuckyBaskViewController::leftItemClick() {
     view()->endEditing();
     if (auto stack = navigationController()) stack->popViewController(true);

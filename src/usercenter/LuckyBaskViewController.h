@@ -39,7 +39,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void initNav();

@@ -5,8 +5,7 @@
 MenuPageViewController::MenuPageViewController(std::string titleStr, std::string address)
     : WebPageViewController(titleStr, std::move(address)), titleStr_(std::move(titleStr)) {}
 
-void MenuPageViewController::viewWillAppear(bool animated) {
-    WebPageViewController::viewWillAppear(animated);
+void MenuPageViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 

@@ -70,7 +70,6 @@ void MoreViewController::initUI() {
 }
 
 void MoreViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     if (!myTableView_) return;
     moreArr3_ = signOutRows();

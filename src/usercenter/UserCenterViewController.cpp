@@ -158,7 +158,6 @@ void UserCenterViewController::initHeader(kit::View& header) {
 }
 
 void UserCenterViewController::viewWillAppear(bool) {
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     // What is stored now, so that a change of account never shows the previous user.
     showStoredProfile();
     getUserInfo();

@@ -64,7 +64,6 @@ void UserDetailsViewController::viewWillAppear(bool) {
 void UserDetailsViewController::initNav() {
     const auto self = weakAs<UserDetailsViewController>();
     view()->setBackgroundColor(Palette::screenBackground());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     auto header = ScreenHeader::create(title);
     header->backButton()->onTap = kit::weakAction(self, &UserDetailsViewController::leftItemClick);
     header->addCartButton(self);

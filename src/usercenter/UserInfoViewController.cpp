@@ -101,7 +101,6 @@ std::shared_ptr<kit::Label> UserInfoViewController::addValueLabel(kit::View& row
 
 void UserInfoViewController::viewWillAppear(bool) {
     nickNameLabel_->setText(UserProfile::nickName());
-    if (auto stack = navigationController()) stack->setNavigationBarHidden(true);
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 

@@ -116,11 +116,12 @@ TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {
     launch();
     auto tabs = delegate->mainTabBarController;
     ASSERT_EQ(tabs->viewControllers().size(), 5u);
-    auto root = [&](int index) {
-        return std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[index])
-            ->viewControllers()
-            .front();
+    auto stack = [&](int index) {
+        return std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[index]);
     };
+    auto root = [&](int index) { return stack(index)->viewControllers().front(); };
+    // Each screen draws its own bar, so no stack shows the platform's.
+    for (int index = 0; index < 5; ++index) EXPECT_TRUE(stack(index)->isNavigationBarHidden()) << index;
     EXPECT_TRUE(std::dynamic_pointer_cast<MainViewController>(root(0)));
     EXPECT_TRUE(std::dynamic_pointer_cast<AllCommodityViewController>(root(1)));
     EXPECT_TRUE(std::dynamic_pointer_cast<PublishViewController>(root(2)));
