@@ -2,17 +2,6 @@
 
 #include "kit/ui/Screen.h"
 
-namespace {
-
-std::shared_ptr<kit::Label> smallLabel(kit::Rect frame, kit::Color color, std::string text = {}) {
-    auto label = kit::Label::create(frame, std::move(text));
-    label->setFont(kit::Font::system(12));
-    label->setTextColor(color);
-    return label;
-}
-
-}  // namespace
-
 PrizeCard::PrizeCard(double height) : kit::View({0, 0, kit::Screen::main().width(), height}) {
     setBackgroundColor(kit::Color::white());
 }
@@ -21,7 +10,6 @@ std::shared_ptr<PrizeCard> PrizeCard::create(double height, Badge badge, std::st
                                              std::string secondCaption) {
     auto card = std::make_shared<PrizeCard>(height);
     const double width = card->frame().width;
-    const kit::Color caption = kit::Color::black(0.6);
     card->picture_ = kit::ImageView::create({5, 10, 70, 70}, placeholder);
     card->addSubview(card->picture_);
     card->addSubview(kit::ImageView::create({0, 0, badge.size, badge.size}, badge.image));
@@ -29,12 +17,8 @@ std::shared_ptr<PrizeCard> PrizeCard::create(double height, Badge badge, std::st
     card->titleLabel_->setFont(kit::Font::system(14));
     card->titleLabel_->setNumberOfLines(2);
     card->addSubview(card->titleLabel_);
-    card->addSubview(smallLabel({85, 45, 60, 20}, caption, std::move(firstCaption)));
-    card->firstValue_ = smallLabel({145, 45, width - 150, 20}, kit::Color::red());
-    card->addSubview(card->firstValue_);
-    card->addSubview(smallLabel({85, 65, 60, 20}, caption, std::move(secondCaption)));
-    card->secondValue_ = smallLabel({145, 65, width - 150, 20}, caption);
-    card->addSubview(card->secondValue_);
+    card->values_ = CaptionedValues::create({85, 45}, width - 85, {std::move(firstCaption), std::move(secondCaption)});
+    card->addSubview(card->values_);
     auto separator = kit::View::create({20, height - 0.5, width - 20, 0.5});
     separator->setBackgroundColor(kit::Color::black(0.2));
     card->addSubview(separator);

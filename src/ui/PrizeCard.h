@@ -3,6 +3,7 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/View.h"
+#include "ui/CaptionedValues.h"
 
 #include <memory>
 #include <string>
@@ -26,12 +27,11 @@ public:
 
     const std::shared_ptr<kit::ImageView>& picture() const { return picture_; }
     const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<kit::Label>& firstValue() const { return firstValue_; }
-    const std::shared_ptr<kit::Label>& secondValue() const { return secondValue_; }
+    const std::shared_ptr<kit::Label>& firstValue() const { return values_->value(0); }
+    const std::shared_ptr<kit::Label>& secondValue() const { return values_->value(1); }
 
 private:
     std::shared_ptr<kit::ImageView> picture_;
     std::shared_ptr<kit::Label> titleLabel_;
-    std::shared_ptr<kit::Label> firstValue_;
-    std::shared_ptr<kit::Label> secondValue_;
+    std::shared_ptr<CaptionedValues> values_;
 };

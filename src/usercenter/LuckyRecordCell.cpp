@@ -9,15 +9,6 @@
 
 namespace {
 
-constexpr const char* kPlaceholder = "commodityLoad";
-
-std::shared_ptr<kit::Label> smallLabel(kit::Rect frame, kit::Color color, std::string text = {}) {
-    auto label = kit::Label::create(frame, std::move(text));
-    label->setFont(kit::Font::system(12));
-    label->setTextColor(color);
-    return label;
-}
-
 std::shared_ptr<kit::Button> stripButton(kit::Rect frame, const char* title, const char* identifier) {
     auto button = kit::Button::create(frame, title);
     button->setTitleFont(kit::Font::bold(15));
@@ -39,32 +30,14 @@ LuckyRecordCell::LuckyRecordCell()
 
 void LuckyRecordCell::setUIView() {
     const double width = kit::Screen::main().width();
-    const kit::Color caption = kit::Color::black(0.6);
     setBackgroundColor(kit::Color::white());
     setSelectionStyle(SelectionStyle::None);
     setClipsToBounds(true);  // a folded row shows none of its strip
 
-    auto card = kit::View::create({0, 0, width, foldedHeight});
-    card->setBackgroundColor(kit::Color::white());
-    contentView()->addSubview(card);
-    headImageView_ = kit::ImageView::create({5, 10, 70, 70}, kPlaceholder);
-    card->addSubview(headImageView_);
-    card->addSubview(kit::ImageView::create({0, 0, 40, 40}, "zhongjiang"));
-    titleLabel_ = kit::Label::create({85, 5, width - 90, 40});
-    titleLabel_->setFont(kit::Font::system(14));
-    titleLabel_->setNumberOfLines(2);
-    card->addSubview(titleLabel_);
-    card->addSubview(smallLabel({85, 45, 60, 20}, caption, "幸运号码："));
-    luckyNumLabel_ = smallLabel({145, 45, width - 150, 20}, kit::Color::red());
-    card->addSubview(luckyNumLabel_);
-    card->addSubview(smallLabel({85, 65, 60, 20}, caption, "揭晓时间："));
-    publishTimeLabel_ = smallLabel({145, 65, width - 150, 20}, caption);
-    card->addSubview(publishTimeLabel_);
+    card_ = PrizeCard::create(foldedHeight, {"zhongjiang", 40}, "幸运号码：", "揭晓时间：");
+    contentView()->addSubview(card_);
     baskArrowImage_ = kit::ImageView::create({width - 25, 45, 12, 19}, "qianjin");
-    card->addSubview(baskArrowImage_);
-    auto separator = kit::View::create({20, foldedHeight - 0.5, width - 20, 0.5});
-    separator->setBackgroundColor(kit::Color::black(0.2));
-    card->addSubview(separator);
+    card_->addSubview(baskArrowImage_);
     buildStrip(width);
 }
 
@@ -86,15 +59,13 @@ void LuckyRecordCell::buildStrip(double width) {
     contentView()->addSubview(menuBgView_);
 }
 
-bool LuckyRecordCell::isBasked(const kit::Json& record) {
-    return kit::displayText(record, "status") == "1";
-}
+bool LuckyRecordCell::isBasked(const kit::Json& record) { return kit::displayText(record, "status") == "1"; }
 
 void LuckyRecordCell::setLuckyRecordCellData(const kit::Json& record, bool showBask) {
-    headImageView_->setImageURL(kit::displayText(record, "img"), kPlaceholder);
-    titleLabel_->setText(kit::displayText(record, "title"));
-    luckyNumLabel_->setText(kit::displayText(record, "announce_no"));
-    publishTimeLabel_->setText(kit::displayText(record, "announce_time"));
+    card_->picture()->setImageURL(kit::displayText(record, "img"), PrizeCard::placeholder);
+    card_->titleLabel()->setText(kit::displayText(record, "title"));
+    card_->firstValue()->setText(kit::displayText(record, "announce_no"));
+    card_->secondValue()->setText(kit::displayText(record, "announce_time"));
     menuBgView_->setHidden(!showBask);
     baskArrowImage_->setTransform(showBask ? kit::Transform::rotation(std::numbers::pi / 2)
                                            : kit::Transform::identity());

@@ -6,6 +6,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/TableViewCell.h"
 #include "kit/ui/View.h"
+#include "ui/PrizeCard.h"
 
 #include <memory>
 
@@ -24,10 +25,10 @@ public:
     // A win already posted about ("1" as text) cannot be posted again.
     static bool isBasked(const kit::Json& record);
 
-    const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
-    const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<kit::Label>& luckyNumLabel() const { return luckyNumLabel_; }
-    const std::shared_ptr<kit::Label>& publishTimeLabel() const { return publishTimeLabel_; }
+    const std::shared_ptr<kit::ImageView>& headImageView() const { return card_->picture(); }
+    const std::shared_ptr<kit::Label>& titleLabel() const { return card_->titleLabel(); }
+    const std::shared_ptr<kit::Label>& luckyNumLabel() const { return card_->firstValue(); }
+    const std::shared_ptr<kit::Label>& publishTimeLabel() const { return card_->secondValue(); }
     const std::shared_ptr<kit::ImageView>& baskArrowImage() const { return baskArrowImage_; }
     const std::shared_ptr<kit::View>& menuBgView() const { return menuBgView_; }
     const std::shared_ptr<kit::Button>& luckyBaskButton() const { return luckyBaskButton_; }
@@ -37,10 +38,7 @@ private:
     void setUIView();
     void buildStrip(double width);
 
-    std::shared_ptr<kit::ImageView> headImageView_;
-    std::shared_ptr<kit::Label> titleLabel_;
-    std::shared_ptr<kit::Label> luckyNumLabel_;
-    std::shared_ptr<kit::Label> publishTimeLabel_;
+    std::shared_ptr<PrizeCard> card_;
     std::shared_ptr<kit::ImageView> baskArrowImage_;
     std::shared_ptr<kit::View> menuBgView_;
     std::shared_ptr<kit::Button> luckyBaskButton_;

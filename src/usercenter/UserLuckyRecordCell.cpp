@@ -1,5 +1,6 @@
 #include "usercenter/UserLuckyRecordCell.h"
 
+#include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 
 #include "kit/ui/Screen.h"
@@ -7,13 +8,6 @@
 namespace {
 
 constexpr const char* kPlaceholder = "commodityLoad";
-
-std::shared_ptr<kit::Label> smallLabel(kit::Rect frame, kit::Color color, std::string text = {}) {
-    auto label = kit::Label::create(frame, std::move(text));
-    label->setFont(kit::Font::system(12));
-    label->setTextColor(color);
-    return label;
-}
 
 }  // namespace
 
@@ -24,7 +18,6 @@ UserLuckyRecordCell::UserLuckyRecordCell()
 
 void UserLuckyRecordCell::setUIView() {
     const double width = kit::Screen::main().width();
-    const kit::Color caption = kit::Color::black(0.6);
     setBackgroundColor(kit::Color::white());
     setSelectionStyle(SelectionStyle::None);
     headImageView_ = kit::ImageView::create({5, 10, 75, 75}, kPlaceholder);
@@ -33,20 +26,12 @@ void UserLuckyRecordCell::setUIView() {
     titleLabel_->setFont(kit::Font::system(14));
     titleLabel_->setNumberOfLines(2);
     contentView()->addSubview(titleLabel_);
-    totalLabel_ = smallLabel({85, 45, (width - 90) / 2, 20}, Palette::quietGrey());
+    totalLabel_ = kit::Label::create({85, 45, (width - 90) / 2, 20});
+    totalLabel_->setFont(kit::Font::system(12));
+    totalLabel_->setTextColor(Palette::quietGrey());
     contentView()->addSubview(totalLabel_);
-
-    winnersBgView_ = kit::View::create({85, 65, width - 85, 40});
-    winnersBgView_->addSubview(smallLabel({0, 0, 60, 20}, caption, "幸运号码："));
-    luckyNumLabel_ = smallLabel({60, 0, width - 150, 20}, kit::Color::red());
-    winnersBgView_->addSubview(luckyNumLabel_);
-    winnersBgView_->addSubview(smallLabel({0, 20, 60, 20}, caption, "本期参与："));
-    joinLuckyNumLabel_ = smallLabel({60, 20, width - 150, 20}, caption);
-    winnersBgView_->addSubview(joinLuckyNumLabel_);
-    winnersBgView_->addSubview(smallLabel({0, 40, 60, 20}, caption, "揭晓时间："));
-    publishTimeLabel_ = smallLabel({60, 40, width - 150, 20}, caption);
-    winnersBgView_->addSubview(publishTimeLabel_);
-    contentView()->addSubview(winnersBgView_);
+    winners_ = CaptionedValues::create({85, 65}, width - 85, {"幸运号码：", "本期参与：", "揭晓时间："});
+    contentView()->addSubview(winners_);
 
     luckyNumButton_ = kit::Button::create({width - 100, 85, 90, 20}, "查看TA的号码");
     luckyNumButton_->setTitleFont(kit::Font::bold(13));
@@ -61,16 +46,11 @@ void UserLuckyRecordCell::setUIView() {
     contentView()->addSubview(separator);
 }
 
-std::string UserLuckyRecordCell::announcedText(const kit::Json& record, const char* key) {
-    const std::string text = kit::displayText(record, key);
-    return text.empty() ? "???" : text;
-}
-
 void UserLuckyRecordCell::setUserLuckyListCellData(const kit::Json& record) {
     headImageView_->setImageURL(kit::displayText(record, "img"), kPlaceholder);
     titleLabel_->setText(kit::displayText(record, "title"));
     totalLabel_->setText("总需：" + kit::displayText(record, "num") + "人次");
-    luckyNumLabel_->setText(announcedText(record, "announce_no"));
-    joinLuckyNumLabel_->setText(announcedText(record, "announce_num"));
-    publishTimeLabel_->setText(announcedText(record, "announce_time"));
+    luckyNumLabel()->setText(CommodityRecord::announcedText(record, "announce_no"));
+    joinLuckyNumLabel()->setText(CommodityRecord::announcedText(record, "announce_num"));
+    publishTimeLabel()->setText(CommodityRecord::announcedText(record, "announce_time"));
 }

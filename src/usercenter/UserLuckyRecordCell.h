@@ -5,10 +5,9 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/TableViewCell.h"
-#include "kit/ui/View.h"
+#include "ui/CaptionedValues.h"
 
 #include <memory>
-#include <string>
 
 // One win of another user: the product, its title and total shares, the lucky number, the shares
 // the winner bought and the announcement time ("???" for any of these three that is missing or
@@ -21,16 +20,13 @@ public:
     UserLuckyRecordCell();
 
     void setUserLuckyListCellData(const kit::Json& record);
-    // The value of `key` as shown, "???" when it is missing or empty.
-    static std::string announcedText(const kit::Json& record, const char* key);
 
     const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
     const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
-    const std::shared_ptr<kit::View>& winnersBgView() const { return winnersBgView_; }
-    const std::shared_ptr<kit::Label>& luckyNumLabel() const { return luckyNumLabel_; }
-    const std::shared_ptr<kit::Label>& joinLuckyNumLabel() const { return joinLuckyNumLabel_; }
-    const std::shared_ptr<kit::Label>& publishTimeLabel() const { return publishTimeLabel_; }
+    const std::shared_ptr<kit::Label>& luckyNumLabel() const { return winners_->value(0); }
+    const std::shared_ptr<kit::Label>& joinLuckyNumLabel() const { return winners_->value(1); }
+    const std::shared_ptr<kit::Label>& publishTimeLabel() const { return winners_->value(2); }
     const std::shared_ptr<kit::Button>& luckyNumButton() const { return luckyNumButton_; }
 
 private:
@@ -39,9 +35,6 @@ private:
     std::shared_ptr<kit::ImageView> headImageView_;
     std::shared_ptr<kit::Label> titleLabel_;
     std::shared_ptr<kit::Label> totalLabel_;
-    std::shared_ptr<kit::View> winnersBgView_;
-    std::shared_ptr<kit::Label> luckyNumLabel_;
-    std::shared_ptr<kit::Label> joinLuckyNumLabel_;
-    std::shared_ptr<kit::Label> publishTimeLabel_;
+    std::shared_ptr<CaptionedValues> winners_;
     std::shared_ptr<kit::Button> luckyNumButton_;
 };
