@@ -1,12 +1,11 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
 
 // The user centre's menu, signed like the notice check; the same for every user.
 Endpoint menuEndpoint() {
-    return {"MENU",
-            {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const ReadingCall&) {
+    return {"MENU", deviceKeys(), [](const ReadingCall&) {
                 Json menu = Json::array();
                 for (const auto& [type, title] : {std::pair{"buy", "抢单记录"},
                                                   {"lucky", "中奖记录"},

@@ -1,11 +1,10 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
 
 Endpoint noticeEndpoint() {
-    return {"NOTICE",
-            {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const ReadingCall& call) {
+    return {"NOTICE", deviceKeys(), [](const ReadingCall& call) {
                 const Json notice = call.state.config().value("notice", Json::object());
                 const std::string text = notice.value("msg", "");
                 if (text.empty()) return failure("暂无公告");

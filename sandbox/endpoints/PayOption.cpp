@@ -1,16 +1,11 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
 
 // The payment types on offer, the note under them and the top-up amounts.
 Endpoint payOptionEndpoint() {
-    return {"PAY_OPTION",
-            {"u_id", "udid", "idfa", "yueyu", "phonecard", "networktype", "osversion", "version"},
-            [](const ReadingCall& call) {
-                Json answer = success("");
-                answer.update(call.state.config().value("pay", Json::object()));
-                return answer;
-            }};
+    return {"PAY_OPTION", deviceKeys(), [](const ReadingCall& call) { return configAnswer(call, "pay"); }};
 }
 
 }  // namespace sandbox

@@ -1,3 +1,4 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 namespace sandbox {
@@ -5,13 +6,8 @@ namespace sandbox {
 // The announced periods a user won, newest first, ten a page.
 Endpoint userJackpotRecordEndpoint() {
     return {"USER_JACKPOTRECORD", {"PIN", "u_id"}, [](const ReadingCall& call) {
-                if (auto error = call.missing({"PIN", "u_id"})) return *error;
-                const auto page = call.page();
-                if (!page) return failure("页码有误");
-                Json records = Json::array();
-                for (const Period* period : call.state.winsOf(call.param("u_id")))
-                    records.push_back(call.answers.winRecord(*period));
-                return pageOf(records, *page, 10);
+                return userRecordPage(call, {"PIN", "u_id"}, call.state.winsOf(call.param("u_id")),
+                                      &ShopAnswers::winRecord);
             }};
 }
 

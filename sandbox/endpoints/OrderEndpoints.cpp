@@ -1,4 +1,4 @@
-#include "sandbox/endpoints/OrderAnswers.h"
+#include "sandbox/endpoints/OrderEndpoints.h"
 
 #include "sandbox/Amount.h"
 
@@ -13,8 +13,6 @@ std::optional<std::int64_t> amountOf(const Json& object, const std::string& key)
     if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return std::nullopt;
     return parseAmount(object[key].get_ref<const std::string&>());
 }
-
-}  // namespace
 
 Json orderAnswer(const EndpointCall& call, const std::string& channelKey) {
     const Json& body = call.body;
@@ -49,14 +47,27 @@ Json orderAnswer(const EndpointCall& call, const std::string& channelKey) {
     return answer;
 }
 
-Json settledAnswer(const std::variant<PaidNotice, Json>& notice,
-                   const std::function<std::string(const std::string&, std::int64_t)>& settle) {
-    if (const Json* refusal = std::get_if<Json>(&notice)) return *refusal;
-    const PaidNotice& paid = std::get<PaidNotice>(notice);
-    const auto amount = parseAmount(paid.amount);
-    if (!amount) return failure("金额有误");
-    const std::string refusal = settle(paid.outTradeNo, *amount);
-    return refusal.empty() ? success("success") : failure(refusal);
+}  // namespace
+
+Endpoint purchaseOrderEndpoint(std::string name, std::string channelKey) {
+    std::vector<std::string> signedKeys = {"u_id", "total_pay", "balance_pay", channelKey};
+    return {std::move(name), std::move(signedKeys),
+            [channelKey](const EndpointCall& call) { return orderAnswer(call, channelKey); }, SignedFrom::body};
+}
+
+Endpoint paidNoticeEndpoint(std::string name, NoticeReader read, OrderSettler settle) {
+    return {std::move(name),
+            {},
+            [read, settle](const EndpointCall& call) {
+                const auto notice = read(call.body);
+                if (const Json* refusal = std::get_if<Json>(&notice)) return *refusal;
+                const PaidNotice& paid = std::get<PaidNotice>(notice);
+                const auto amount = parseAmount(paid.amount);
+                if (!amount) return failure("金额有误");
+                const std::string refusal = (call.state.*settle)(paid.outTradeNo, *amount);
+                return refusal.empty() ? success("success") : failure(refusal);
+            },
+            SignedFrom::service};
 }
 
 }  // namespace sandbox
