@@ -11,7 +11,6 @@
 #include "net/SignedRequest.h"
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
-#include "ui/ScreenHeader.h"
 #include "ui/YJAlertView.h"
 
 namespace {
@@ -32,17 +31,9 @@ std::shared_ptr<ForgotViewController> ForgotViewController::create() {
     return std::make_shared<ForgotViewController>();
 }
 
-void ForgotViewController::initNav() {
-    auto header = ScreenHeader::create("找回密码");
-    header->backButton()->onTap = kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::leftItemClick);
-    view()->addSubview(header);
-}
-
 void ForgotViewController::initUI() {
     const auto weakSelf = weakAs<ForgotViewController>();
-    auto numberPanel = AccountForm::panel(94, 50);
-    accountText_ = AccountForm::mobileField(*numberPanel);
-    accountText_->onEditingChanged = kit::weakAction(weakSelf, &ForgotViewController::accountEditChanged);
+    auto numberPanel = mobilePanel(94, 50);
     view()->addSubview(numberPanel);
 
     codeButton_ = AccountForm::titledButton(160, "获取验证码");
@@ -57,8 +48,7 @@ void ForgotViewController::initUI() {
     view()->addSubview(codePanel);
 
     auto passwordPanel = AccountForm::panel(passwordPanelTop, 50);
-    passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "输入新密码");
-    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &ForgotViewController::passwordEditChanged);
+    addPasswordField(*passwordPanel, 10, "输入新密码");
     view()->addSubview(passwordPanel);
 
     AccountForm::resignOnReturn({accountText_, codeText_, passworkText_});
@@ -72,7 +62,8 @@ void ForgotViewController::initUI() {
     AccountForm::endEditingOnTap(view());
 }
 
-void ForgotViewController::viewWillAppear(bool) {
+void ForgotViewController::viewWillAppear(bool animated) {
+    AccountScreen::viewWillAppear(animated);
     const auto weakSelf = weakAs<ForgotViewController>();
     auto& center = kit::NotificationCenter::defaultCenter();
     keyboardShows_ = center.observe(kit::Keyboard::willShowNotification,
@@ -91,20 +82,11 @@ void ForgotViewController::updateCodeButton() {
                             AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
-void ForgotViewController::accountEditChanged() {
-    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
-    updateCodeButton();
-}
-
 // The button follows the code's length, but never while a reset is in flight.
 void ForgotViewController::codeEditChanged() {
     AccountForm::limitLength(*codeText_, AccountInput::codeLimit);
     registerButton_->setEnabled(!isResetRequest_ &&
                                 AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
-}
-
-void ForgotViewController::passwordEditChanged() {
-    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 void ForgotViewController::getCodeButtonClick() {

@@ -19,7 +19,7 @@ public:
 
     void getCodeButtonClick();
     void resetPasswordClick();
-    void leftItemClick();
+    void leftItemClick() override;
 
     const std::shared_ptr<kit::TextField>& codeText() const { return codeText_; }
     const std::shared_ptr<kit::Button>& codeButton() const { return codeButton_; }
@@ -28,8 +28,9 @@ public:
     int pushLength() const { return pushLength_; }
 
 protected:
-    void initNav() override;
+    std::string headerTitle() const override { return "找回密码"; }
     void initUI() override;
+    void accountChanged() override { updateCodeButton(); }
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
@@ -46,9 +47,7 @@ private:
     kit::Observation keyboardShows_;
     kit::Observation keyboardHides_;
 
-    void accountEditChanged();
     void codeEditChanged();
-    void passwordEditChanged();
     void updateCodeButton();
     void codeAnswered(const Answer& answer);
     void startCountDown();

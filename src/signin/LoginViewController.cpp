@@ -11,33 +11,23 @@
 #include "signin/AccountForm.h"
 #include "signin/ForgotViewController.h"
 #include "signin/RegisterViewController.h"
-#include "ui/AccountInput.h"
 #include "ui/ReducedModeBanner.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 
-void LoginViewController::initNav() {
+void LoginViewController::initUI() {
     const auto weakSelf = weakAs<LoginViewController>();
-    header_ = ScreenHeader::create("登录");
-    header_->backButton()->onTap = kit::weakAction(weakSelf, &LoginViewController::leftItemClick);
     auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
     registerButton->setTitleFont(kit::Font::bold(15));
     registerButton->setTitleColor(kit::Color::white());
     registerButton->onTap = kit::weakAction(weakSelf, &LoginViewController::registerButtonClick);
-    header_->addSubview(registerButton);
-    view()->addSubview(header_);
-}
+    header()->addSubview(registerButton);
 
-void LoginViewController::initUI() {
-    const auto weakSelf = weakAs<LoginViewController>();
-    auto panel = AccountForm::panel(94, 100);
-    accountText_ = AccountForm::mobileField(*panel);
-    accountText_->onEditingChanged = kit::weakAction(weakSelf, &LoginViewController::accountEditChanged);
+    auto panel = mobilePanel(94, 100);
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     panel->addSubview(line);
-    passworkText_ = AccountForm::passwordField(*panel, 60, "请输入密码");
-    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &LoginViewController::passwordEditChanged);
+    addPasswordField(*panel, 60, "请输入密码");
     accountText_->resignOnReturn();
     passworkText_->resignOnReturn(kit::weakAction(weakSelf, &LoginViewController::loginButtonClick));
     view()->addSubview(panel);
@@ -50,14 +40,6 @@ void LoginViewController::initUI() {
     view()->addSubview(loginButton_);
     AccountForm::endEditingOnTap(view());
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
-}
-
-void LoginViewController::viewWillAppear(bool) { AccountForm::hideBars(*this); }
-
-void LoginViewController::accountEditChanged() { AccountForm::limitLength(*accountText_, AccountInput::mobileLimit); }
-
-void LoginViewController::passwordEditChanged() {
-    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 void LoginViewController::beginRequest() {
@@ -76,10 +58,7 @@ void LoginViewController::loginButtonClick() {
     view()->endEditing();
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
-    if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
-    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
-        return AccountForm::showMessage("请输入正确的密码");
-    if (AccountInput::hasForbiddenCharacter(password)) return AccountForm::showMessage("密码不能含有空格或特殊符号");
+    if (const char* fault = credentialsFault("请输入正确的密码")) return AccountForm::showMessage(fault);
     if (isRequest_) return;
     beginRequest();
 

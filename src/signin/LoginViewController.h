@@ -5,7 +5,6 @@
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
 #include "signin/SocialAccount.h"
-#include "ui/ScreenHeader.h"
 
 #include <memory>
 #include <string>
@@ -18,30 +17,25 @@ public:
 
     void loginButtonClick();
     void registerButtonClick();
-    void leftItemClick();
+    void leftItemClick() override;
     void forgetPasswordClick();
     // Signs in with `socialAccount`; an unknown account goes on to
     // registration to bind a mobile number.
     void thirdCertRequest();
 
     const std::shared_ptr<kit::Button>& loginButton() const { return loginButton_; }
-    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
     bool isRequest() const { return isRequest_; }
 
     SocialAccount socialAccount;
 
 protected:
-    void initNav() override;
+    std::string headerTitle() const override { return "登录"; }
     void initUI() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     std::shared_ptr<kit::Button> loginButton_;
-    std::shared_ptr<ScreenHeader> header_;
     bool isRequest_ = false;
 
-    void accountEditChanged();
-    void passwordEditChanged();
     void beginRequest();
     void endRequest();
     void passwordSignInAnswered(const Answer& answer);

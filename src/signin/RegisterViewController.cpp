@@ -15,23 +15,15 @@ std::shared_ptr<RegisterViewController> RegisterViewController::create() {
     return std::make_shared<RegisterViewController>();
 }
 
-void RegisterViewController::initNav() {
-    const auto weakSelf = weakAs<RegisterViewController>();
-    header_ = ScreenHeader::create(socialAccount.nickName.empty() ? "注册" : "手机验证");
-    header_->backButton()->onTap = kit::weakAction(weakSelf, &RegisterViewController::leftItemClick);
-    view()->addSubview(header_);
-}
+std::string RegisterViewController::headerTitle() const { return socialAccount.nickName.empty() ? "注册" : "手机验证"; }
 
 void RegisterViewController::initUI() {
     const auto weakSelf = weakAs<RegisterViewController>();
-    auto numberPanel = AccountForm::panel(94, 50);
-    accountText_ = AccountForm::mobileField(*numberPanel);
-    accountText_->onEditingChanged = kit::weakAction(weakSelf, &RegisterViewController::accountEditChanged);
+    auto numberPanel = mobilePanel(94, 50);
     view()->addSubview(numberPanel);
 
     auto passwordPanel = AccountForm::panel(164, 50);
-    passworkText_ = AccountForm::passwordField(*passwordPanel, 10, "请输入密码");
-    passworkText_->onEditingChanged = kit::weakAction(weakSelf, &RegisterViewController::passwordEditChanged);
+    addPasswordField(*passwordPanel, 10, "请输入密码");
     view()->addSubview(passwordPanel);
     AccountForm::resignOnReturn({accountText_, passworkText_});
 
@@ -63,16 +55,9 @@ void RegisterViewController::initConsentRow() {
     view()->addSubview(row);
 }
 
-void RegisterViewController::viewWillAppear(bool) { AccountForm::hideBars(*this); }
-
 // The button follows the number's validity, but never while a registration is in flight.
-void RegisterViewController::accountEditChanged() {
-    AccountForm::limitLength(*accountText_, AccountInput::mobileLimit);
+void RegisterViewController::accountChanged() {
     registerButton_->setEnabled(!isRequest_ && AccountInput::isValidPhoneNumber(accountText_->text()));
-}
-
-void RegisterViewController::passwordEditChanged() {
-    AccountForm::limitLength(*passworkText_, AccountInput::passwordLimit);
 }
 
 void RegisterViewController::protocolCheckClick() {
@@ -88,10 +73,7 @@ void RegisterViewController::registerButtonClick() {
     view()->endEditing();
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
-    if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
-    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
-        return AccountForm::showMessage("密码不得小于6位数");
-    if (AccountInput::hasForbiddenCharacter(password)) return AccountForm::showMessage("密码不能含有空格或特殊符号");
+    if (const char* fault = credentialsFault("密码不得小于6位数")) return AccountForm::showMessage(fault);
     if (!isAgreeProtocol_) return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
     if (isRequest_) return;
     isRequest_ = true;

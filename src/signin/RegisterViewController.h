@@ -5,7 +5,6 @@
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
 #include "signin/SocialAccount.h"
-#include "ui/ScreenHeader.h"
 
 #include <memory>
 #include <string>
@@ -20,11 +19,10 @@ public:
     void registerButtonClick();
     void protocolCheckClick();
     void protocolButtonClick();
-    void leftItemClick();
+    void leftItemClick() override;
 
     const std::shared_ptr<kit::Button>& registerButton() const { return registerButton_; }
     const std::shared_ptr<kit::Button>& protocolButton() const { return protocolButton_; }
-    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
     bool isAgreeProtocol() const { return isAgreeProtocol_; }
 
     // Set by the opener: true when the screen below keeps the tab bar hidden.
@@ -32,20 +30,17 @@ public:
     SocialAccount socialAccount;
 
 protected:
-    void initNav() override;
+    std::string headerTitle() const override;
     void initUI() override;
-    void viewWillAppear(bool animated) override;
+    void accountChanged() override;
 
 private:
     std::shared_ptr<kit::Button> protocolButton_;
     std::shared_ptr<kit::Button> registerButton_;
-    std::shared_ptr<ScreenHeader> header_;
     bool isAgreeProtocol_ = true;
     bool isRequest_ = false;
 
     void initConsentRow();
-    void accountEditChanged();
-    void passwordEditChanged();
     void registrationAnswered(const Answer& answer);
     void returnToRoot();
 };
