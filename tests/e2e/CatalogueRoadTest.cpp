@@ -1,6 +1,7 @@
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
 #include "support/SeenGuideDirectory.h"
+#include "support/ShopRoads.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,12 @@
 namespace {
 
 using Json = SandboxProcess::Json;
+using ShopRoads::homeAnswer;
 
 // What the sandbox answers an endpoint right now (signed like the client does).
 Json answerOf(const SandboxProcess& sandbox, const std::string& endpoint,
               std::vector<std::pair<std::string, std::string>> query, const std::vector<std::string>& signedKeys) {
     return sandbox.signedGet(endpoint, query, signedKeys).json();
-}
-
-Json homeAnswer(const SandboxProcess& sandbox) {
-    return answerOf(sandbox, "PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
-                    {"udid", "device_type", "idfa", "routermac"});
 }
 
 // The tabs load once the day's cipher is there (the home list is its first signed request); the
@@ -62,11 +59,17 @@ TEST(CatalogueRoadTest, HomeShowsTheSandboxAnnouncementsAndTheWinnerOnceItsCount
     EXPECT_FALSE(client.shows("(null)"));
 }
 
-TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
+// A client of the sandbox's shop as seeded, past its start-up notice.
+class CatalogueTabsRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(waitForStartUp(sandbox, client)); }
+
     SandboxProcess sandbox;
     SeenGuideDirectory dataDirectory;
-    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
-    waitForStartUp(sandbox, client);
+    ClientProcess client{sandbox.baseUrl(), {}, dataDirectory.path};
+};
+
+TEST_F(CatalogueTabsRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
     ASSERT_TRUE(client.send("tab 1").value("ok", false));
     ASSERT_TRUE(client.waitUntil([&] {
         return !sandbox.receivedRequests("PRODUCT_ALL").empty() && client.shows("手机数码");
@@ -96,11 +99,7 @@ TEST(CatalogueRoadTest, AllProductsSwitchesCategoryAndPagesUp) {
     })) << sandbox.receivedRequests("PRODUCT_ALL").dump();
 }
 
-TEST(CatalogueRoadTest, LatestAnnouncedShowsTheDrawnPeriods) {
-    SandboxProcess sandbox;
-    SeenGuideDirectory dataDirectory;
-    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
-    waitForStartUp(sandbox, client);
+TEST_F(CatalogueTabsRoadTest, LatestAnnouncedShowsTheDrawnPeriods) {
     ASSERT_TRUE(client.send("tab 2").value("ok", false));
     const Json announced =
         answerOf(sandbox, "PRODUCT_NEWANNOUNCE", {{"u_id", ""}, {"idfa", "i"}, {"routermac", "m"}, {"PIN", "1"}},

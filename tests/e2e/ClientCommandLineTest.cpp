@@ -1,30 +1,15 @@
 #include "support/ClientProcess.h"
+#include "support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
 // Runs the client program with `environment` ("NAME=value ...") and `arguments`.
-Outcome runClient(const std::string& environment, const std::string& arguments) {
-    const std::string command =
-        "env " + environment + " " + ClientProcess::program().string() + " " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun runClient(const std::string& environment, const std::string& arguments) {
+    return runCommand("env " + environment + " " + ClientProcess::program().string() + " " + arguments);
 }
 
 TEST(ClientCommandLineTest, HelpNamesEveryFlagWithTheDataFolderAndApiHostInForce) {
@@ -40,7 +25,7 @@ TEST(ClientCommandLineTest, HelpNamesEveryFlagWithTheDataFolderAndApiHostInForce
          "http://shop.example:8081"},
     };
     for (const Case& c : cases) {
-        const Outcome run = runClient(c.environment, "--help");
+        const CommandRun run = runClient(c.environment, "--help");
         EXPECT_EQ(run.status, 0) << c.environment;
         for (const char* expected : {"--api-host", "--data-dir", "--screen", "--photo-dir", "--headless",
                                      "--automation", "--help", c.dataFolder, c.apiHost})

@@ -29,13 +29,8 @@ constexpr const char* kProduct = "104";       // past periods with their winners
 
 class PostsRoadTest : public ::testing::Test {
 protected:
-    bool tap(const std::string& what) {
-        return client.waitUntil([&] { return tapped(client, what); }, 10);
-    }
-    void expectShown(const std::string& text, double seconds = 30) {
-        ASSERT_TRUE(client.waitUntil([&] { return client.shows(text); }, seconds))
-            << text << client.send("dump").value("texts", Json()).dump();
-    }
+    bool tap(const std::string& what) { return tapWhenReady(client, what); }
+    void expectShown(const std::string& text) { ShopRoads::expectShown(client, text); }
     // The ends of every identifier in the view dump that starts with `prefix`, in dump order.
     std::vector<std::string> identifiersIn(const std::string& prefix) {
         const std::string tree = client.send("dump").value("tree", "");
@@ -96,11 +91,7 @@ protected:
 };
 
 TEST_F(PostsRoadTest, PostsLeadToTheirWinnersAndParticipantsToTheirPages) {
-    ASSERT_NO_FATAL_FAILURE(startOnHomeTab(client));
-    ASSERT_TRUE(client.send("tab 4").value("ok", false));
-    ASSERT_TRUE(tap("#headerLoginButton"));
-    ASSERT_NO_FATAL_FAILURE(signIn(client, kMobile));
-    ASSERT_NO_FATAL_FAILURE(expectShown("个人中心"));
+    ASSERT_NO_FATAL_FAILURE(signInFromUserCentre(client, kMobile));
     const std::string uid = sandbox.controlGet("account", std::string("mobile=") + kMobile).value("u_id", "");
     winAndPost(uid);
 

@@ -7,14 +7,13 @@
 #include "support/SandboxProcess.h"
 #include "support/SeenGuideDirectory.h"
 #include "support/ShopRoads.h"
+#include "support/TempDirectory.h"
 #include "support/TestPictures.h"
 
 #include "sandbox/UploadStore.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -24,31 +23,16 @@ using namespace ShopRoads;
 
 constexpr const char* kMobile = "13800000001";  // "幸运星", 1000 coins
 
-// The pictures the photo library offers: a 600 x 600 avatar and a 300 x 200 photo.
-struct PhotoFolder {
-    std::filesystem::path path;
-    PhotoFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "road-photos-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-        TestPictures::writePng(path / "avatar.png", 600, 600);
-        TestPictures::writePng(path / "beach.png", 300, 200);
-    }
-    ~PhotoFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 class UserCentreRoadTest : public ::testing::Test {
 protected:
-    // Taps `what` as soon as it takes the tap (a closing dialog may still cover it).
-    bool tap(const std::string& what) {
-        return client.waitUntil([&] { return tapped(client, what); }, 10);
+    // The pictures the photo library offers: a 600 x 600 avatar and a 300 x 200 photo.
+    UserCentreRoadTest() {
+        TestPictures::writePng(photos.path() / "avatar.png", 600, 600);
+        TestPictures::writePng(photos.path() / "beach.png", 300, 200);
     }
-    // Waits until the screen shows `text`.
-    void expectShown(const std::string& text) {
-        ASSERT_TRUE(client.waitUntil([&] { return client.shows(text); })) << text << client.send("dump").dump();
-    }
+
+    bool tap(const std::string& what) { return tapWhenReady(client, what); }
+    void expectShown(const std::string& text) { ShopRoads::expectShown(client, text); }
     // The sandbox got a request for `endpoint` (an endpoint or a web page's file name).
     bool requested(const std::string& endpoint) {
         return client.waitUntil([&] { return !sandbox.receivedRequests(endpoint).empty(); }, 10);
@@ -64,23 +48,15 @@ protected:
 
     SandboxProcess sandbox;
     SeenGuideDirectory dataDirectory;
-    PhotoFolder photos;
-    ClientProcess client{sandbox.baseUrl(), {"--photo-dir", photos.path.string()}, dataDirectory.path};
+    TempDirectory photos;
+    ClientProcess client{sandbox.baseUrl(), {"--photo-dir", photos.path().string()}, dataDirectory.path};
 };
 
 TEST_F(UserCentreRoadTest, SignedInUserWalksTheUserCentre) {
-    ASSERT_NO_FATAL_FAILURE(startOnHomeTab(client));
-    const Json home =
-        sandbox
-            .signedGet("PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
-                       {"udid", "device_type", "idfa", "routermac"})
-            .json();
-    const std::string pid = home.value("recommend", Json::array()).at(0).value("p_id", "");
+    const std::string pid = hotProducts(sandbox).at(0).value("p_id", "");
 
     // Signed in from the tab's header: the profile and the coins.
-    ASSERT_TRUE(client.send("tab 4").value("ok", false));
-    ASSERT_TRUE(tap("#headerLoginButton"));
-    ASSERT_NO_FATAL_FAILURE(signIn(client, kMobile));
+    ASSERT_NO_FATAL_FAILURE(signInFromUserCentre(client, kMobile));
     ASSERT_NO_FATAL_FAILURE(expectShown("幸运星"));
     ASSERT_NO_FATAL_FAILURE(expectShown("1000"));
 
@@ -101,8 +77,7 @@ TEST_F(UserCentreRoadTest, SignedInUserWalksTheUserCentre) {
     ASSERT_TRUE(tap("#headImage"));
     ASSERT_NO_FATAL_FAILURE(expectShown("个人资料"));
     ASSERT_TRUE(tap("#avatarRow"));
-    ASSERT_TRUE(tap("从手机相册选择"));
-    ASSERT_TRUE(tap("avatar.png"));
+    ASSERT_NO_FATAL_FAILURE(pickFromLibrary(client, "avatar.png"));
     ASSERT_NO_FATAL_FAILURE(expectShown("头像修改成功"));
     const std::string avatar = account().value("avatar", "");
     ASSERT_FALSE(avatar.empty());
@@ -128,8 +103,7 @@ TEST_F(UserCentreRoadTest, SignedInUserWalksTheUserCentre) {
     client.send("return");
     client.send("type 第二行");
     ASSERT_TRUE(tap("#photoSlot1"));
-    ASSERT_TRUE(tap("从手机相册选择"));
-    ASSERT_TRUE(tap("beach.png"));
+    ASSERT_NO_FATAL_FAILURE(pickFromLibrary(client, "beach.png"));
     ASSERT_TRUE(tap("#submitFeedback"));
     ASSERT_NO_FATAL_FAILURE(expectShown("感谢您的反馈"));
     ASSERT_TRUE(tap("知道了"));

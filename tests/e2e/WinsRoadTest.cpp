@@ -42,14 +42,8 @@ class WinsRoadTest : public ::testing::Test {
 protected:
     WinsRoadTest() { TestPictures::writePng(photos.path() / "beach.png", 300, 200); }
 
-    // Taps `what` as soon as it takes the tap (a closing dialog may still cover it).
-    bool tap(const std::string& what) {
-        return client.waitUntil([&] { return tapped(client, what); }, 10);
-    }
-    void expectShown(const std::string& text, double seconds = 30) {
-        ASSERT_TRUE(client.waitUntil([&] { return client.shows(text); }, seconds))
-            << text << client.send("dump").value("texts", Json()).dump();
-    }
+    bool tap(const std::string& what) { return tapWhenReady(client, what); }
+    void expectShown(const std::string& text) { ShopRoads::expectShown(client, text); }
     std::string tree() { return client.send("dump").value("tree", ""); }
     // The dump's line of the bask button, "" while no row is unfolded.
     std::string baskButtonLine() {
@@ -67,11 +61,7 @@ protected:
 };
 
 TEST_F(WinsRoadTest, WonPeriodIsPostedWithAStampedPhotoOnce) {
-    ASSERT_NO_FATAL_FAILURE(startOnHomeTab(client));
-    ASSERT_TRUE(client.send("tab 4").value("ok", false));
-    ASSERT_TRUE(tap("#headerLoginButton"));
-    ASSERT_NO_FATAL_FAILURE(signIn(client, kMobile));
-    ASSERT_NO_FATAL_FAILURE(expectShown("个人中心"));
+    ASSERT_NO_FATAL_FAILURE(signInFromUserCentre(client, kMobile));
 
     // The running period sold out to nobody in particular, then the fresh one all to the user.
     const std::string fresh = sandbox.control("sellout", {{"p_id", kSmallProduct}}).value("next_pn_id", "");
@@ -97,8 +87,7 @@ TEST_F(WinsRoadTest, WonPeriodIsPostedWithAStampedPhotoOnce) {
     ASSERT_TRUE(tap("#luckyBaskText"));
     client.send("type 奖品收到了，很满意");
     ASSERT_TRUE(tap("#photoSlot1"));
-    ASSERT_TRUE(tap("从手机相册选择"));
-    ASSERT_TRUE(tap("beach.png"));
+    ASSERT_NO_FATAL_FAILURE(pickFromLibrary(client, "beach.png"));
     ASSERT_TRUE(client.waitUntil([&] { return tree().find("baskImage_1.png") != std::string::npos; }, 10)) << tree();
     ASSERT_TRUE(tap("#submitBask"));
     ASSERT_TRUE(tap("知道了")) << client.send("dump").value("texts", Json()).dump();

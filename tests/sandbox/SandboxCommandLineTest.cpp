@@ -1,31 +1,18 @@
+#include "support/CommandRun.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
-
-Outcome runSandbox(const std::string& arguments) {
-    const std::string command = std::string(SHOP_BINARY_DIR) + "/shop-sandbox " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun runSandbox(const std::string& arguments) {
+    return runCommand(std::string(SHOP_BINARY_DIR) + "/shop-sandbox " + arguments);
 }
 
 TEST(SandboxCommandLineTest, HelpListsEveryFlagWithItsDefaultAndExitsCleanly) {
     for (const char* asked : {"--help", "-h", "--port 0 --help"}) {
-        const Outcome run = runSandbox(asked);
+        const CommandRun run = runSandbox(asked);
         EXPECT_EQ(run.status, 0) << asked;
         for (const char* expected : {"--port", "--data", "--seed-data", "--seed", "--countdown", "--bots", "--pictures",
                                      "--help", "(default: 60)", "(default: 1)", "/sandbox/data"})
@@ -41,7 +28,7 @@ TEST(SandboxCommandLineTest, BadArgumentsAreRefusedWithTheUsage) {
     };
     for (const Case& c : {Case{"--bogus", "unknown option --bogus"}, Case{"--data /tmp", "--port is required"},
                           Case{"--port 70000 --data /tmp", "--port needs a number"}}) {
-        const Outcome run = runSandbox(c.arguments);
+        const CommandRun run = runSandbox(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("usage: shop-sandbox"), std::string::npos) << run.output;

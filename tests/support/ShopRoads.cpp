@@ -12,12 +12,24 @@ bool showsTabBar(ClientProcess& client) {
     return client.send("dump").value("tree", "").find("TabBarButton") != std::string::npos;
 }
 
+bool tapWhenReady(ClientProcess& client, const std::string& what) {
+    return client.waitUntil([&] { return tapped(client, what); }, 10);
+}
+
+void expectShown(ClientProcess& client, const std::string& text, double seconds) {
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows(text); }, seconds))
+        << text << client.send("dump").value("texts", Json()).dump();
+}
+
+Json homeAnswer(const SandboxProcess& sandbox) {
+    return sandbox
+        .signedGet("PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
+                   {"udid", "device_type", "idfa", "routermac"})
+        .json();
+}
+
 Json hotProducts(const SandboxProcess& sandbox) {
-    const Json home =
-        sandbox
-            .signedGet("PRODUCT_INDEX", {{"udid", "u"}, {"idfa", "i"}, {"device_type", "d"}, {"routermac", "m"}},
-                       {"udid", "device_type", "idfa", "routermac"})
-            .json();
+    const Json home = homeAnswer(sandbox);
     return home.is_object() ? home.value("recommend", Json::array()) : Json::array();
 }
 
@@ -62,6 +74,19 @@ void continueShopping(ClientProcess& client) {
     ASSERT_TRUE(client.waitUntil([&] { return !client.shows("继续购物"); }));
     client.send("wait 0.5");
     ASSERT_EQ(client.send("dump").value("tab", -1), 1);
+}
+
+void signInFromUserCentre(ClientProcess& client, const std::string& mobile) {
+    ASSERT_NO_FATAL_FAILURE(startOnHomeTab(client));
+    ASSERT_TRUE(client.send("tab 4").value("ok", false));
+    ASSERT_TRUE(tapWhenReady(client, "#headerLoginButton"));
+    ASSERT_NO_FATAL_FAILURE(signIn(client, mobile));
+    ASSERT_NO_FATAL_FAILURE(expectShown(client, "个人中心"));
+}
+
+void pickFromLibrary(ClientProcess& client, const std::string& name) {
+    ASSERT_TRUE(tapWhenReady(client, "从手机相册选择"));
+    ASSERT_TRUE(tapWhenReady(client, name));
 }
 
 void signIn(ClientProcess& client, const std::string& mobile, const std::string& password) {

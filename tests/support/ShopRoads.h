@@ -11,8 +11,14 @@ namespace ShopRoads {
 
 // Taps what shows `what` (or "#ID"); whether something took the tap.
 bool tapped(ClientProcess& client, const std::string& what);
+// Taps `what` as soon as it takes the tap (a closing dialog may still cover it), for up to 10 s.
+bool tapWhenReady(ClientProcess& client, const std::string& what);
+// Waits up to `seconds` until the screen shows `text`; fails with the texts on screen otherwise.
+void expectShown(ClientProcess& client, const std::string& text, double seconds = 30);
 // Whether the tab bar is on screen.
 bool showsTabBar(ClientProcess& client);
+// The sandbox's answer to the home request, signed as the client signs it.
+SandboxProcess::Json homeAnswer(const SandboxProcess& sandbox);
 // The sandbox's hot list (product records), in its order.
 SandboxProcess::Json hotProducts(const SandboxProcess& sandbox);
 // A client past the first-launch guide and the start-up notice, its home lists loaded.
@@ -29,6 +35,11 @@ void checkOutSigningIn(ClientProcess& client);
 void checkOutSigningInAndPay(ClientProcess& client);
 // Closes a payment's success dialog with "继续购物", which leads to the all-products tab.
 void continueShopping(ClientProcess& client);
+// From the start: the user centre tab, its header's sign-in button, signed in as `mobile`, back
+// on the user centre.
+void signInFromUserCentre(ClientProcess& client, const std::string& mobile);
+// With the photo source choice open: the photo library, then its picture `name`.
+void pickFromLibrary(ClientProcess& client, const std::string& name);
 // On the sign-in screen: types the mobile number and password, signs in and closes the
 // success dialog.
 void signIn(ClientProcess& client, const std::string& mobile, const std::string& password = "123456");
