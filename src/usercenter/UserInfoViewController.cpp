@@ -33,8 +33,7 @@ std::shared_ptr<UserInfoViewController> UserInfoViewController::create() {
 void UserInfoViewController::viewDidLoad() {
     initNav();
     initUI();
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
+    sending_.addTo(view());
 }
 
 void UserInfoViewController::initNav() {
@@ -131,23 +130,14 @@ void UserInfoViewController::pictureChosen(std::shared_ptr<kit::Picture> picture
 }
 
 void UserInfoViewController::uploadHeadImage(const std::string& fileName) {
-    if (isRequest_) return;
-    isRequest_ = true;
-    view()->setUserInteractionEnabled(false);
-    myIndicatorView_->startAnimating();
+    if (!sending_.begin()) return;
     SignedRequest::send(endpoints::USER_BASIC_AVATAR,
                         {.values = {{"u_id", SignedInUser::useridText()}}, .pictures = {fileName, "", ""}},
                         kit::weakAction(weakAs<UserInfoViewController>(), &UserInfoViewController::uploadArrived));
 }
 
-void UserInfoViewController::endUpload() {
-    myIndicatorView_->stopAnimating();
-    isRequest_ = false;
-    view()->setUserInteractionEnabled(true);
-}
-
 void UserInfoViewController::uploadArrived(const Answer& answer) {
-    endUpload();
+    sending_.end();
     if (answer.failed()) return uploadNotTaken(kUploadFailed);
     const kit::Json& json = *answer.json();
     if (!json.is_object()) return uploadNotTaken("更新头像失败！");

@@ -7,7 +7,7 @@
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
-#include "ui/LoadingView.h"
+#include "ui/SendingGuard.h"
 
 #include <memory>
 #include <string>
@@ -32,8 +32,7 @@ public:
     const std::shared_ptr<kit::ScrollView>& mainScrollView() const { return mainScrollView_; }
     const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
     const std::shared_ptr<kit::Label>& nickNameLabel() const { return nickNameLabel_; }
-    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
-    bool isRequest() const { return isRequest_; }
+    const SendingGuard& sending() const { return sending_; }
 
 protected:
     void viewDidLoad() override;
@@ -45,7 +44,6 @@ private:
     std::shared_ptr<kit::View> addRow(double top, double height, const char* caption, double captionY);
     std::shared_ptr<kit::Label> addValueLabel(kit::View& row, double x, std::string text);
     void uploadArrived(const Answer& answer);
-    void endUpload();
     // A toast, then the stored avatar again: the picture was not taken by the server.
     void uploadNotTaken(const std::string& message);
     void showToast(const std::string& message);
@@ -53,6 +51,5 @@ private:
     std::shared_ptr<kit::ScrollView> mainScrollView_;
     std::shared_ptr<kit::ImageView> headImageView_;
     std::shared_ptr<kit::Label> nickNameLabel_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
-    bool isRequest_ = false;
+    SendingGuard sending_;
 };

@@ -7,6 +7,7 @@
 #include "ui/HiProgressView.h"
 #include "ui/LoadingView.h"
 #include "ui/ScreenHeader.h"
+#include "ui/SendingGuard.h"
 #include "ui/YJAlertView.h"
 
 #include <cmath>
@@ -127,6 +128,22 @@ TEST_F(SharedViewsTest, LoaderIsHiddenUntilStarted) {
     EXPECT_DOUBLE_EQ(loader->frame().midX(), kit::Screen::main().width() / 2);
     loader->stopAnimating();
     EXPECT_TRUE(loader->isHidden());
+}
+
+TEST_F(SharedViewsTest, SendingGuardLetsOneRequestOutAndTheScreenWaitOnIt) {
+    auto screen = kit::View::create({0, 0, 375, 667});
+    SendingGuard guard;
+    guard.addTo(screen);
+    EXPECT_EQ(guard.indicator()->superview(), screen);
+    ASSERT_TRUE(guard.begin());
+    EXPECT_FALSE(guard.begin());
+    EXPECT_TRUE(guard.isSending());
+    EXPECT_TRUE(guard.indicator()->isAnimating());
+    EXPECT_FALSE(screen->isUserInteractionEnabled());
+    guard.end();
+    EXPECT_FALSE(guard.indicator()->isAnimating());
+    EXPECT_TRUE(screen->isUserInteractionEnabled());
+    EXPECT_TRUE(guard.begin());
 }
 
 TEST_F(SharedViewsTest, ProgressFillTable) {

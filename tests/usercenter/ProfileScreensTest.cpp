@@ -109,7 +109,7 @@ TEST_F(ProfileTest, UploadOutcomesAreToastsAndOnlyASuccessKeepsTheNewPicture) {
         screen->pictureChosen(TestPictures::halves(200, 200));
         drain();
         EXPECT_EQ(toast(), c.toast) << c.name;
-        EXPECT_FALSE(screen->isRequest()) << c.name;
+        EXPECT_FALSE(screen->sending().isSending()) << c.name;
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled()) << c.name;
         if (c.keepsNewPicture)
             EXPECT_EQ(screen->headImageView()->imageFile(), avatarFile().string()) << c.name;
