@@ -148,7 +148,7 @@ const std::map<std::string, std::vector<Visit>, std::less<>>& visitsReading() {
                                               &EditNameViewController::saveButtonClick)}},
             {"MESSAGE",
              {visitOf<FeedbackViewController>([] { return FeedbackViewController::create("意见反馈"); },
-                                              &FeedbackViewController::submitFeedbackClick)}},
+                                              &FeedbackViewController::confirmClick)}},
             {"LOGIN", {login}},
             {"REGISTER",
              {visitOf<RegisterViewController>(RegisterViewController::create,

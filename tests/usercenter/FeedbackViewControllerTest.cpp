@@ -32,8 +32,8 @@ protected:
         push(screen, userCentreTab);
     }
     void submit(const std::string& text) {
-        screen->feedbackText()->setText(text);
-        ASSERT_TRUE(kit::test::tap(screen->submitButton()));
+        screen->form().text->setText(text);
+        ASSERT_TRUE(kit::test::tap(screen->form().confirmButton));
         drain();
     }
 
@@ -77,9 +77,9 @@ TEST_F(FeedbackTest, TextGoesAsTypedWithTheFilledSlotsOnly) {
     }
 
     // Two photos, the first deleted: the former second goes alone, as "img1".
-    ASSERT_TRUE(screen->photoSlots()->addPicture(TestPictures::halves(30, 10)));
-    ASSERT_TRUE(screen->photoSlots()->addPicture(TestPictures::halves(50, 10)));
-    ASSERT_TRUE(kit::test::tap(screen->photoSlots()->delectButton(1)));
+    ASSERT_TRUE(screen->form().photoSlots->addPicture(TestPictures::halves(30, 10)));
+    ASSERT_TRUE(screen->form().photoSlots->addPicture(TestPictures::halves(50, 10)));
+    ASSERT_TRUE(kit::test::tap(screen->form().photoSlots->delectButton(1)));
     submit("看图");
     const auto sent = transport->requestsTo("MESSAGE.php").back();
     ASSERT_EQ(sent.parts.size(), 1u);
@@ -107,21 +107,21 @@ TEST_F(FeedbackTest, OnlyAnAcceptedFeedbackClosesTheScreen) {
         EXPECT_EQ(dialogMessage(), c.message) << c.name;
         answerDialog(c.button);
         EXPECT_EQ(top() != screen, c.closes) << c.name;
-        EXPECT_FALSE(screen->isRequest()) << c.name;
+        EXPECT_FALSE(screen->sending().isSending()) << c.name;
     }
     push(screen = FeedbackViewController::create(), userCentreTab);
     transport->routeFailure("MESSAGE.php", "offline");
     submit("很好用");
     EXPECT_EQ(dialogMessage(), "反馈信息提交失败，请稍后重试");
-    EXPECT_EQ(screen->feedbackText()->text(), "很好用");
+    EXPECT_EQ(screen->form().text->text(), "很好用");
 }
 
 TEST_F(FeedbackTest, OneSubmissionAtATimeAndACrowdedOutSuccessStillCloses) {
     transport->holdResponses(true);
     submit("第一次");
-    ASSERT_TRUE(screen->isRequest());
+    ASSERT_TRUE(screen->sending().isSending());
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
-    screen->submitFeedbackClick();
+    screen->confirmClick();
     EXPECT_EQ(transport->requestsTo("MESSAGE.php").size(), 1u);
 
     CustomDialogView::create("温馨提示", "别的消息", {"确定"})->showWithCompletion({});
@@ -131,20 +131,20 @@ TEST_F(FeedbackTest, OneSubmissionAtATimeAndACrowdedOutSuccessStillCloses) {
 }
 
 TEST_F(FeedbackTest, PlaceholderShowsOnlyOverAnEmptyText) {
-    EXPECT_FALSE(screen->feedbackLabel()->isHidden());
-    ASSERT_TRUE(kit::test::type(screen->feedbackText(), "x"));
-    EXPECT_TRUE(screen->feedbackLabel()->isHidden());
-    ASSERT_TRUE(kit::test::deleteBackward(screen->feedbackText()));
-    EXPECT_FALSE(screen->feedbackLabel()->isHidden());
+    EXPECT_FALSE(screen->form().hint->isHidden());
+    ASSERT_TRUE(kit::test::type(screen->form().text, "x"));
+    EXPECT_TRUE(screen->form().hint->isHidden());
+    ASSERT_TRUE(kit::test::deleteBackward(screen->form().text));
+    EXPECT_FALSE(screen->form().hint->isHidden());
 }
 
 TEST_F(FeedbackTest, TabBarComesBackOnlyWhenThisScreenHidItEvenAfterAPhotoWasPicked) {
     PhotoLibrary library;
     library.add("a.png", 40, 40);
     EXPECT_TRUE(tabs->isTabBarHidden());
-    ASSERT_TRUE(kit::test::tap(screen->photoSlots()->addImageButton(1)));
+    ASSERT_TRUE(kit::test::tap(screen->form().photoSlots->addImageButton(1)));
     ASSERT_TRUE(PhotoLibrary::pick(*screen, "a.png"));
-    EXPECT_EQ(screen->photoSlots()->selectIndex(), 2);
+    EXPECT_EQ(screen->form().photoSlots->selectIndex(), 2);
     screen->leftItemClick();
     advance(1);
     EXPECT_FALSE(tabs->isTabBarHidden());

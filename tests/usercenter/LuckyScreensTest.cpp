@@ -74,8 +74,8 @@ protected:
         return std::dynamic_pointer_cast<LuckyBaskViewController>(top());
     }
     void submit(const std::shared_ptr<LuckyBaskViewController>& editor, const std::string& text) {
-        editor->luckyBaskText()->setText(text);
-        ASSERT_TRUE(kit::test::tap(editor->baskButton()));
+        editor->form().text->setText(text);
+        ASSERT_TRUE(kit::test::tap(editor->form().confirmButton));
         drain();
     }
 
@@ -183,8 +183,8 @@ TEST_F(LuckyScreensTest, EditorChecksTheTextAndPhotosInOrder) {
         {"a+b", true, "晒单文字不能含有特殊符号"},
     };
     for (const Case& c : cases) {
-        if (c.photo && editor->photoSlots()->selectIndex() == 1) {
-            ASSERT_TRUE(editor->photoSlots()->addPicture(TestPictures::halves(40, 40)));
+        if (c.photo && editor->form().photoSlots->selectIndex() == 1) {
+            ASSERT_TRUE(editor->form().photoSlots->addPicture(TestPictures::halves(40, 40)));
         }
         submit(editor, c.text);
         EXPECT_EQ(dialogMessage(), c.message) << c.text;
@@ -196,7 +196,7 @@ TEST_F(LuckyScreensTest, EditorChecksTheTextAndPhotosInOrder) {
 TEST_F(LuckyScreensTest, StoredPhotosCarryTheMarkInTheirMiddleBand) {
     auto editor = openEditor();
     const auto photo = TestPictures::halves(200, 120);
-    ASSERT_TRUE(editor->photoSlots()->addPicture(photo));
+    ASSERT_TRUE(editor->form().photoSlots->addPicture(photo));
     const auto stored = TestPictures::readPng(kit::Paths::documentsDirectory() / "baskImage_1.png");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->pixelWidth(), 200);
@@ -210,13 +210,13 @@ TEST_F(LuckyScreensTest, StoredPhotosCarryTheMarkInTheirMiddleBand) {
 
 TEST_F(LuckyScreensTest, PostGoesOnceWithPhotosInSlotOrderAndReloadsTheWins) {
     auto editor = openEditor(1);
-    ASSERT_TRUE(editor->photoSlots()->addPicture(TestPictures::halves(30, 10)));
-    ASSERT_TRUE(editor->photoSlots()->addPicture(TestPictures::halves(50, 10)));
-    ASSERT_TRUE(kit::test::tap(editor->photoSlots()->delectButton(1)));
+    ASSERT_TRUE(editor->form().photoSlots->addPicture(TestPictures::halves(30, 10)));
+    ASSERT_TRUE(editor->form().photoSlots->addPicture(TestPictures::halves(50, 10)));
+    ASSERT_TRUE(kit::test::tap(editor->form().photoSlots->delectButton(1)));
     transport->clearRequests();
     transport->holdResponses(true);
     submit(editor, "中了 100%");
-    editor->baskButtonClick();
+    editor->confirmClick();
     const auto sent = transport->requestsTo("USER_BASKSINGLE_ADD.php");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -259,14 +259,14 @@ TEST_F(LuckyScreensTest, OnlyAnAcceptedPostClosesTheEditorAndAPostIsNeverSentTwi
          true},
     };
     auto editor = openEditor();
-    ASSERT_TRUE(editor->photoSlots()->addPicture(TestPictures::halves(20, 20)));
+    ASSERT_TRUE(editor->form().photoSlots->addPicture(TestPictures::halves(20, 20)));
     for (const Case& c : cases) {
         transport->route("USER_BASKSINGLE_ADD.php", c.reply());
         submit(editor, "开心");
         EXPECT_EQ(dialogMessage(), c.message) << c.name;
         answerDialog(c.button);
         EXPECT_EQ(top() != editor, c.closes) << c.name;
-        EXPECT_EQ(editor->luckyBaskText()->text(), "开心");
+        EXPECT_EQ(editor->form().text->text(), "开心");
     }
 
     // Accepted while another dialog is open: the editor still closes, and sends nothing more.
@@ -274,13 +274,13 @@ TEST_F(LuckyScreensTest, OnlyAnAcceptedPostClosesTheEditorAndAPostIsNeverSentTwi
     advance(1);
     editor = openEditor();
     ASSERT_TRUE(editor);
-    ASSERT_TRUE(editor->photoSlots()->addPicture(TestPictures::halves(20, 20)));
+    ASSERT_TRUE(editor->form().photoSlots->addPicture(TestPictures::halves(20, 20)));
     CustomDialogView::create("温馨提示", "别的消息", {"确定"})->showWithCompletion({});
     const size_t before = transport->requestsTo("USER_BASKSINGLE_ADD.php").size();
-    editor->luckyBaskText()->setText("开心");
-    editor->baskButtonClick();  // the dialog covers the screen: as a tap would
+    editor->form().text->setText("开心");
+    editor->confirmClick();  // the dialog covers the screen: as a tap would
     drain();
-    editor->baskButtonClick();
+    editor->confirmClick();
     advance(1);
     EXPECT_NE(top(), editor);
     EXPECT_EQ(transport->requestsTo("USER_BASKSINGLE_ADD.php").size(), before + 1);
