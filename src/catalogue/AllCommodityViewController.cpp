@@ -47,7 +47,7 @@ void AllCommodityViewController::viewDidLoad() {
 }
 
 void AllCommodityViewController::viewWillAppear(bool) {
-    if (commodityArr_.empty() && requestSucceed_) startHeaderRefresh();
+    if (products_->records().empty() && requestSucceed_) startHeaderRefresh();
 }
 
 void AllCommodityViewController::initTableView() {
@@ -55,10 +55,12 @@ void AllCommodityViewController::initTableView() {
     myTableView_->setBackgroundColor(kit::Color::white());
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
-    myTableView_->registerReusable(ShopTypeCell::identifier, [](kit::Rect) { return ShopTypeCell::create(); });
+    myTableView_->setRowHeight(50);
     const auto self = weakAs<AllCommodityViewController>();
-    myTableView_->setDataSource(self);
-    myTableView_->setDelegate(self);
+    categories_ = RecordTableSource::of<ShopTypeCell>(kit::weakAction(self, &AllCommodityViewController::showCategory));
+    categories_->records() = kit::Json::array({{{"name", "全部商品"}}});
+    categories_->onSelect = kit::weakAction(self, &AllCommodityViewController::selectCategory);
+    categories_->attach(*myTableView_);
     view()->addSubview(myTableView_);
 }
 
@@ -69,11 +71,12 @@ void AllCommodityViewController::initCollectionView() {
     myCollectionView_ = kit::CollectionView::create({90, 64, screenWidth() - 100, screenHeight() - 114}, layout);
     myCollectionView_->setAlwaysBounceVertical(true);
     myCollectionView_->setShowsVerticalScrollIndicator(false);
-    myCollectionView_->registerCell(AllCommodityCell::identifier,
-                                    [](kit::Rect frame) { return AllCommodityCell::create(frame); });
     const auto self = weakAs<AllCommodityViewController>();
-    myCollectionView_->setDataSource(self);
-    myCollectionView_->setDelegate(self);
+    products_ = RecordGridSource::of<AllCommodityCell>(kit::weakAction(self, &AllCommodityViewController::showProduct));
+    products_->onSelect = kit::weakAction(self, [](AllCommodityViewController& screen, const kit::Json& product, int) {
+        DetailsViewController::open(screen, product);
+    });
+    products_->attach(*myCollectionView_);
     paged_.attachRefreshControls(myCollectionView_, kit::weakAction(self, &AllCommodityViewController::headerRereshing),
                                  kit::weakAction(self, &AllCommodityViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
@@ -120,11 +123,11 @@ void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket,
     const auto outcome = paged_.finish(ticket, !records.empty());
     if (outcome == PagedList::Outcome::Outdated) return;
     if (hasPage) {
-        shopTypeArr_ = CommodityRecord::recordsOf(*answer, "type");
+        categories_->records() = CommodityRecord::recordsOf(*answer, "type");
         myTableView_->reloadData();
     }
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
-    PagedList::merge(outcome, commodityArr_, kept);
+    PagedList::merge(outcome, products_->records(), kept);
     myCollectionView_->reloadData();
 }
 
@@ -135,54 +138,33 @@ void AllCommodityViewController::requestState() {
     view()->setUserInteractionEnabled(true);
 }
 
-int AllCommodityViewController::numberOfRows(kit::TableView&, int) { return static_cast<int>(shopTypeArr_.size()); }
-
-std::shared_ptr<kit::TableViewCell> AllCommodityViewController::cellForRow(kit::TableView& table,
-                                                                           kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell<ShopTypeCell>(ShopTypeCell::identifier);
-    cell->setShopTypeTitle(kit::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "name"),
-                           indexPath.row == selectIndex_);
-    return cell;
+void AllCommodityViewController::showCategory(ShopTypeCell& cell, const kit::Json& category, int row) {
+    cell.setShopTypeTitle(kit::displayText(category, "name"), row == selectIndex_);
 }
 
-void AllCommodityViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
-    if (indexPath.row == lastIndexPath_.value_or(0) || static_cast<std::size_t>(indexPath.row) >= shopTypeArr_.size())
-        return;
-    selectIndex_ = indexPath.row;
-    lastIndexPath_ = indexPath.row;
+void AllCommodityViewController::selectCategory(const kit::Json& category, int row) {
+    if (row == lastIndexPath_.value_or(0)) return;
+    selectIndex_ = row;
+    lastIndexPath_ = row;
     myTableView_->reloadData();
-    selectType_ = kit::displayText(shopTypeArr_[static_cast<std::size_t>(indexPath.row)], "pt_id");
+    selectType_ = kit::displayText(category, "pt_id");
     startHeaderRefresh();
 }
 
-int AllCommodityViewController::numberOfItems(kit::CollectionView&, int) {
-    return static_cast<int>(commodityArr_.size());
-}
-
-std::shared_ptr<kit::CollectionViewCell> AllCommodityViewController::cellForItem(kit::CollectionView& collection,
-                                                                                 kit::IndexPath indexPath) {
-    auto cell = collection.dequeueReusableCell<AllCommodityCell>(AllCommodityCell::identifier);
-    cell->setCommodityInfo(commodityArr_[static_cast<std::size_t>(indexPath.item())], AppConfig::isReducedMode());
-    cell->buyButton()->onTap =
+void AllCommodityViewController::showProduct(AllCommodityCell& cell, const kit::Json& product, int) {
+    cell.setCommodityInfo(product, AppConfig::isReducedMode());
+    cell.buyButton()->onTap =
         kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::addShopCartClick);
-    return cell;
-}
-
-void AllCommodityViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
-    auto navigation = navigationController();
-    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= commodityArr_.size()) return;
-    auto details = DetailsViewController::create();
-    details->setCommodityDict(commodityArr_[static_cast<std::size_t>(indexPath.item())]);
-    navigation->pushViewController(details, true);
 }
 
 void AllCommodityViewController::addShopCartClick(kit::Button& sender) {
     auto cell = std::dynamic_pointer_cast<AllCommodityCell>(sender.superview());
     if (!cell) return;
     auto indexPath = myCollectionView_->indexPathForCell(*cell);
-    if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= commodityArr_.size()) return;
+    const kit::Json& products = products_->records();
+    if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= products.size()) return;
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
     const double side = scaled(60);
     FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
-                     commodityArr_[static_cast<std::size_t>(indexPath->item())]);
+                     products[static_cast<std::size_t>(indexPath->item())]);
 }

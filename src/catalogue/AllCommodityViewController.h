@@ -9,18 +9,19 @@
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/PagedList.h"
+#include "ui/RecordGridSource.h"
+#include "ui/RecordTableSource.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
+class AllCommodityCell;
+class ShopTypeCell;
+
 // The all-products tab: categories on the left, the selected category's products page by page
 // on the right (PRODUCT_ALL).
-class AllCommodityViewController : public kit::ViewController,
-                                   public kit::TableViewDataSource,
-                                   public kit::TableViewDelegate,
-                                   public kit::CollectionViewDataSource,
-                                   public kit::CollectionViewDelegate {
+class AllCommodityViewController : public kit::ViewController {
 public:
     static std::shared_ptr<AllCommodityViewController> create();
 
@@ -30,25 +31,13 @@ public:
     void reloadAllCommodityList();
     void addShopCartClick(kit::Button& sender);
 
-    const kit::Json& shopTypeArr() const { return shopTypeArr_; }
-    const kit::Json& commodityArr() const { return commodityArr_; }
+    const kit::Json& shopTypeArr() const { return categories_->records(); }
+    const kit::Json& commodityArr() const { return products_->records(); }
     int selectIndex() const { return selectIndex_; }
     int page() const { return paged_.page(); }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return paged_.placeholderView(); }
-
-    // Category list.
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView&, kit::IndexPath) override { return 50; }
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
-
-    // Product grid.
-    int numberOfItems(kit::CollectionView& collection, int section) override;
-    std::shared_ptr<kit::CollectionViewCell> cellForItem(kit::CollectionView& collection,
-                                                         kit::IndexPath indexPath) override;
-    void didSelectItem(kit::CollectionView& collection, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -57,16 +46,19 @@ protected:
 private:
     void initTableView();
     void initCollectionView();
+    void showCategory(ShopTypeCell& cell, const kit::Json& category, int row);
+    void selectCategory(const kit::Json& category, int row);
+    void showProduct(AllCommodityCell& cell, const kit::Json& product, int item);
     void startHeaderRefresh();
     void requestCommodityList(PagedList::Ticket ticket);
     void commodityListAnswered(PagedList::Ticket ticket, const Answer& answer);
     void requestState();
 
-    kit::Json shopTypeArr_ = kit::Json::array({{{"name", "全部商品"}}});
+    std::shared_ptr<RecordTableSource> categories_;
     int selectIndex_ = 0;
     std::optional<int> lastIndexPath_;
     std::optional<std::string> selectType_;
-    kit::Json commodityArr_ = kit::Json::array();
+    std::shared_ptr<RecordGridSource> products_;
     PagedList paged_;
     bool requestSucceed_ = false;
     std::shared_ptr<kit::TableView> myTableView_;

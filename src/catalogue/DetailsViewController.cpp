@@ -3,6 +3,7 @@
 #include "catalogue/BuyRecordCell.h"
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PastPublishViewController.h"
+#include "catalogue/WinnerPage.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -103,6 +104,10 @@ std::shared_ptr<DetailsViewController> DetailsViewController::create(kit::Json c
     return page;
 }
 
+void DetailsViewController::open(kit::ViewController& opener, kit::Json commodityDict) {
+    if (auto stack = opener.navigationController()) stack->pushViewController(create(std::move(commodityDict)), true);
+}
+
 void DetailsViewController::viewDidLoad() {
     view()->setBackgroundColor(Palette::periodBackground());
     initNav();
@@ -151,9 +156,7 @@ void DetailsViewController::initUI() {
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setHidden(true);
-    const auto page = weakAs<DetailsViewController>();
-    myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(page));
-    myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(page));
+    initParticipants();
 
     headTableView_ = kit::View::create({0, 0, screen.width, 0});
     initHeadView();
@@ -339,20 +342,10 @@ void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket,
     const kit::Json* answer = reply.json();
     if (hasLeft_) return;
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
-    switch (paged_.finish(ticket, !records.empty())) {
-        case PagedList::Outcome::Replace:
-            commentList_ = records;
-            break;
-        case PagedList::Outcome::Append:
-            for (const auto& record : records) commentList_.push_back(record);
-            break;
-        case PagedList::Outcome::Outdated:
-            return;
-        case PagedList::Outcome::EmptyFirstPage:  // the rows of the previous refresh stay
-        case PagedList::Outcome::EmptyLaterPage:
-        case PagedList::Outcome::KeptRows:
-            break;
-    }
+    const auto outcome = paged_.finish(ticket, !records.empty());
+    if (outcome == PagedList::Outcome::Outdated) return;
+    // An empty first page leaves the rows of the previous refresh.
+    if (outcome != PagedList::Outcome::EmptyFirstPage) PagedList::merge(outcome, participants_->records(), records);
     myTableView_->reloadData();
 }
 
@@ -585,11 +578,7 @@ void DetailsViewController::winnerHeadTap() {
     if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(d)) >= 1) return;
     // Without a winner id there is no page to open.
     if (kit::displayText(d, "announce_id").empty()) return;
-    auto user = UserDetailsViewController::create();
-    user->setUserInfoDict({{"img", kit::displayText(d, "announce_img")},
-                           {"nickname", kit::displayText(d, "announce_name")},
-                           {"u_id", kit::displayText(d, "announce_id")}});
-    push(user);
+    push(winnerPageOf(d));
 }
 
 void DetailsViewController::push(const std::shared_ptr<kit::ViewController>& screen) {
@@ -598,23 +587,15 @@ void DetailsViewController::push(const std::shared_ptr<kit::ViewController>& scr
 
 // Participants list.
 
-void DetailsViewController::allJoinViewTap() {
-    isTransform_ = !isTransform_;
-    allJoinArrowImage_->setTransform(kit::Transform::rotation(isTransform_ ? 0 : std::numbers::pi / 2));
-    myTableView_->reloadData();
-}
-
-int DetailsViewController::numberOfRows(kit::TableView&, int) {
-    return isTransform_ ? 0 : static_cast<int>(commentList_.size());
-}
-
-double DetailsViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
-
-double DetailsViewController::heightForHeader(kit::TableView&, int) { return kSectionHeaderHeight; }
-
-std::shared_ptr<kit::View> DetailsViewController::viewForHeader(kit::TableView&, int) {
-    if (allJoinView_) return allJoinView_;
+void DetailsViewController::initParticipants() {
     const double w = screenWidth();
+    myTableView_->setRowHeight(kRowHeight);
+    myTableView_->setSectionHeaderHeight(kSectionHeaderHeight);
+    participants_ = RecordTableSource::of<BuyRecordCell>(
+        [](BuyRecordCell& cell, const kit::Json& record, int) { cell.setBuyRecordCellData(record); });
+    participants_->onSelect = kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::participantTap);
+    participants_->attach(*myTableView_);
+
     allJoinView_ = kit::View::create({0, 0, w, kSectionHeaderHeight});
     allJoinView_->setBackgroundColor(kit::Color::white());
     allJoinView_->addTapRecognizer(
@@ -624,19 +605,18 @@ std::shared_ptr<kit::View> DetailsViewController::viewForHeader(kit::TableView&,
     allJoinArrowImage_ = kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin");
     allJoinArrowImage_->setTransform(kit::Transform::rotation(std::numbers::pi / 2));
     allJoinView_->addSubview(allJoinArrowImage_);
-    isTransform_ = false;
-    return allJoinView_;
+    participants_->setSectionHeader(allJoinView_);
 }
 
-std::shared_ptr<kit::TableViewCell> DetailsViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell<BuyRecordCell>(BuyRecordCell::identifier);
-    if (!cell) cell = BuyRecordCell::create();
-    cell->setBuyRecordCellData(commentList_.at(static_cast<size_t>(indexPath.row)));
-    return cell;
-}
-
-void DetailsViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
+void DetailsViewController::participantTap(const kit::Json& participant, int) {
     auto user = UserDetailsViewController::create();
-    user->setUserInfoDict(commentList_.at(static_cast<size_t>(indexPath.row)));
+    user->setUserInfoDict(participant);
     push(user);
+}
+
+void DetailsViewController::allJoinViewTap() {
+    const bool folded = !participants_->isFolded();
+    participants_->setFolded(folded);
+    allJoinArrowImage_->setTransform(kit::Transform::rotation(folded ? 0 : std::numbers::pi / 2));
+    myTableView_->reloadData();
 }

@@ -11,6 +11,7 @@
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/PagedList.h"
+#include "ui/RecordTableSource.h"
 
 #include <memory>
 #include <string>
@@ -23,22 +24,23 @@ class LuckyNumberPopup;
 // result block (the previous period's winner while this one sells; this period's countdown and
 // then its winner once it is sold out), rows to past periods and bask posts, every purchase of
 // the period, and a bottom bar to buy or to go to the product's running period.
-class DetailsViewController : public kit::ViewController,
-                              public kit::TableViewDataSource,
-                              public kit::TableViewDelegate {
+class DetailsViewController : public kit::ViewController {
 public:
     static std::shared_ptr<DetailsViewController> create();
     // The draw page of the period `commodityDict` describes (see setCommodityDict).
     static std::shared_ptr<DetailsViewController> create(kit::Json commodityDict);
+    // Pushes the draw page of `commodityDict` onto the stack `opener` is in.
+    static void open(kit::ViewController& opener, kit::Json commodityDict);
 
     // The opener's record: it must carry `detail`, `pn_id`, `p_id` and `pro_no`.
     void setCommodityDict(kit::Json commodityDict) { commodityDict_ = std::move(commodityDict); }
     const kit::Json& commodityDict() const { return commodityDict_; }
     const kit::Json& commodityDetailsDict() const { return commodityDetailsDict_; }
-    const kit::Json& commentList() const { return commentList_; }
+    const kit::Json& commentList() const { return participants_->records(); }
     const DetailsLayout& layout() const { return layout_; }
     int page() const { return paged_.page(); }
-    bool isTransform() const { return isTransform_; }
+    // The participants list is folded to its header.
+    bool isTransform() const { return participants_->isFolded(); }
 
     // Controls.
     void leftItemClick();
@@ -52,6 +54,8 @@ public:
     void luckyNumButtonClick();
     void winnerHeadTap();
     void allJoinViewTap();
+    // The page of the participant whose row was tapped.
+    void participantTap(const kit::Json& participant, int row);
     void headerRereshing();
     void footerRereshing();
 
@@ -86,13 +90,6 @@ public:
     const std::shared_ptr<LoadingView>& loadingView() const { return loadingView_; }
     const std::shared_ptr<LuckyNumberPopup>& luckyNumberPopup() const { return popup_; }
 
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForHeader(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::View> viewForHeader(kit::TableView& table, int section) override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -104,6 +101,7 @@ private:
     void initHeadView();
     void initResultBlock();
     void initItemView();
+    void initParticipants();
     void initAddBuyView();
     void initRuleView();
 
@@ -127,10 +125,9 @@ private:
 
     kit::Json commodityDict_ = kit::Json::object();
     kit::Json commodityDetailsDict_ = kit::Json::object();
-    kit::Json commentList_ = kit::Json::array();
+    std::shared_ptr<RecordTableSource> participants_;
     PagedList paged_;
     DetailsLayout layout_;
-    bool isTransform_ = false;
     bool isShowIndicator_ = false;
     bool isHiddenBar_ = false;
     bool hasLeft_ = false;  // popped: timers and late answers do nothing more

@@ -255,22 +255,14 @@ double MainViewController::headerHeight(kit::CollectionView&, int section) {
 
 void MainViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
     const kit::Json record = sections_.productAt(indexPath.section, static_cast<std::size_t>(indexPath.item()));
-    if (!record.is_null()) openDetails(record);
+    if (!record.is_null()) DetailsViewController::open(*this, record);
 }
 
 void MainViewController::publishViewTapped(int tag) {
     const int index = tag - MainPublishCell::firstTileTag;
     const kit::Json& publishList = sections_.publishList();
     if (index >= 0 && static_cast<std::size_t>(index) < publishList.size())
-        openDetails(publishList[static_cast<std::size_t>(index)]);
-}
-
-void MainViewController::openDetails(const kit::Json& record) {
-    auto navigation = navigationController();
-    if (!navigation) return;
-    auto details = DetailsViewController::create();
-    details->setCommodityDict(record);
-    navigation->pushViewController(details, true);
+        DetailsViewController::open(*this, publishList[static_cast<std::size_t>(index)]);
 }
 
 void MainViewController::addShopCartClick(kit::Button& sender) {
@@ -314,5 +306,5 @@ void MainViewController::cycleScrollViewDidSelectItemAtIndex(int index) {
     if (kit::textOf(banner, "type") == "app")
         kit::Application::shared().openOutsideURL(kit::displayText(banner, "url"));
     else
-        openDetails(banner);
+        DetailsViewController::open(*this, banner);
 }

@@ -72,7 +72,6 @@ private:
     void requestState() { requestSucceed_ = true; }
     std::shared_ptr<kit::ReusableView> bannerHeader();
     void buildMoreView();
-    void openDetails(const kit::Json& record);
 
     HomeSections sections_;
     bool isRequest_ = false;

@@ -1,6 +1,7 @@
 #include "catalogue/PastPublishViewController.h"
 
 #include "catalogue/PastPublishCell.h"
+#include "catalogue/WinnerPage.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -10,7 +11,6 @@
 #include "ui/CommodityRecord.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
-#include "usercenter/UserDetailsViewController.h"
 
 namespace {
 constexpr double kRowHeight = 150;
@@ -41,21 +41,26 @@ void PastPublishViewController::initNav() {
 
 void PastPublishViewController::initUI() {
     const kit::Rect screen = kit::Screen::main().bounds();
+    const auto weak = weakAs<PastPublishViewController>();
     myTableView_ = kit::TableView::create({0, 64, screen.width, screen.height - 64});
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
     myTableView_->setShowsVerticalScrollIndicator(false);
-    myTableView_->setDataSource(weakAs<PastPublishViewController>());
-    myTableView_->setDelegate(weakAs<PastPublishViewController>());
+    myTableView_->setRowHeight(kRowHeight);
+    periods_ = RecordTableSource::of<PastPublishCell>(kit::weakAction(weak, &PastPublishViewController::showPeriod));
+    periods_->onSelect = kit::weakAction(weak, [](PastPublishViewController& page, const kit::Json& period, int) {
+        if (page.periodScreen_) page.push(page.periodScreen_(period));
+    });
+    periods_->attach(*myTableView_);
 
     // Shown exactly while the list is empty; unlike the shared placeholder it stays hidden when a
     // failed refresh leaves rows on screen.
     nullImageView_ = PagedList::makePlaceholder(*myTableView_);
     myTableView_->addSubview(nullImageView_);
+    periods_->setEmptyView(nullImageView_);
 
-    paged_.attachRefreshControls(
-        myTableView_, kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::headerRereshing),
-        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::footerRereshing));
+    paged_.attachRefreshControls(myTableView_, kit::weakAction(weak, &PastPublishViewController::headerRereshing),
+                                 kit::weakAction(weak, &PastPublishViewController::footerRereshing));
     view()->addSubview(myTableView_);
     myTableView_->refreshHeader()->beginRefreshing();
 }
@@ -79,57 +84,23 @@ void PastPublishViewController::requestPastPublishList(const PagedList::Ticket& 
 void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, const Answer& reply) {
     const kit::Json* answer = reply.json();
     const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
-    switch (answer ? paged_.finish(ticket, !records.empty()) : paged_.fail(ticket)) {
-        case PagedList::Outcome::Outdated:
-            return;
-        case PagedList::Outcome::Replace:
-            pastPublishMArr_ = records;
-            break;
-        case PagedList::Outcome::Append:
-            for (const auto& record : records) pastPublishMArr_.push_back(record);
-            break;
-        case PagedList::Outcome::EmptyFirstPage:
-            pastPublishMArr_ = kit::Json::array();
-            break;
-        case PagedList::Outcome::EmptyLaterPage:
-        case PagedList::Outcome::KeptRows:
-            break;
-    }
+    const auto outcome = answer ? paged_.finish(ticket, !records.empty()) : paged_.fail(ticket);
+    if (outcome == PagedList::Outcome::Outdated) return;
+    PagedList::merge(outcome, periods_->records(), records);
     nullImageView_->setImageNamed(PagedList::emptyImage);
     myTableView_->reloadData();
 }
 
-int PastPublishViewController::numberOfRows(kit::TableView&, int) {
-    nullImageView_->setHidden(!pastPublishMArr_.empty());
-    return static_cast<int>(pastPublishMArr_.size());
-}
-
-double PastPublishViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
-
-std::shared_ptr<kit::TableViewCell> PastPublishViewController::cellForRow(kit::TableView& table,
-                                                                          kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell<PastPublishCell>(PastPublishCell::identifier);
-    if (!cell) cell = PastPublishCell::create();
-    const int row = indexPath.row;
-    cell->setPastPublishCellData(pastPublishMArr_.at(static_cast<size_t>(row)));
+void PastPublishViewController::showPeriod(PastPublishCell& cell, const kit::Json& period, int row) {
+    cell.setPastPublishCellData(period);
     // A reused cell's button is bound again to the row it shows now.
-    cell->userNameButton()->onTap =
+    cell.userNameButton()->onTap =
         kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::userNameButtonClick, row);
-    return cell;
-}
-
-void PastPublishViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
-    if (periodScreen_) push(periodScreen_(pastPublishMArr_.at(static_cast<size_t>(indexPath.row))));
 }
 
 void PastPublishViewController::userNameButtonClick(int row) {
-    if (row < 0 || row >= static_cast<int>(pastPublishMArr_.size())) return;
-    const kit::Json& record = pastPublishMArr_.at(static_cast<size_t>(row));
-    auto user = UserDetailsViewController::create();
-    user->setUserInfoDict({{"img", kit::displayText(record, "announce_img")},
-                           {"nickname", kit::displayText(record, "announce_name")},
-                           {"u_id", kit::displayText(record, "announce_id")}});
-    push(user);
+    const kit::Json& periods = periods_->records();
+    if (row >= 0 && row < static_cast<int>(periods.size())) push(winnerPageOf(periods.at(static_cast<size_t>(row))));
 }
 
 void PastPublishViewController::push(const std::shared_ptr<kit::ViewController>& screen) {

@@ -6,15 +6,16 @@
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/PagedList.h"
+#include "ui/RecordTableSource.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class PastPublishCell;
+
 // The earlier, announced periods of one product, one row per period with its winner, paged.
-class PastPublishViewController : public kit::ViewController,
-                                  public kit::TableViewDataSource,
-                                  public kit::TableViewDelegate {
+class PastPublishViewController : public kit::ViewController {
 public:
     // The screen a row opens for its period record. The opener gives it, so that this list
     // knows nothing of the draw page it leads to.
@@ -24,7 +25,7 @@ public:
 
     void setPublishPid(std::string publishPid) { publishPid_ = std::move(publishPid); }
     const std::string& publishPid() const { return publishPid_; }
-    const kit::Json& pastPublishMArr() const { return pastPublishMArr_; }
+    const kit::Json& pastPublishMArr() const { return periods_->records(); }
     int page() const { return paged_.page(); }
 
     void leftItemClick();
@@ -36,11 +37,6 @@ public:
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
 
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -48,13 +44,14 @@ protected:
 private:
     void initNav();
     void initUI();
+    void showPeriod(PastPublishCell& cell, const kit::Json& period, int row);
     void requestPastPublishList(const PagedList::Ticket& ticket);
     void listArrived(const PagedList::Ticket& ticket, const Answer& answer);
     void push(const std::shared_ptr<kit::ViewController>& screen);
 
     PeriodScreen periodScreen_;
     std::string publishPid_;
-    kit::Json pastPublishMArr_ = kit::Json::array();
+    std::shared_ptr<RecordTableSource> periods_;
     // A failed refresh keeps the rows on screen.
     PagedList paged_{PagedList::FailedRefresh::KeepsRows};
     std::shared_ptr<kit::TableView> myTableView_;

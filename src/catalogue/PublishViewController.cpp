@@ -36,8 +36,9 @@ void PublishViewController::viewDidLoad() {
 }
 
 void PublishViewController::viewWillAppear(bool) {
-    if (!publishDataList_.empty()) {
-        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(publishDataList_[0])) < 1) silentReload();
+    const kit::Json& periods = tiles_->records();
+    if (!periods.empty()) {
+        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(periods[0])) < 1) silentReload();
     } else if (requestSucceed_) {
         myCollectionView_->refreshHeader()->beginRefreshing();
     }
@@ -51,11 +52,14 @@ void PublishViewController::initUI() {
     layout.minimumLineSpacing = 2;
     myCollectionView_ = kit::CollectionView::create({0, 64, W, kit::Screen::main().height() - 114}, layout);
     myCollectionView_->setAlwaysBounceVertical(true);
-    myCollectionView_->registerCell(PublishCell::identifier,
-                                    [](kit::Rect frame) { return PublishCell::create(frame); });
+    tiles_ = RecordGridSource::of<PublishCell>([](PublishCell& cell, const kit::Json& record, int item) {
+        cell.setPublishInfo(record, item, AppConfig::isReducedMode());
+    });
     const auto self = weakAs<PublishViewController>();
-    myCollectionView_->setDataSource(self);
-    myCollectionView_->setDelegate(self);
+    tiles_->onSelect = kit::weakAction(self, [](PublishViewController& screen, const kit::Json& record, int) {
+        DetailsViewController::open(screen, record);
+    });
+    tiles_->attach(*myCollectionView_);
     paged_.attachRefreshControls(myCollectionView_, kit::weakAction(self, &PublishViewController::headerRereshing),
                                  kit::weakAction(self, &PublishViewController::footerRereshing));
     view()->addSubview(myCollectionView_);
@@ -88,36 +92,17 @@ void PublishViewController::publishListAnswered(PagedList::Ticket ticket, const 
     const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
     const auto outcome = paged_.finish(ticket, !records.empty());
     if (outcome == PagedList::Outcome::Outdated) return;
-    PagedList::merge(outcome, publishDataList_, kept);
+    PagedList::merge(outcome, tiles_->records(), kept);
     myCollectionView_->reloadData();
 }
 
 void PublishViewController::refreshPublishData(const kit::Json& object) {
     const long long index = kit::longValue(std::string_view(kit::textOf(object)));
-    if (index > 0 && static_cast<std::size_t>(index) < publishDataList_.size() &&
-        CommodityRecord::hasWinner(publishDataList_[static_cast<std::size_t>(index)])) {
+    const kit::Json& periods = tiles_->records();
+    if (index > 0 && static_cast<std::size_t>(index) < periods.size() &&
+        CommodityRecord::hasWinner(periods[static_cast<std::size_t>(index)])) {
         myCollectionView_->reloadItems({kit::IndexPath::forItem(static_cast<int>(index), 0)});
         return;
     }
     silentReload();
-}
-
-int PublishViewController::numberOfItems(kit::CollectionView&, int) {
-    return static_cast<int>(publishDataList_.size());
-}
-
-std::shared_ptr<kit::CollectionViewCell> PublishViewController::cellForItem(kit::CollectionView& collection,
-                                                                            kit::IndexPath indexPath) {
-    auto cell = collection.dequeueReusableCell<PublishCell>(PublishCell::identifier);
-    cell->setPublishInfo(publishDataList_[static_cast<std::size_t>(indexPath.item())], indexPath.item(),
-                         AppConfig::isReducedMode());
-    return cell;
-}
-
-void PublishViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
-    auto navigation = navigationController();
-    if (!navigation || static_cast<std::size_t>(indexPath.item()) >= publishDataList_.size()) return;
-    auto details = DetailsViewController::create();
-    details->setCommodityDict(publishDataList_[static_cast<std::size_t>(indexPath.item())]);
-    navigation->pushViewController(details, true);
 }

@@ -7,14 +7,13 @@
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
 #include "ui/PagedList.h"
+#include "ui/RecordGridSource.h"
 
 #include <memory>
 
 // The latest-announced tab: a two-column grid of announced (or about to be announced) periods,
 // page by page from PRODUCT_NEWANNOUNCE, each tile counting down to its announcement.
-class PublishViewController : public kit::ViewController,
-                              public kit::CollectionViewDataSource,
-                              public kit::CollectionViewDelegate {
+class PublishViewController : public kit::ViewController {
 public:
     static std::shared_ptr<PublishViewController> create();
 
@@ -23,15 +22,10 @@ public:
     // A tile's countdown ended; the object is the tile index as text.
     void refreshPublishData(const kit::Json& object);
 
-    const kit::Json& publishDataList() const { return publishDataList_; }
+    const kit::Json& publishDataList() const { return tiles_->records(); }
     int page() const { return paged_.page(); }
     const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return paged_.placeholderView(); }
-
-    int numberOfItems(kit::CollectionView& collection, int section) override;
-    std::shared_ptr<kit::CollectionViewCell> cellForItem(kit::CollectionView& collection,
-                                                         kit::IndexPath indexPath) override;
-    void didSelectItem(kit::CollectionView& collection, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -43,7 +37,7 @@ private:
     void requestNewPublishList(PagedList::Ticket ticket);
     void publishListAnswered(PagedList::Ticket ticket, const Answer& answer);
 
-    kit::Json publishDataList_ = kit::Json::array();
+    std::shared_ptr<RecordGridSource> tiles_;
     PagedList paged_;
     bool requestSucceed_ = false;
     std::shared_ptr<kit::CollectionView> myCollectionView_;

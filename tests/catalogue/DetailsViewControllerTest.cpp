@@ -554,7 +554,7 @@ TEST_F(DetailsViewControllerTest, pastPeriodsListTheProductAndTheirRowsOpenTheir
     drain();
     ASSERT_EQ(past->pastPublishMArr().size(), 1u);
 
-    past->didSelectRow(*past->myTableView(), {0, 0});
+    past->myTableView()->selectRow({0, 0});
     auto period = std::dynamic_pointer_cast<DetailsViewController>(stack()->topViewController());
     ASSERT_TRUE(period);
     EXPECT_NE(period, page);

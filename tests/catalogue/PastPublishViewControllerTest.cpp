@@ -125,7 +125,7 @@ TEST_F(PastPublishViewControllerTest, rowOpensItsPeriodAndTheNameOpensItsWinner)
     EXPECT_EQ(user->userInfoDict(), (kit::Json{{"img", "http://img/u.png"}, {"nickname", "winner2"}, {"u_id", "102"}}));
     stack()->popViewController(false);
 
-    page->didSelectRow(*page->myTableView(), {0, 1});
+    page->myTableView()->selectRow({0, 1});
     auto details = std::dynamic_pointer_cast<DetailsViewController>(stack()->topViewController());
     ASSERT_TRUE(details);
     EXPECT_EQ(details->commodityDict()["pn_id"], "2");
