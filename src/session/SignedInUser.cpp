@@ -6,21 +6,11 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-kit::Json storable(const kit::Json& answer, const char* key) {
-    if (!answer.is_object() || !answer.contains(key)) return nullptr;
-    const kit::Json& value = answer[key];
-    return value.is_string() || value.is_number() ? value : kit::Json();
-}
-
-}  // namespace
-
 void SignedInUser::store(const kit::Json& answer) {
     auto& defaults = kit::UserDefaults::standard();
-    defaults.set("userid", storable(answer, "u_id"));
-    defaults.set("userToken", storable(answer, "token"));
-    defaults.set("money", storable(answer, "money"));
+    defaults.set("userid", shownValue(answer, "u_id"));
+    defaults.set("userToken", shownValue(answer, "token"));
+    defaults.set("money", shownValue(answer, "money"));
     defaults.synchronize();
 }
 

@@ -33,3 +33,9 @@ bool isBlankString(const kit::Json& value) {
     if (!value.is_string()) return false;
     return isBlankString(std::string_view(value.get_ref<const std::string&>()));
 }
+
+kit::Json shownValue(const kit::Json& answer, const char* key) {
+    if (!answer.is_object() || !answer.contains(key)) return nullptr;
+    const kit::Json& value = answer[key];
+    return value.is_string() || value.is_number() ? value : kit::Json();
+}

@@ -6,17 +6,6 @@
 
 #include <utility>
 
-namespace {
-
-// The answer's value when it is one a label can show; null otherwise.
-kit::Json shownValue(const kit::Json& answer, const char* key) {
-    if (!answer.is_object() || !answer.contains(key)) return nullptr;
-    const kit::Json& value = answer[key];
-    return value.is_string() || value.is_number() ? value : kit::Json();
-}
-
-}  // namespace
-
 void UserProfile::store(const kit::Json& answer) {
     auto& defaults = kit::UserDefaults::standard();
     auto storeText = [&](const char* storedKey, const char* answerKey) {

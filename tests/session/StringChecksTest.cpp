@@ -29,4 +29,14 @@ TEST(StringChecksTest, BlankValues) {
     for (const auto& c : cases) EXPECT_EQ(isBlankString(c.value), c.blank) << c.value.dump();
 }
 
+TEST(StringChecksTest, ShownValueKeepsTextsAndNumbersOnly) {
+    const kit::Json answer = {{"text", "幸运星"}, {"count", 12},       {"real", 1.5}, {"null", nullptr},
+                              {"list", {1, 2}},   {"map", {{"a", 1}}}, {"flag", true}};
+    for (const char* kept : {"text", "count", "real"}) EXPECT_EQ(shownValue(answer, kept), answer[kept]) << kept;
+    for (const char* dropped : {"null", "list", "map", "flag", "missing"})
+        EXPECT_TRUE(shownValue(answer, dropped).is_null()) << dropped;
+    EXPECT_TRUE(shownValue(kit::Json::array({"text"}), "text").is_null());
+    EXPECT_TRUE(shownValue("text", "text").is_null());
+}
+
 }  // namespace
