@@ -2,7 +2,12 @@
 
 namespace {
 
+// Per column: the key of an entry's name (an area is a bare name), the key of the list the
+// column below shows, and the part of the location the column sets.
 const char* const nameKeys[AreaColumns::columnCount] = {"region", "province", "city", nullptr};
+const char* const childKeys[AreaColumns::columnCount] = {"provinces", "cities", "areas", nullptr};
+std::string AreaObject::*const locationParts[AreaColumns::columnCount] = {&AreaObject::region, &AreaObject::province,
+                                                                          &AreaObject::city, &AreaObject::area};
 
 // An entry's list under `key`, or an empty array when it has none.
 kit::Json childList(const kit::Json& entries, int row, const char* key) {
@@ -14,32 +19,20 @@ kit::Json childList(const kit::Json& entries, int row, const char* key) {
 
 }  // namespace
 
-AreaColumns::AreaColumns(kit::Json regions) : regionArr(regions.is_array() ? std::move(regions) : kit::Json::array()) {
-    showRegion(0);
-}
-
-const kit::Json& AreaColumns::list(int column) const {
-    switch (column) {
-        case 0:
-            return regionArr;
-        case 1:
-            return provinceArr;
-        case 2:
-            return cityArr;
-        default:
-            return areaArr;
-    }
+AreaColumns::AreaColumns(kit::Json regions) {
+    lists[0] = regions.is_array() ? std::move(regions) : kit::Json::array();
+    show(0, 0);
 }
 
 int AreaColumns::rowCount(int column) const {
     if (column < 0 || column >= columnCount) return 0;
-    return static_cast<int>(list(column).size());
+    return static_cast<int>(lists[column].size());
 }
 
 // Names that are missing or not texts read as empty: never "(null)" on screen or in a request.
 std::string AreaColumns::title(int column, int row) const {
     if (row < 0 || row >= rowCount(column)) return "";
-    const kit::Json& entry = list(column)[static_cast<size_t>(row)];
+    const kit::Json& entry = lists[column][static_cast<size_t>(row)];
     const kit::Json* name = &entry;
     if (nameKeys[column]) {
         if (!entry.is_object() || !entry.contains(nameKeys[column])) return "";
@@ -48,50 +41,17 @@ std::string AreaColumns::title(int column, int row) const {
     return name->is_string() ? name->get<std::string>() : "";
 }
 
-void AreaColumns::showRegion(int row) {
-    selectedRows[0] = row;
-    location.region = title(0, row);
-    provinceArr = childList(regionArr, row, "provinces");
-    showProvince(0);
-}
-
-void AreaColumns::showProvince(int row) {
-    selectedRows[1] = row;
-    location.province = title(1, row);
-    cityArr = childList(provinceArr, row, "cities");
-    showCity(0);
-}
-
-void AreaColumns::showCity(int row) {
-    selectedRows[2] = row;
-    location.city = title(2, row);
-    areaArr = childList(cityArr, row, "areas");
-    showArea(0);
-}
-
-void AreaColumns::showArea(int row) {
-    selectedRows[3] = row;
-    location.area = title(3, row);
+void AreaColumns::show(int column, int row) {
+    selectedRows[column] = row;
+    location.*locationParts[column] = title(column, row);
+    if (column + 1 == columnCount) return;
+    lists[column + 1] = childList(lists[column], row, childKeys[column]);
+    show(column + 1, 0);
 }
 
 void AreaColumns::select(int column, int row) {
     if (row < 0 || row >= rowCount(column)) return;
-    switch (column) {
-        case 0:
-            showRegion(row);
-            break;
-        case 1:
-            showProvince(row);
-            break;
-        case 2:
-            showCity(row);
-            break;
-        case 3:
-            showArea(row);
-            break;
-        default:
-            break;
-    }
+    show(column, row);
 }
 
 int AreaColumns::find(int column, const std::string& name) const {

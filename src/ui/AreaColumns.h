@@ -31,17 +31,13 @@ public:
     const AreaObject& locate() const { return location; }
 
 private:
-    kit::Json regionArr;
-    kit::Json provinceArr;
-    kit::Json cityArr;
-    kit::Json areaArr;
+    // The entries each column lists: the regions, the shown region's provinces, the shown
+    // province's cities and the shown city's areas.
+    kit::Json lists[columnCount];
     int selectedRows[columnCount] = {0, 0, 0, 0};
     AreaObject location;
 
-    const kit::Json& list(int column) const;
-    void showRegion(int row);
-    void showProvince(int row);
-    void showCity(int row);
-    void showArea(int row);
+    // Shows `row` of `column` and the first rows of the columns below it.
+    void show(int column, int row);
     int find(int column, const std::string& name) const;
 };
