@@ -29,23 +29,33 @@ std::shared_ptr<ServerSync> ServerSync::create(Hooks hooks) {
     return std::shared_ptr<ServerSync>(new ServerSync(std::move(hooks)));
 }
 
+void ServerSync::start(Fetch ServerSync::*fetch, const Endpoint& endpoint, RequestValues values, Answered answered) {
+    if ((this->*fetch).inFlight) return;
+    (this->*fetch).inFlight = true;
+    (this->*fetch).retry.reset();
+    SignedRequest::send(endpoint, {.values = std::move(values)},
+                        kit::weakAction(weak_from_this(), [fetch, answered](ServerSync& self, const Answer& answer) {
+                            (self.*fetch).inFlight = false;
+                            (self.*answered)(answer);
+                        }));
+}
+
+void ServerSync::retryLater(Fetch& fetch, void (ServerSync::*request)()) {
+    fetch.retry = kit::RunLoop::main().after(fetch.backoff.nextDelay(), kit::weakAction(weak_from_this(), request));
+}
+
 void ServerSync::requestCipher() {
-    if (cipherInFlight_) return;
-    cipherInFlight_ = true;
-    cipherRetry_.reset();
-    SignedRequest::send(endpoints::CIPHER, {.values = {{"date", requestDate()}}},
-                        kit::weakAction(weak_from_this(), &ServerSync::cipherAnswered));
+    start(&ServerSync::cipher_, endpoints::CIPHER, {{"date", requestDate()}}, &ServerSync::cipherAnswered);
 }
 
 void ServerSync::cipherAnswered(const Answer& answer) {
-    cipherInFlight_ = false;
     const kit::Json* json = answer.json();
     // A cipher must be a text: JSON null or a missing cipher is a bad answer, never "<null>".
     if (!succeeded(json) || !json->contains("cipher") || !(*json)["cipher"].is_string()) {
-        retryCipher();
+        retryLater(cipher_, &ServerSync::requestCipher);
         return;
     }
-    cipherBackoff_.reset();
+    cipher_.backoff.reset();
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("EncryptionAlgorithm", (*json)["cipher"]);
     defaults.synchronize();
@@ -58,34 +68,19 @@ void ServerSync::cipherAnswered(const Answer& answer) {
     kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshMainPulishCell, "again");
 }
 
-void ServerSync::retryCipher() {
-    cipherRetry_ = kit::RunLoop::main().after(cipherBackoff_.nextDelay(),
-                                              kit::weakAction(weak_from_this(), &ServerSync::requestCipher));
-}
-
 void ServerSync::requestConfig() {
-    if (configInFlight_) return;
-    configInFlight_ = true;
-    configRetry_.reset();
-    SignedRequest::send(endpoints::CONF, {.values = {{"date", requestDate()}}},
-                        kit::weakAction(weak_from_this(), &ServerSync::configAnswered));
+    start(&ServerSync::config_, endpoints::CONF, {{"date", requestDate()}}, &ServerSync::configAnswered);
 }
 
 void ServerSync::configAnswered(const Answer& answer) {
-    configInFlight_ = false;
     if (!succeeded(answer.json())) {
-        retryConfig();
+        retryLater(config_, &ServerSync::requestConfig);
         return;
     }
-    configBackoff_.reset();
+    config_.backoff.reset();
     AppConfig::storeConfiguration(*answer.json(), [] {
         kit::NotificationCenter::defaultCenter().post(AppNotifications::showGuidePageNotification);
     });
-}
-
-void ServerSync::retryConfig() {
-    configRetry_ = kit::RunLoop::main().after(configBackoff_.nextDelay(),
-                                              kit::weakAction(weak_from_this(), &ServerSync::requestConfig));
 }
 
 void ServerSync::refreshConfigIfNewDay() {
@@ -94,14 +89,10 @@ void ServerSync::refreshConfigIfNewDay() {
 }
 
 void ServerSync::requestNotice() {
-    if (noticeInFlight_) return;
-    noticeInFlight_ = true;
-    SignedRequest::send(endpoints::NOTICE, {.values = {{"u_id", SignedInUser::useridText()}}},
-                        kit::weakAction(weak_from_this(), &ServerSync::noticeAnswered));
+    start(&ServerSync::notice_, endpoints::NOTICE, {{"u_id", SignedInUser::useridText()}}, &ServerSync::noticeAnswered);
 }
 
 void ServerSync::noticeAnswered(const Answer& reply) {
-    noticeInFlight_ = false;
     if (!succeeded(reply.json())) return;
     const kit::Json& answer = *reply.json();
     kit::Json message = answer.contains("msg") ? answer["msg"] : kit::Json(nullptr);
@@ -126,14 +117,10 @@ void ServerSync::noticeAnswered(const Answer& reply) {
 }
 
 void ServerSync::requestUpdate() {
-    if (updateInFlight_) return;
-    updateInFlight_ = true;
-    SignedRequest::send(endpoints::UPDATE, {.values = {{"u_id", SignedInUser::useridText()}}},
-                        kit::weakAction(weak_from_this(), &ServerSync::updateAnswered));
+    start(&ServerSync::update_, endpoints::UPDATE, {{"u_id", SignedInUser::useridText()}}, &ServerSync::updateAnswered);
 }
 
 void ServerSync::updateAnswered(const Answer& reply) {
-    updateInFlight_ = false;
     if (!succeeded(reply.json(), "enable")) return;
     const kit::Json& answer = *reply.json();
     kit::Json url = answer.contains("url") ? answer["url"] : kit::Json(nullptr);

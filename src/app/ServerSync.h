@@ -2,6 +2,7 @@
 
 #include "app/RetryBackoff.h"
 #include "net/Answer.h"
+#include "net/SignedRequest.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/TimerHandle.h"
@@ -40,27 +41,33 @@ public:
     const std::string& newVersionURL() const { return newVersionURL_; }
 
 private:
+    // One fetch: whether it is out and, for those retried until they succeed, the next retry.
+    struct Fetch {
+        bool inFlight = false;
+        RetryBackoff backoff;
+        kit::TimerHandle retry;
+    };
+    using Answered = void (ServerSync::*)(const Answer&);
+
     explicit ServerSync(Hooks hooks) : hooks_(std::move(hooks)) {}
 
+    // Sends `endpoint` unless `fetch` is out; `answered` gets the answer once it is back.
+    void start(Fetch ServerSync::*fetch, const Endpoint& endpoint, RequestValues values, Answered answered);
+    // A failed fetch starts again with `request` after its next delay.
+    void retryLater(Fetch& fetch, void (ServerSync::*request)());
     void cipherAnswered(const Answer& answer);
     void configAnswered(const Answer& answer);
     void noticeAnswered(const Answer& answer);
     void updateAnswered(const Answer& answer);
-    void retryCipher();
-    void retryConfig();
     void showUpdate(const std::string& message, bool forced);
     void updateDialogClosed(int index);
 
     Hooks hooks_;
-    bool cipherInFlight_ = false;
-    bool configInFlight_ = false;
-    bool noticeInFlight_ = false;
-    bool updateInFlight_ = false;
+    Fetch cipher_;
+    Fetch config_;
+    Fetch notice_;
+    Fetch update_;
     int cipherSuccessCount_ = 0;
     bool optionalUpdateShown_ = false;
     std::string newVersionURL_;
-    RetryBackoff cipherBackoff_;
-    RetryBackoff configBackoff_;
-    kit::TimerHandle cipherRetry_;
-    kit::TimerHandle configRetry_;
 };
