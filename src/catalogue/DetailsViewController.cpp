@@ -440,20 +440,21 @@ void DetailsViewController::applyLayout(const kit::Json& answer, int secondsLeft
     if (layout_.state == DetailsState::closedCounting) beforewinerImage_->setImageNamed("openwiner");
     if (layout_.state == DetailsState::closedAnnounced) beforewinerImage_->setImageNamed("");
     if (layout_.counting)
-        showCounting(secondsLeft);
+        showCounting(CommodityRecord::announceTime(answer));
     else
         showAnnounced(answer);
 }
 
-void DetailsViewController::showCounting(int secondsLeft) {
+void DetailsViewController::showCounting(std::int64_t announceTime) {
     const double w = screenWidth();
     itemLineView1_->setFrame({0, kCountingLineY, w, 0.5});
     indentView_->setHidden(true);
     countDowmView_->setHidden(false);
     luckyNumButton_->setHidden(true);
     countDowmTimer_->reset();
-    countDowmTimer_->startWithSeconds(
-        secondsLeft, kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::countdownEnded));
+    // To the announcement itself, so that the refresh at its end finds the winner drawn.
+    countDowmTimer_->start(static_cast<double>(announceTime),
+                           kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::countdownEnded));
     const std::string unknown(CommodityRecord::unknownValue);
     setResultTexts(unknown, unknown, unknown, unknown);
     winnerHeadImage_->setImageNamed("userhead");

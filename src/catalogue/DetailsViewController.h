@@ -13,6 +13,7 @@
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -113,7 +114,7 @@ private:
     void finishFirstRequest();
 
     void applyLayout(const kit::Json& answer, int secondsLeft);
-    void showCounting(int secondsLeft);
+    void showCounting(std::int64_t announceTime);
     void showAnnounced(const kit::Json& answer);
     void setResultTexts(const std::string& name, const std::string& count, const std::string& time,
                         const std::string& luckyNumber);

@@ -105,7 +105,7 @@ void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf)
 
     if (kit::displayText(record, "type") == "underway") return showUnderway(record);
     const int seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
-    if (seconds >= 1) return showCountdown(record, seconds, isSelf);
+    if (seconds >= 1) return showCountdown(record, isSelf);
     showWinner(record);
 }
 
@@ -121,7 +121,7 @@ void IndentListCell::showUnderway(const kit::Json& record) {
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }
 
-void IndentListCell::showCountdown(const kit::Json& record, int seconds, bool isSelf) {
+void IndentListCell::showCountdown(const kit::Json& record, bool isSelf) {
     luckyNumButton_->setFrame({luckyNumButton_->frame().x, 100, 90, 20});
     countdownPanel_->setHidden(false);
     underwayPanel_->setHidden(true);
@@ -130,8 +130,10 @@ void IndentListCell::showCountdown(const kit::Json& record, int seconds, bool is
         isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
     const char* object = CommodityRecord::hasWinner(record) ? "0" : "1";
     countdownLabel_->reset();
-    countdownLabel_->startWithSeconds(seconds,
-                                      [name, object] { kit::NotificationCenter::defaultCenter().post(name, object); });
+    // To the announcement itself, not whole seconds short of it, so that the row turns to its
+    // winner panel only once the shop has drawn (a pull then brings the winner).
+    countdownLabel_->start(static_cast<double>(CommodityRecord::announceTime(record)),
+                           [name, object] { kit::NotificationCenter::defaultCenter().post(name, object); });
 }
 
 void IndentListCell::showWinner(const kit::Json& record) {

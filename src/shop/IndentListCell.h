@@ -45,7 +45,7 @@ public:
 private:
     void setUIView();
     void showUnderway(const kit::Json& record);
-    void showCountdown(const kit::Json& record, int seconds, bool isSelf);
+    void showCountdown(const kit::Json& record, bool isSelf);
     void showWinner(const kit::Json& record);
 
     std::shared_ptr<kit::ImageView> commodityImage_;

@@ -237,6 +237,24 @@ TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownE
     EXPECT_FALSE(page->indentView()->isHidden());
 }
 
+TEST_F(DetailsViewControllerTest, countdownRunsToTheAnnouncementItselfBeforeItRefreshes) {
+    int detailCalls = 0;
+    transport->route(kDetailPath, [&](const kit::HttpRequest&) {
+        ++detailCalls;
+        return jsonResponse(detailAnswer("1", detailCalls == 1 ? 30 : -1));
+    });
+    transport->routeJson(kParticipantsPath, participants(1, 3));
+    advance(0.4);  // the page opens part-way through a second
+    auto page = open();
+    advance(28.2);  // 0.4 s before the announcement
+    EXPECT_EQ(detailCalls, 1);
+    EXPECT_FALSE(page->countDowmView()->isHidden());
+    advance(0.5);
+    drain();
+    EXPECT_EQ(detailCalls, 2);
+    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：小明");
+}
+
 TEST_F(DetailsViewControllerTest, poppedPageCountdownAndLateAnswersDoNothing) {
     transport->routeJson(kDetailPath, detailAnswer("1", 30));
     transport->routeJson(kParticipantsPath, kit::Json::array());

@@ -205,6 +205,19 @@ TEST_F(IndentViewControllerTest, CountdownEndReloadsTheRowWithoutAsking) {
     EXPECT_EQ(shown(cell, "获 奖 者"), "获 奖 者 ：???");
 }
 
+TEST_F(IndentViewControllerTest, CountdownRunsToTheAnnouncementItselfNotWholeSecondsShortOfIt) {
+    kit::Json counting = record("2", "finish", 5);
+    counting.erase("announce_name");
+    serve("all", {kit::Json::array({counting})});
+    advance(0.3);  // the list arrives part-way through a second: 4.7 s before the announcement
+    auto screen = open();
+    advance(2.7);  // 0.5 s before it
+    EXPECT_FALSE(cellAt(*screen, 0)->countdownPanel()->isHidden());
+    EXPECT_TRUE(cellAt(*screen, 0)->winnerPanel()->isHidden());
+    advance(0.6);
+    EXPECT_FALSE(cellAt(*screen, 0)->winnerPanel()->isHidden());
+}
+
 TEST_F(IndentViewControllerTest, LuckyNumbersMarkTheWinnerOnlyAfterTheDraw) {
     serve("all", {kit::Json::array({record("1", "finish", 30), record("2", "finish")})});
     transport->routeJson("USER_JACKPOT.php", {"10000042", "10000043"});
