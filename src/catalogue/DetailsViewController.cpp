@@ -21,6 +21,7 @@
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
+#include "ui/WhiteButton.h"
 #include "ui/YJAlertView.h"
 #include "usercenter/BaskViewController.h"
 #include "usercenter/UserDetailsViewController.h"
@@ -52,15 +53,6 @@ std::shared_ptr<kit::View> rule(kit::Rect frame) {
     auto view = kit::View::create(frame);
     view->setBackgroundColor(kit::Color::black(0.2));
     return view;
-}
-
-std::shared_ptr<kit::Button> whiteButton(kit::Rect frame, std::string title, kit::Color titleColor, double fontSize) {
-    auto button = kit::Button::create(frame, std::move(title));
-    button->setBackgroundColor(kit::Color::white());
-    button->setCornerRadius(5);
-    button->setTitleColor(titleColor);
-    button->setTitleFont(kit::Font::bold(fontSize));
-    return button;
 }
 
 std::shared_ptr<kit::Button> barButton(kit::Rect frame, std::string title, const char* image, const char* pressed) {
@@ -218,7 +210,7 @@ void DetailsViewController::initResultBlock() {
     UserView_->addSubview(accountLabel_);
     numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
     UserView_->addSubview(numLabel_);
-    luckyNumButton_ = whiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
+    luckyNumButton_ = makeWhiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
     luckyNumButton_->onTap =
         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::luckyNumButtonClick);
     UserView_->addSubview(luckyNumButton_);
@@ -229,7 +221,7 @@ void DetailsViewController::initResultBlock() {
     indentView_->setBackgroundColor(kResultRed);
     luckNumLabel_ = label({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
     indentView_->addSubview(luckNumLabel_);
-    calculateButton_ = whiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
+    calculateButton_ = makeWhiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
     calculateButton_->onTap =
         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::calculateButtonClick);
     indentView_->addSubview(calculateButton_);

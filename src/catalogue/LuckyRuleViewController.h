@@ -1,8 +1,6 @@
 #pragma once
 
-#include "catalogue/LuckyRuleRows.h"
-#include "kit/foundation/Json.h"
-#include "kit/net/JsonResult.h"
+#include "catalogue/LuckyRuleTable.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
@@ -12,13 +10,12 @@
 #include <string>
 
 class LoadingView;
+class PopupCard;
 
 // How the server computed one period's lucky number: the purchase-time records it used, the sum
 // of the summed block, the remainder and the result. The device computes nothing; every value
 // is the server's text.
-class LuckyRuleViewController : public kit::ViewController,
-                                public kit::TableViewDataSource,
-                                public kit::TableViewDelegate {
+class LuckyRuleViewController : public kit::ViewController {
 public:
     static std::shared_ptr<LuckyRuleViewController> create();
 
@@ -31,14 +28,12 @@ public:
     void closeButtonClick();
 
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
-    const std::shared_ptr<kit::View>& blackbgView() const { return blackbgView_; }
-    const std::shared_ptr<kit::View>& rulebgView() const { return rulebgView_; }
+    // The rows myTableView() shows.
+    const std::shared_ptr<LuckyRuleTable>& resultTable() const { return resultTable_; }
+    const std::shared_ptr<kit::View>& blackbgView() const;
+    const std::shared_ptr<kit::View>& rulebgView() const;
     const std::shared_ptr<kit::Label>& ruleTextLabel() const { return ruleTextLabel_; }
     const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
-
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -52,22 +47,13 @@ private:
     void handleAnswer(const Answer& answer);
     // A dialog after which the page leaves, when it is still the page on top.
     void showLeavingDialog(const std::string& message);
-    LuckyRuleRows rows() const;
 
     std::string publishPnid_;
-    kit::Json beforeBuyArr_ = kit::Json::array();
-    kit::Json middleBuyArr_ = kit::Json::array();
-    kit::Json lastBuyArr_ = kit::Json::array();
-    std::string sumStr_;
-    std::string totalNum_;
-    std::string yushuStr_;
-    std::string luckyNumStr_;
-    std::string publishTime_;
     bool isShowIndicator_ = false;
 
+    std::shared_ptr<LuckyRuleTable> resultTable_;
     std::shared_ptr<kit::TableView> myTableView_;
-    std::shared_ptr<kit::View> blackbgView_;
-    std::shared_ptr<kit::View> rulebgView_;
+    std::shared_ptr<PopupCard> formulaCard_;
     std::shared_ptr<kit::Label> ruleTextLabel_;
     std::shared_ptr<LoadingView> myIndicatorView_;
 };

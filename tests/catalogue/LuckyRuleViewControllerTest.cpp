@@ -44,7 +44,8 @@ protected:
     std::vector<std::shared_ptr<kit::TableViewCell>> cells(const std::shared_ptr<LuckyRuleViewController>& page) {
         std::vector<std::shared_ptr<kit::TableViewCell>> all;
         auto& table = *page->myTableView();
-        for (int row = 0; row < table.numberOfRows(0); ++row) all.push_back(page->cellForRow(table, {0, row}));
+        for (int row = 0; row < table.numberOfRows(0); ++row)
+            all.push_back(page->resultTable()->cellForRow(table, {0, row}));
         return all;
     }
 };

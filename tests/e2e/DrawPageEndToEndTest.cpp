@@ -127,7 +127,7 @@ TEST_F(DrawPageEndToEndTest, sellOutCountdownWinnerAndCalculationAgree) {
     int summedRows = 0;
     std::shared_ptr<PublishRuleCell> rule;
     for (int row = 0; row < table.numberOfRows(0); ++row) {
-        auto cell = calculation->cellForRow(table, {0, row});
+        auto cell = calculation->resultTable()->cellForRow(table, {0, row});
         if (auto ruleCell = std::dynamic_pointer_cast<PublishRuleCell>(cell)) rule = ruleCell;
         auto timeCell = std::dynamic_pointer_cast<PublishLuckyCell>(cell);
         if (timeCell && !timeCell->dividersHidden()) {
