@@ -1,9 +1,7 @@
 #include "ui/TextPhotosViewController.h"
 
 #include "ui/MessageDialog.h"
-#include "ui/ScreenHeader.h"
 
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Utf8.h"
 #include "kit/ui/WeakAction.h"
 
@@ -14,24 +12,15 @@ constexpr const char* kForbidden = "&+'";
 
 }  // namespace
 
-TextPhotosViewController::TextPhotosViewController(Settings settings) : settings_(std::move(settings)) {}
+TextPhotosViewController::TextPhotosViewController(std::string title, kit::Color background, Settings settings)
+    : HeaderScreen(std::move(title), background), settings_(std::move(settings)) {}
 
-void TextPhotosViewController::viewDidLoad() {
-    auto self = weakAs<TextPhotosViewController>();
-    view()->setBackgroundColor(settings_.background);
-    auto header = ScreenHeader::create(settings_.title);
-    header->backButton()->onTap = kit::weakAction(self, &TextPhotosViewController::leftItemClick);
-    view()->addSubview(header);
-
+void TextPhotosViewController::initUI() {
     form_ = TextPhotosForm::build(*this, settings_.wording);
     form_.photoSlots->preparePicture = settings_.preparePicture;
-    form_.confirmButton->onTap = kit::weakAction(self, &TextPhotosViewController::confirmClick);
+    form_.confirmButton->onTap =
+        kit::weakAction(weakAs<TextPhotosViewController>(), &TextPhotosViewController::confirmClick);
     sending_.addTo(view());
-}
-
-void TextPhotosViewController::leftItemClick() {
-    view()->endEditing();
-    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
 std::optional<std::string> TextPhotosViewController::refusal() const {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "net/SignedRequest.h"
+#include "ui/HeaderScreen.h"
 #include "ui/PhotoSlots.h"
 #include "ui/SendingGuard.h"
 #include "ui/TextPhotosForm.h"
 
 #include "kit/ui/Color.h"
-#include "kit/ui/ViewController.h"
 
 #include <functional>
 #include <optional>
@@ -17,13 +17,11 @@
 // the address) and, where the screen asks for it, with at least one photo. One request at a time,
 // the busy indicator over the screen meanwhile; the answer shows in a dialog whose button, after
 // a success, closes the screen. The screen says what it is called and what its request carries.
-class TextPhotosViewController : public kit::ViewController {
+class TextPhotosViewController : public HeaderScreen {
 public:
     static constexpr size_t maxTextLength = 150;
 
     struct Settings {
-        const char* title;
-        kit::Color background;
         TextPhotosForm::Wording wording;
         const Endpoint* endpoint;
         const char* emptyTextMessage;
@@ -38,15 +36,14 @@ public:
 
     // Checks the text and photos, then sends them.
     virtual void confirmClick();
-    virtual void leftItemClick();
 
     const TextPhotosForm& form() const { return form_; }
     const SendingGuard& sending() const { return sending_; }
 
 protected:
-    explicit TextPhotosViewController(Settings settings);
+    TextPhotosViewController(std::string title, kit::Color background, Settings settings);
 
-    void viewDidLoad() override;
+    void initUI() override;
     // The request's values but the photos; `text` is the text as typed.
     virtual RequestValues requestValues(const std::string& text) const = 0;
     // Runs once the server has taken the post, before its dialog shows.

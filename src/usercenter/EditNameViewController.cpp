@@ -4,10 +4,8 @@
 #include "session/SignedInUser.h"
 #include "session/UserProfile.h"
 #include "ui/MessageDialog.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 
@@ -16,40 +14,21 @@ namespace {
 // Characters that cannot be part of a nickname (they would break the request or the name).
 constexpr const char* kForbidden = "& '%\"+";
 
-std::shared_ptr<kit::Button> barTextButton(double x, const char* title) {
-    auto button = kit::Button::create({x, 27, 50, 30}, title);
-    button->setTitleFont(kit::Font::bold(15));
-    button->setTitleColor(kit::Color::white());
-    return button;
-}
-
 }  // namespace
+
+EditNameViewController::EditNameViewController() : HeaderScreen("修改昵称", Palette::accountBackground()) {}
 
 std::shared_ptr<EditNameViewController> EditNameViewController::create() {
     return std::make_shared<EditNameViewController>();
 }
 
-void EditNameViewController::viewDidLoad() {
-    initNav();
-    initUI();
-}
-
-void EditNameViewController::initNav() {
-    view()->setBackgroundColor(Palette::accountBackground());
-    auto header = ScreenHeader::create("修改昵称");
-    header->backButton()->setHidden(true);
-    auto self = weakAs<EditNameViewController>();
-    auto cancel = barTextButton(10, "取消");
-    cancel->onTap = kit::weakAction(self, &EditNameViewController::leftItemClick);
-    header->addSubview(cancel);
-    auto save = barTextButton(kit::Screen::main().width() - 60, "保存");
-    save->setIdentifier("saveButton");
-    save->onTap = kit::weakAction(self, &EditNameViewController::saveButtonClick);
-    header->addSubview(save);
-    view()->addSubview(header);
-}
-
 void EditNameViewController::initUI() {
+    header()->backButton()->setHidden(true);
+    auto self = weakAs<EditNameViewController>();
+    addHeaderButton(End::left, "取消", nullptr)->onTap = kit::weakAction(self, &EditNameViewController::leftItemClick);
+    addHeaderButton(End::right, "保存", "saveButton")->onTap =
+        kit::weakAction(self, &EditNameViewController::saveButtonClick);
+
     const double width = kit::Screen::main().width();
     auto band = kit::View::create({0, 84, width, 50});
     band->setBackgroundColor(kit::Color::white());
@@ -68,11 +47,6 @@ void EditNameViewController::initUI() {
     band->addSubview(userNameText_);
     view()->addSubview(band);
     view()->addTapRecognizer(kit::weakAction(view()->weakAs<kit::View>(), &kit::View::endEditing));
-}
-
-void EditNameViewController::leftItemClick() {
-    view()->endEditing();
-    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
 void EditNameViewController::saveButtonClick() {

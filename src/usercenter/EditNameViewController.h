@@ -2,29 +2,27 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/ui/TextField.h"
-#include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderScreen.h"
 
 #include <memory>
 #include <string>
 
 // Edits the nickname: checks the typed text, sends it, and once the server has accepted it
 // stores it and returns to the profile.
-class EditNameViewController : public kit::ViewController {
+class EditNameViewController : public HeaderScreen {
 public:
+    EditNameViewController();
     static std::shared_ptr<EditNameViewController> create();
 
     void saveButtonClick();
-    void leftItemClick();
 
     const std::shared_ptr<kit::TextField>& userNameText() const { return userNameText_; }
 
 protected:
-    void viewDidLoad() override;
+    void initUI() override;
 
 private:
-    void initNav();
-    void initUI();
     void nickNameArrived(const std::string& sent, const Answer& answer);
 
     std::shared_ptr<kit::TextField> userNameText_;

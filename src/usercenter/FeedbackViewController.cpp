@@ -6,9 +6,8 @@
 #include "kit/ui/TabBarController.h"
 
 FeedbackViewController::FeedbackViewController()
-    : TextPhotosViewController({.title = "意见反馈",
-                                .background = Palette::accountBackground(),
-                                .wording = {.textIdentifier = "feedbackText",
+    : TextPhotosViewController("意见反馈", Palette::accountBackground(),
+                               {.wording = {.textIdentifier = "feedbackText",
                                             .hint = "吐槽一下...",
                                             .caption = "(图片最多上传3张，也可以不传图片)",
                                             .photoFileStem = photoFileStem,

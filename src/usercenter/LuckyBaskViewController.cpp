@@ -8,9 +8,8 @@
 #include "kit/foundation/NotificationCenter.h"
 
 LuckyBaskViewController::LuckyBaskViewController()
-    : TextPhotosViewController({.title = "晒单",
-                                .background = Palette::postsBackground(),
-                                .wording = {.textIdentifier = "luckyBaskText",
+    : TextPhotosViewController("晒单", Palette::postsBackground(),
+                               {.wording = {.textIdentifier = "luckyBaskText",
                                             .hint = "有什么想说的...",
                                             .caption = "(至少上传一张照片)",
                                             .photoFileStem = photoFileStem,

@@ -10,7 +10,6 @@
 #include "signin/LoginViewController.h"
 #include "ui/ProtocolViewController.h"
 #include "ui/ReducedModeBanner.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include "kit/ui/NavigationController.h"
@@ -33,20 +32,9 @@ std::vector<std::string> signOutRows() {
 
 }  // namespace
 
+MoreViewController::MoreViewController() : HeaderScreen("更多", Palette::accountBackground()) {}
+
 std::shared_ptr<MoreViewController> MoreViewController::create() { return std::make_shared<MoreViewController>(); }
-
-void MoreViewController::viewDidLoad() {
-    initNav();
-    initUI();
-    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
-}
-
-void MoreViewController::initNav() {
-    view()->setBackgroundColor(Palette::accountBackground());
-    auto header = ScreenHeader::create("更多");
-    header->backButton()->onTap = kit::weakAction(weakAs<MoreViewController>(), &MoreViewController::leftItemClick);
-    view()->addSubview(header);
-}
 
 void MoreViewController::initUI() {
     // The feedback row follows the mode of the moment the page is built.
@@ -54,7 +42,6 @@ void MoreViewController::initUI() {
                                            : std::vector<std::string>{"版本", "关于我们", "意见反馈"};
     moreArr2_ = {"帮助中心", "服务协议", "消费者保障说明"};
     moreArr3_ = signOutRows();
-    if (myTableView_) return;
     const kit::Rect screen = kit::Screen::main().bounds();
     const double inset = scaled(5);
     myTableView_ = kit::TableView::create({inset, 64, screen.width - 2 * inset, screen.height - 64});
@@ -67,6 +54,7 @@ void MoreViewController::initUI() {
     myTableView_->setDataSource(std::weak_ptr<kit::TableViewDataSource>(self));
     myTableView_->setDelegate(std::weak_ptr<kit::TableViewDelegate>(self));
     view()->addSubview(myTableView_);
+    if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
 }
 
 void MoreViewController::viewWillAppear(bool) {
@@ -78,7 +66,7 @@ void MoreViewController::viewWillAppear(bool) {
 
 void MoreViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
+    HeaderScreen::leftItemClick();
 }
 
 void MoreViewController::loginButtonClick() { push(LoginViewController::create()); }

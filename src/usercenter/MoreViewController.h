@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/ui/TableView.h"
-#include "kit/ui/ViewController.h"
+#include "ui/HeaderScreen.h"
 
 #include <memory>
 #include <string>
@@ -9,14 +9,15 @@
 
 // The More page: the version, the about, help, terms and consumer-guarantee pages, feedback (not
 // in reduced mode, which shows an ads banner instead) and, for a signed-in user, sign-out.
-class MoreViewController : public kit::ViewController, public kit::TableViewDataSource, public kit::TableViewDelegate {
+class MoreViewController : public HeaderScreen, public kit::TableViewDataSource, public kit::TableViewDelegate {
 public:
     static constexpr const char* version = "v1.4";
     static constexpr const char* signOutTitle = "退出登录";
 
+    MoreViewController();
     static std::shared_ptr<MoreViewController> create();
 
-    void leftItemClick();
+    void leftItemClick() override;
     void loginButtonClick();
     // Ends the signed-in state at once and returns to the user centre.
     void signOut();
@@ -35,12 +36,10 @@ public:
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
-    void viewDidLoad() override;
+    void initUI() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void initNav();
-    void initUI();
     const std::vector<std::string>& rowsOf(int section) const;
     void push(std::shared_ptr<kit::ViewController> screen);
 

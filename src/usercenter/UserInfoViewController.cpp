@@ -26,22 +26,10 @@ constexpr const char* kUploadFailed = "更新头像失败";
 
 }  // namespace
 
+UserInfoViewController::UserInfoViewController() : HeaderScreen("个人资料", Palette::accountBackground()) {}
+
 std::shared_ptr<UserInfoViewController> UserInfoViewController::create() {
     return std::make_shared<UserInfoViewController>();
-}
-
-void UserInfoViewController::viewDidLoad() {
-    initNav();
-    initUI();
-    sending_.addTo(view());
-}
-
-void UserInfoViewController::initNav() {
-    view()->setBackgroundColor(Palette::accountBackground());
-    auto header = ScreenHeader::create("个人资料");
-    auto self = weakAs<UserInfoViewController>();
-    header->backButton()->onTap = kit::weakAction(self, &UserInfoViewController::leftItemClick);
-    view()->addSubview(header);
 }
 
 void UserInfoViewController::initUI() {
@@ -71,6 +59,7 @@ void UserInfoViewController::initUI() {
     nickNameLabel_ = addValueLabel(*nickNameRow, width - 235, UserProfile::nickName());
     nickNameRow->addSubview(kit::ImageView::create({width - 27, 15, 12, 19}, "qianjin"));
     nickNameRow->addTapRecognizer(kit::weakAction(self, &UserInfoViewController::editNickNameClick));
+    sending_.addTo(view());
 }
 
 // A white row of the page with its caption and a rule along its bottom edge.
@@ -105,7 +94,7 @@ void UserInfoViewController::viewWillAppear(bool) {
 
 void UserInfoViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
+    HeaderScreen::leftItemClick();
 }
 
 void UserInfoViewController::editNickNameClick() {

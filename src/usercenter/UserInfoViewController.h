@@ -5,8 +5,8 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/ScrollView.h"
-#include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderScreen.h"
 #include "ui/SendingGuard.h"
 
 #include <memory>
@@ -15,16 +15,17 @@
 // The signed-in user's profile: avatar, user id, account and nickname. A new avatar is picked
 // from the photo library, reduced to 120 x 120, written as "ImageLow.png" and uploaded at once;
 // the nickname row opens the nickname editor.
-class UserInfoViewController : public kit::ViewController {
+class UserInfoViewController : public HeaderScreen {
 public:
     static constexpr const char* avatarFileName = "ImageLow.png";
     static constexpr double avatarSide = 120;
 
+    UserInfoViewController();
     static std::shared_ptr<UserInfoViewController> create();
 
     void changeHeadImageClick();
     void editNickNameClick();
-    void leftItemClick();
+    void leftItemClick() override;
     // Stores a picked picture as the avatar file, shows it and uploads it.
     void pictureChosen(std::shared_ptr<kit::Picture> picture);
     void uploadHeadImage(const std::string& fileName);
@@ -35,12 +36,10 @@ public:
     const SendingGuard& sending() const { return sending_; }
 
 protected:
-    void viewDidLoad() override;
+    void initUI() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void initNav();
-    void initUI();
     std::shared_ptr<kit::View> addRow(double top, double height, const char* caption, double captionY);
     std::shared_ptr<kit::Label> addValueLabel(kit::View& row, double x, std::string text);
     void uploadArrived(const Answer& answer);
