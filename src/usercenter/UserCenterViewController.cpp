@@ -36,11 +36,30 @@
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
+#include <map>
+
 namespace {
 
 constexpr double kRowHeight = 45;
 constexpr const char* kPlaceholderHead = "userhead";
 constexpr const char* kShareTitle = "星澜集市";
+
+// The screens a menu item opens under the item's title.
+template <class Screen>
+std::shared_ptr<kit::ViewController> titled(std::string title) {
+    return Screen::create(std::move(title));
+}
+
+const std::map<UserMenu::Route, std::shared_ptr<kit::ViewController> (*)(std::string)> kTitledScreens = {
+    {UserMenu::Route::Buy, &titled<IndentViewController>},
+    {UserMenu::Route::Lucky, &titled<LuckyViewController>},
+    {UserMenu::Route::Address, &titled<AddressViewController>},
+    {UserMenu::Route::Logistics, &titled<LogisticsViewController>},
+    {UserMenu::Route::Ask, &titled<AskViewController>},
+    {UserMenu::Route::Topup, &titled<TopupRecordViewController>},
+    {UserMenu::Route::Feedback, &titled<FeedbackViewController>},
+    {UserMenu::Route::Activity, &titled<ActivityWebViewController>},
+};
 
 // One menu request at a time for the whole process, so that building the screen and its first
 // appearance send one between them. Cleared by the answer whether or not the screen still lives.
@@ -48,34 +67,27 @@ bool menuInFlight = false;
 
 }  // namespace
 
+UserCenterViewController::UserCenterViewController() : HeaderScreen("个人中心", Palette::screenBackground()) {}
+
 std::shared_ptr<UserCenterViewController> UserCenterViewController::create() {
     auto screen = std::make_shared<UserCenterViewController>();
+    auto self = screen->weakAs<UserCenterViewController>();
     screen->getUserInfoObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        SessionNotifications::GetUserInfoNotification,
-        kit::weakAction(screen->weakAs<UserCenterViewController>(), &UserCenterViewController::getUserInfo));
+        SessionNotifications::GetUserInfoNotification, kit::weakAction(self, &UserCenterViewController::getUserInfo));
+    screen->menuSource_ = RecordGridSource::of<UserItemCell>([](UserItemCell& cell, const kit::Json& item, int) {
+        cell.setItemInfo(item);
+        cell.setBackgroundColor(kit::Color::white());
+        cell.setIdentifier("menu-" + UserMenu::type(item));
+    });
+    screen->menuSource_->onSelect = kit::weakAction(self, &UserCenterViewController::menuItemChosen);
     return screen;
 }
 
-void UserCenterViewController::viewDidLoad() {
-    initNav();
-    initUI();
-}
-
-void UserCenterViewController::initNav() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    auto header = ScreenHeader::create("个人中心");
-    header->backButton()->setHidden(true);
-    auto more = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "更多");
-    more->setTitleFont(kit::Font::bold(15));
-    more->setTitleColor(kit::Color::white());
-    more->setIdentifier("moreButton");
-    auto self = weakAs<UserCenterViewController>();
-    more->onTap = kit::weakAction(self, &UserCenterViewController::rightItemClick);
-    header->addSubview(more);
-    view()->addSubview(header);
-}
-
 void UserCenterViewController::initUI() {
+    header()->backButton()->setHidden(true);
+    addHeaderButton(End::right, "更多", "moreButton")->onTap =
+        kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::rightItemClick);
+
     const kit::Rect screen = kit::Screen::main().bounds();
     auto header = kit::View::create({0, ScreenHeader::height, screen.width, scaled(117.5)});
     header->setBackgroundColor(kit::Color::white());
@@ -85,7 +97,7 @@ void UserCenterViewController::initUI() {
 
     if (AppConfig::isReducedMode()) {
         showCoins(false);
-        userItemArr_ = UserMenu::reducedMenu();
+        menuSource_->records() = UserMenu::reducedMenu();
     } else {
         getMenuList();
     }
@@ -97,11 +109,7 @@ void UserCenterViewController::initUI() {
     myCollectionView_ =
         kit::CollectionView::create({0, scaled(118) + 70, screen.width, screen.height - scaled(118) - 120}, layout);
     myCollectionView_->setBackgroundColor(kit::Color::clear());
-    myCollectionView_->registerCell(UserItemCell::identifier,
-                                    [](kit::Rect frame) { return UserItemCell::create(frame); });
-    auto self = weakAs<UserCenterViewController>();
-    myCollectionView_->setDataSource(std::weak_ptr<kit::CollectionViewDataSource>(self));
-    myCollectionView_->setDelegate(std::weak_ptr<kit::CollectionViewDelegate>(self));
+    menuSource_->attach(*myCollectionView_);
     view()->addSubview(myCollectionView_);
 }
 
@@ -164,7 +172,7 @@ void UserCenterViewController::viewWillAppear(bool) {
     showSignedInHeader(SignedInUser::hasToken());
     if (AppConfig::isReducedMode()) {
         showCoins(false);
-        userItemArr_ = UserMenu::reducedMenu();
+        menuSource_->records() = UserMenu::reducedMenu();
         myCollectionView_->reloadData();
     } else {
         showCoins(true);
@@ -232,7 +240,7 @@ void UserCenterViewController::getMenuList() {
 void UserCenterViewController::menuArrived(const Answer& answer) {
     // Reduced mode shows its own fixed menu, whatever the server sends.
     if (!answer.json() || !answer.json()->is_array() || AppConfig::isReducedMode()) return;
-    userItemArr_ = *answer.json();
+    menuSource_->records() = *answer.json();
     myCollectionView_->reloadData();
 }
 
@@ -277,53 +285,18 @@ void UserCenterViewController::topUpButtonClick() { push(TopUpViewController::cr
 
 void UserCenterViewController::rightItemClick() { push(MoreViewController::create()); }
 
-int UserCenterViewController::numberOfItems(kit::CollectionView&, int) { return static_cast<int>(userItemArr_.size()); }
-
-std::shared_ptr<kit::CollectionViewCell> UserCenterViewController::cellForItem(kit::CollectionView& collection,
-                                                                               kit::IndexPath indexPath) {
-    auto cell = collection.dequeueReusableCell<UserItemCell>(UserItemCell::identifier);
-    cell->setItemInfo(userItemArr_.at(static_cast<size_t>(indexPath.item())));
-    cell->setBackgroundColor(kit::Color::white());
-    cell->setIdentifier("menu-" + UserMenu::type(userItemArr_.at(static_cast<size_t>(indexPath.item()))));
-    return cell;
-}
-
-void UserCenterViewController::didSelectItem(kit::CollectionView&, kit::IndexPath indexPath) {
+void UserCenterViewController::menuItemChosen(const kit::Json& item, int) {
     if (!SignedInUser::isSignedIn()) return loginButtonClick();
-    if (indexPath.item() < 0 || indexPath.item() >= static_cast<int>(userItemArr_.size())) return;
-    openMenuItem(userItemArr_.at(static_cast<size_t>(indexPath.item())));
-}
-
-void UserCenterViewController::openMenuItem(const kit::Json& item) {
-    const std::string title = UserMenu::title(item);
-    switch (UserMenu::route(item)) {
-        case UserMenu::Route::Buy:
-            return push(IndentViewController::create(title));
-        case UserMenu::Route::Lucky:
-            return push(LuckyViewController::create(title));
-        case UserMenu::Route::Bask: {
-            auto bask = BaskViewController::create();
-            bask->setNoShowBar(false);
-            bask->setBaskPidStr("");
-            return push(bask);
-        }
-        case UserMenu::Route::Address:
-            return push(AddressViewController::create(title));
-        case UserMenu::Route::Logistics:
-            return push(LogisticsViewController::create(title));
-        case UserMenu::Route::Ask:
-            return push(AskViewController::create(title));
-        case UserMenu::Route::Topup:
-            return push(TopupRecordViewController::create(title));
-        case UserMenu::Route::Feedback:
-            return push(FeedbackViewController::create(title));
-        case UserMenu::Route::Activity:
-            return push(ActivityWebViewController::create(title));
-        case UserMenu::Route::Share:
-            return share();
-        case UserMenu::Route::None:
-            return;
+    const auto route = UserMenu::route(item);
+    if (route == UserMenu::Route::Share) return share();
+    if (route == UserMenu::Route::Bask) {
+        auto bask = BaskViewController::create();
+        bask->setNoShowBar(false);
+        bask->setBaskPidStr("");
+        return push(bask);
     }
+    if (auto opens = kTitledScreens.find(route); opens != kTitledScreens.end())
+        push(opens->second(UserMenu::title(item)));
 }
 
 void UserCenterViewController::share() {

@@ -7,8 +7,9 @@
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderScreen.h"
+#include "ui/RecordGridSource.h"
 
 #include <memory>
 #include <optional>
@@ -17,10 +18,9 @@
 // sign-in and registration buttons, or the signed-in user's avatar, nickname, coins and top-up
 // button; below it the menu the server sends (a fixed one in reduced mode). Each appearance and
 // each GetUserInfoNotification refresh the profile from the server and store it.
-class UserCenterViewController : public kit::ViewController,
-                                 public kit::CollectionViewDataSource,
-                                 public kit::CollectionViewDelegate {
+class UserCenterViewController : public HeaderScreen {
 public:
+    UserCenterViewController();
     static std::shared_ptr<UserCenterViewController> create();
 
     // Requests.
@@ -35,7 +35,7 @@ public:
     void topUpButtonClick();
     void rightItemClick();
 
-    const kit::Json& userItemArr() const { return userItemArr_; }
+    const kit::Json& userItemArr() const { return menuSource_->records(); }
     const kit::Json& frostMoneyArr() const { return frostMoneyArr_; }
     const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
     const std::shared_ptr<kit::View>& loginView() const { return loginView_; }
@@ -48,19 +48,11 @@ public:
     bool isRequestInfo() const { return isRequestInfo_; }
     bool isRequestFreeze() const { return isRequestFreeze_; }
 
-    // Menu.
-    int numberOfItems(kit::CollectionView& collection, int section) override;
-    std::shared_ptr<kit::CollectionViewCell> cellForItem(kit::CollectionView& collection,
-                                                         kit::IndexPath indexPath) override;
-    void didSelectItem(kit::CollectionView& collection, kit::IndexPath indexPath) override;
-
 protected:
-    void viewDidLoad() override;
+    void initUI() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void initNav();
-    void initUI();
     void initHeader(kit::View& header);
     void showStoredProfile();
     void showPlaceholderHead();
@@ -70,11 +62,11 @@ private:
     void menuArrived(const Answer& answer);
     void freezeArrived(const Answer& answer);
     void push(std::shared_ptr<kit::ViewController> screen);
-    void openMenuItem(const kit::Json& item);
+    void menuItemChosen(const kit::Json& item, int index);
     void share();
     void shareSheetClosed(std::optional<kit::ShareService::Target> chosen);
 
-    kit::Json userItemArr_ = kit::Json::array();
+    std::shared_ptr<RecordGridSource> menuSource_;
     kit::Json frostMoneyArr_ = kit::Json::array();
     std::shared_ptr<kit::CollectionView> myCollectionView_;
     std::shared_ptr<kit::View> loginView_;
