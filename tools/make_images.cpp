@@ -62,6 +62,14 @@ void circle(cairo_t* cr, double cx, double cy, double radius, Rgb c) {
     cairo_fill(cr);
 }
 
+void ring(cairo_t* cr, double cx, double cy, double radius, Rgb c, double width) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
+    setColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void polyline(cairo_t* cr, std::vector<std::pair<double, double>> points, Rgb c, double width) {
     cairo_move_to(cr, points[0].first, points[0].second);
     for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].first, points[i].second);
@@ -97,6 +105,21 @@ void verticalText(cairo_t* cr, const std::vector<std::string>& glyphs, double cx
 
 // --- glyphs shared by several pictures -------------------------------------------------------
 
+// A `size` x `size` triangle in the top left corner with `label` along its long edge.
+void cornerRibbon(cairo_t* cr, double size, Rgb c, const std::string& label) {
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, size, 0);
+    cairo_line_to(cr, 0, size);
+    cairo_close_path(cr);
+    setColour(cr, c);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, size * 0.3, size * 0.3);
+    cairo_rotate(cr, -kPi / 4);
+    text(cr, label, 0, 0, 10, kWhite);
+    cairo_restore(cr);
+}
+
 void cartGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
     polyline(cr,
              {{x, y + 0.1 * s},
@@ -131,11 +154,7 @@ void gridGlyph(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
 }
 
 void clockGlyph(cairo_t* cr, double cx, double cy, double radius, Rgb c, double width) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius, 0, 2 * kPi);
-    setColour(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    ring(cr, cx, cy, radius, c, width);
     polyline(cr, {{cx, cy - radius * 0.6}, {cx, cy}, {cx + radius * 0.45, cy + radius * 0.3}}, c, width);
 }
 
@@ -158,11 +177,7 @@ void checkMark(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
 
 void coinGlyph(cairo_t* cr, double cx, double cy, double radius) {
     circle(cr, cx, cy, radius, kGold);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, radius * 0.72, 0, 2 * kPi);
-    setColour(cr, rgb(230, 160, 0));
-    cairo_set_line_width(cr, radius * 0.12);
-    cairo_stroke(cr);
+    ring(cr, cx, cy, radius * 0.72, rgb(230, 160, 0), radius * 0.12);
     text(cr, "币", cx, cy, radius * 0.95, rgb(200, 120, 0));
 }
 
@@ -339,19 +354,7 @@ std::vector<Picture> pictures() {
     p.push_back({"allJoin", 15, 15, [](cairo_t* cr, double w, double) { personGlyph(cr, w / 2, w / 2, 14, kRed); }});
     p.push_back({"qianjin", 12, 19, [](cairo_t* cr, double, double) { chevronRight(cr, 3, 3, 6, 13, kGrey, 2); }});
     p.push_back({"more_arrow", 30, 30, [](cairo_t* cr, double, double) { chevronRight(cr, 12, 8, 7, 14, kGrey, 2); }});
-    p.push_back({"tag_winner", 50, 50, [](cairo_t* cr, double, double) {
-                     cairo_move_to(cr, 0, 0);
-                     cairo_line_to(cr, 50, 0);
-                     cairo_line_to(cr, 0, 50);
-                     cairo_close_path(cr);
-                     setColour(cr, kRed);
-                     cairo_fill(cr);
-                     cairo_save(cr);
-                     cairo_translate(cr, 15, 15);
-                     cairo_rotate(cr, -kPi / 4);
-                     text(cr, "获得者", 0, 0, 10, kWhite);
-                     cairo_restore(cr);
-                 }});
+    p.push_back({"tag_winner", 50, 50, [](cairo_t* cr, double, double) { cornerRibbon(cr, 50, kRed, "获得者"); }});
     p.push_back({"beforewiner", 18, 50, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 0, 0, w, h, 3, kOrange);
                      verticalText(cr, {"上", "期", "获", "奖"}, w / 2, h / 2, 10, kWhite);
@@ -412,22 +415,14 @@ std::vector<Picture> pictures() {
                      circle(cr, w / 2, h / 2, 11, kRed);
                      checkMark(cr, 9, 9.5, 12, kWhite, 2.2);
                  }});
-    p.push_back({"bill_order_pay_unselect", 30, 30, [](cairo_t* cr, double w, double h) {
-                     cairo_arc(cr, w / 2, h / 2, 10.5, 0, 2 * kPi);
-                     setColour(cr, kGrey);
-                     cairo_set_line_width(cr, 1.5);
-                     cairo_stroke(cr);
-                 }});
+    p.push_back({"bill_order_pay_unselect", 30, 30,
+                 [](cairo_t* cr, double w, double h) { ring(cr, w / 2, h / 2, 10.5, kGrey, 1.5); }});
     p.push_back({"selected", 20, 20, [](cairo_t* cr, double w, double h) {
                      circle(cr, w / 2, h / 2, 9, kRed);
                      circle(cr, w / 2, h / 2, 4, kWhite);
                  }});
-    p.push_back({"noselected", 20, 20, [](cairo_t* cr, double w, double h) {
-                     cairo_arc(cr, w / 2, h / 2, 8.5, 0, 2 * kPi);
-                     setColour(cr, kGrey);
-                     cairo_set_line_width(cr, 1.5);
-                     cairo_stroke(cr);
-                 }});
+    p.push_back(
+        {"noselected", 20, 20, [](cairo_t* cr, double w, double h) { ring(cr, w / 2, h / 2, 8.5, kGrey, 1.5); }});
     p.push_back({"noselectedBox", 100, 35, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 0, 0, w, h, 4, kWhite);
                      strokeRounded(cr, 0, 0, w, h, 4, kLightGrey, 1);
@@ -446,25 +441,11 @@ std::vector<Picture> pictures() {
     p.push_back(
         {"submitLongBtn", 301, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "立即充值"); }});
     p.push_back({"savebtn", 140, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "保存"); }});
-    p.push_back({"unfreezeImage", 50, 50, [](cairo_t* cr, double, double) {
-                     cairo_move_to(cr, 0, 0);
-                     cairo_line_to(cr, 50, 0);
-                     cairo_line_to(cr, 0, 50);
-                     cairo_close_path(cr);
-                     setColour(cr, rgb(60, 150, 230));
-                     cairo_fill(cr);
-                     cairo_save(cr);
-                     cairo_translate(cr, 15, 15);
-                     cairo_rotate(cr, -kPi / 4);
-                     text(cr, "已解冻", 0, 0, 10, kWhite);
-                     cairo_restore(cr);
-                 }});
+    p.push_back({"unfreezeImage", 50, 50,
+                 [](cairo_t* cr, double, double) { cornerRibbon(cr, 50, rgb(60, 150, 230), "已解冻"); }});
     p.push_back({"zhongjiang", 40, 40, [](cairo_t* cr, double w, double h) {
                      circle(cr, w / 2, h / 2, w / 2 - 1, kRed);
-                     cairo_arc(cr, w / 2, h / 2, w / 2 - 4, 0, 2 * kPi);
-                     setColour(cr, kGold);
-                     cairo_set_line_width(cr, 1.2);
-                     cairo_stroke(cr);
+                     ring(cr, w / 2, h / 2, w / 2 - 4, kGold, 1.2);
                      text(cr, "中奖", w / 2, h / 2, 12, kWhite);
                  }});
     p.push_back({"denglu", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "登录"); }});
