@@ -1,4 +1,4 @@
-#include "support/SandboxProcess.h"
+#include "support/SandboxSuite.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +11,14 @@ namespace {
 
 using Json = SandboxProcess::Json;
 
-class SandboxPicturesTest : public ::testing::Test {
+class SandboxPicturesTest : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new SandboxProcess(); }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
-
     static std::string picture(const std::string& name) {
-        const auto answer = sandbox_->get("/sandbox/img/" + name);
+        const auto answer = shop().get("/sandbox/img/" + name);
         EXPECT_EQ(answer.status, 200) << name;
         EXPECT_EQ(answer.contentType, "image/png") << name;
         return answer.body;
     }
-
-    static inline SandboxProcess* sandbox_ = nullptr;
 };
 
 TEST_F(SandboxPicturesTest, PicturesHaveThePixelsOfTheirPlaceOnScreenAtScaleTwo) {

@@ -1,4 +1,4 @@
-#include "support/SandboxProcess.h"
+#include "support/SandboxSuite.h"
 
 #include "kit/foundation/RSASignature.h"
 #include "net/UrlEscaping.h"
@@ -16,20 +16,13 @@ constexpr const char* kSmallProduct = "111";  // five shares a period, no win no
 
 // One sandbox for the suite, back to the seed before each test; the buyer is the first seed
 // user (13800000001, 1000 coins).
-class SandboxRecordsTest : public ::testing::Test {
+class SandboxRecordsTest : public SandboxSuite {
 protected:
-    static void SetUpTestSuite() { sandbox_ = new SandboxProcess(); }
-    static void TearDownTestSuite() {
-        delete sandbox_;
-        sandbox_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_EQ(shop().control("reset").value("ok", false), true);
+        ASSERT_NO_FATAL_FAILURE(SandboxSuite::SetUp());
         uid = account().value("u_id", "");
         keys = shop().controlGet("payment-keys");
     }
-
-    static SandboxProcess& shop() { return *sandbox_; }
     static Json account(const std::string& mobile = "13800000001") {
         return shop().controlGet("account", "mobile=" + mobile);
     }
@@ -111,7 +104,6 @@ protected:
     // The sandbox clock runs this far ahead of the real one.
     static void clockAhead(int seconds) { shop().control("clock", {{"offset", seconds}}); }
 
-    static inline SandboxProcess* sandbox_ = nullptr;
     std::string uid;
     Json keys;
 };

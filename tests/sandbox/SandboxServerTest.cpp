@@ -360,20 +360,16 @@ TEST_F(SandboxServerTest, PasswordResetNeedsTheCodeSentToTheNumber) {
     const std::string code = shop().controlGet("sms", "account=13800000002").value("code", "");
     ASSERT_EQ(code.size(), 6u);
 
-    const std::vector<std::string> resetKeys = {"account", "password", "code"};
-    const std::string wrong = code == "000000" ? "111111" : "000000";
-    EXPECT_EQ(
-        shop()
-            .signedGet("PASSBACK", {{"account", "13800000002"}, {"password", "654321"}, {"code", wrong}}, resetKeys)
+    // The new password "654321" with `typed` as the code: the answer's `succeed`.
+    auto resetWith = [](const std::string& typed) {
+        return shop()
+            .signedGet("PASSBACK", {{"account", "13800000002"}, {"password", "654321"}, {"code", typed}},
+                       {"account", "password", "code"})
             .json()
-            .value("succeed", ""),
-        "0");
-    EXPECT_EQ(
-        shop()
-            .signedGet("PASSBACK", {{"account", "13800000002"}, {"password", "654321"}, {"code", code}}, resetKeys)
-            .json()
-            .value("succeed", ""),
-        "1");
+            .value("succeed", "");
+    };
+    EXPECT_EQ(resetWith(code == "000000" ? "111111" : "000000"), "0");
+    EXPECT_EQ(resetWith(code), "1");
     EXPECT_EQ(shop()
                   .signedGet("LOGIN", {{"account", "13800000002"}, {"password", "654321"}}, kAccountKeys)
                   .json()

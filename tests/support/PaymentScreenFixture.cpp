@@ -8,6 +8,8 @@
 #include "kit/net/PercentEncoding.h"
 #include "kit/ui/AlertView.h"
 
+#include <array>
+
 namespace {
 
 std::vector<std::shared_ptr<kit::AlertView>> openAlerts(const std::shared_ptr<kit::Window>& window) {
@@ -15,6 +17,15 @@ std::vector<std::shared_ptr<kit::AlertView>> openAlerts(const std::shared_ptr<ki
     for (const auto& view : kit::test::findAll(window, [](const kit::View& v) { return v.kind() == "AlertView"; }))
         alerts.push_back(std::static_pointer_cast<kit::AlertView>(view));
     return alerts;
+}
+
+enum Party : size_t { merchant, wallet, aggregatorApp, aggregatorPlatform };
+
+// Each party's key pair, generated once for the test program: generating is slow.
+const TestRSAKeys& partyKeys(Party party) {
+    static const std::array<TestRSAKeys, 4> keys = {TestRSAKeys::generate(), TestRSAKeys::generate(),
+                                                    TestRSAKeys::generate(), TestRSAKeys::generate()};
+    return keys[party];
 }
 
 }  // namespace
@@ -34,25 +45,10 @@ void PaymentScreenFixture::SetUp() {
     storeKey("IapppayPublicKey", aggregatorPlatformKeys().publicKey);
 }
 
-const TestRSAKeys& PaymentScreenFixture::merchantKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-
-const TestRSAKeys& PaymentScreenFixture::walletKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-
-const TestRSAKeys& PaymentScreenFixture::aggregatorAppKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
-
-const TestRSAKeys& PaymentScreenFixture::aggregatorPlatformKeys() {
-    static const TestRSAKeys keys = TestRSAKeys::generate();
-    return keys;
-}
+const TestRSAKeys& PaymentScreenFixture::merchantKeys() { return partyKeys(merchant); }
+const TestRSAKeys& PaymentScreenFixture::walletKeys() { return partyKeys(wallet); }
+const TestRSAKeys& PaymentScreenFixture::aggregatorAppKeys() { return partyKeys(aggregatorApp); }
+const TestRSAKeys& PaymentScreenFixture::aggregatorPlatformKeys() { return partyKeys(aggregatorPlatform); }
 
 void PaymentScreenFixture::storeKey(const char* key, const std::string& plain) {
     kit::UserDefaults::standard().set(key, sandbox::encodeCipher(plain, 3));

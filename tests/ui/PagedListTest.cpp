@@ -234,19 +234,18 @@ TEST(PagedListRefreshControls, PullsAskForPagesAndTheAnswersEndTheControls) {
     const auto& footer = grid->loadMoreFooter();
     ASSERT_TRUE(header && footer);
 
-    header->beginRefreshing();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->page, 1);
-    EXPECT_TRUE(header->isRefreshing());
-    list.finish(*asked, true);
-    EXPECT_FALSE(header->isRefreshing());
-
-    footer->beginRefreshing();
-    ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->page, 2);
-    EXPECT_TRUE(footer->isRefreshing());
-    list.finish(*asked, false);
-    EXPECT_FALSE(footer->isRefreshing());
+    // A pull on `control` asks for `page`; the answer, good or not, ends the control's spinning.
+    auto expectPull = [&](kit::RefreshControl& control, int page, bool answered) {
+        asked.reset();
+        control.beginRefreshing();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->page, page);
+        EXPECT_TRUE(control.isRefreshing());
+        list.finish(*asked, answered);
+        EXPECT_FALSE(control.isRefreshing());
+    };
+    ASSERT_NO_FATAL_FAILURE(expectPull(*header, 1, true));
+    ASSERT_NO_FATAL_FAILURE(expectPull(*footer, 2, false));
 }
 
 TEST(PagedListMerge, AppliesEachOutcomeToTheShownRecords) {
