@@ -17,7 +17,6 @@
 #include "session/SignedInUser.h"
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include <string>
@@ -29,15 +28,14 @@ double screenHeight() { return kit::Screen::main().height(); }
 
 }  // namespace
 
+AllCommodityViewController::AllCommodityViewController()
+    : HeaderedViewController({.title = "全部商品", .background = Palette::screenBackground(), .tabRoot = true}) {}
+
 std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create() {
     return std::make_shared<AllCommodityViewController>();
 }
 
-void AllCommodityViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    auto header = ScreenHeader::create("全部商品");
-    header->backButton()->setHidden(true);
-    view()->addSubview(header);
+void AllCommodityViewController::buildContent() {
     initTableView();
     initCollectionView();
     // Before the view exists there is no list to reload: its first load fetches page 1 anyway.

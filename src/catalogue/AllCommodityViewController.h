@@ -8,6 +8,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordGridSource.h"
 #include "ui/RecordTableSource.h"
@@ -21,8 +22,9 @@ class ShopTypeCell;
 
 // The all-products tab: categories on the left, the selected category's products page by page
 // on the right (PRODUCT_ALL).
-class AllCommodityViewController : public kit::ViewController {
+class AllCommodityViewController : public HeaderedViewController {
 public:
+    AllCommodityViewController();
     static std::shared_ptr<AllCommodityViewController> create();
 
     void headerRereshing();
@@ -40,7 +42,7 @@ public:
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return paged_.placeholderView(); }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:

@@ -18,7 +18,6 @@
 #include "ui/CustomDialogView.h"
 #include "ui/HiProgressView.h"
 #include "ui/LoadingView.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
 #include "ui/WhiteButton.h"
@@ -86,6 +85,9 @@ void copyKey(kit::Json& to, const char* toKey, const kit::Json& from, const char
 
 }  // namespace
 
+DetailsViewController::DetailsViewController()
+    : HeaderedViewController({.title = "商品详情", .background = Palette::periodBackground()}) {}
+
 std::shared_ptr<DetailsViewController> DetailsViewController::create() {
     return std::make_shared<DetailsViewController>();
 }
@@ -100,9 +102,8 @@ void DetailsViewController::open(kit::ViewController& opener, kit::Json commodit
     if (auto stack = opener.navigationController()) stack->pushViewController(create(std::move(commodityDict)), true);
 }
 
-void DetailsViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::periodBackground());
-    initNav();
+void DetailsViewController::buildContent() {
+    initCartButton();
     initUI();
     initAddBuyView();
     initRuleView();
@@ -131,14 +132,10 @@ void DetailsViewController::viewDidDisappear(bool) {
     countDowmTimer_->reset();
 }
 
-void DetailsViewController::initNav() {
-    auto header = ScreenHeader::create("商品详情");
-    header->backButton()->onTap =
-        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::leftItemClick);
-    header->addCartButton(weakAs<DetailsViewController>());
-    header->cartButton()->onTap =
+void DetailsViewController::initCartButton() {
+    header()->addCartButton(weakAs<DetailsViewController>());
+    header()->cartButton()->onTap =
         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::shopCartButtonClick);
-    view()->addSubview(header);
 }
 
 void DetailsViewController::initUI() {

@@ -10,6 +10,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
 
@@ -25,8 +26,9 @@ class LuckyNumberPopup;
 // result block (the previous period's winner while this one sells; this period's countdown and
 // then its winner once it is sold out), rows to past periods and bask posts, every purchase of
 // the period, and a bottom bar to buy or to go to the product's running period.
-class DetailsViewController : public kit::ViewController {
+class DetailsViewController : public HeaderedViewController {
 public:
+    DetailsViewController();
     static std::shared_ptr<DetailsViewController> create();
     // The draw page of the period `commodityDict` describes (see setCommodityDict).
     static std::shared_ptr<DetailsViewController> create(kit::Json commodityDict);
@@ -44,7 +46,7 @@ public:
     bool isTransform() const { return participants_->isFolded(); }
 
     // Controls.
-    void leftItemClick();
+    void leftItemClick() override;
     void shopCartButtonClick();
     void joinShopCartClick();
     void buyNowClick();
@@ -92,12 +94,12 @@ public:
     const std::shared_ptr<LuckyNumberPopup>& luckyNumberPopup() const { return popup_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:
-    void initNav();
+    void initCartButton();
     void initUI();
     void initHeadView();
     void initResultBlock();

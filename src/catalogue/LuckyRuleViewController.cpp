@@ -11,7 +11,6 @@
 #include "ui/CustomDialogView.h"
 #include "ui/LoadingView.h"
 #include "ui/PopupCard.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 #include "ui/WhiteButton.h"
 
@@ -28,13 +27,15 @@ std::shared_ptr<kit::View> line(kit::Rect frame, double alpha) {
 
 }  // namespace
 
+LuckyRuleViewController::LuckyRuleViewController()
+    : HeaderedViewController({.title = "计算结果", .background = Palette::screenBackground()}) {}
+
 std::shared_ptr<LuckyRuleViewController> LuckyRuleViewController::create() {
     return std::make_shared<LuckyRuleViewController>();
 }
 
-void LuckyRuleViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    initNav();
+void LuckyRuleViewController::buildContent() {
+    initFormulaButton();
     initUI();
     initRuleView();
     myIndicatorView_ = LoadingView::create();
@@ -43,15 +44,11 @@ void LuckyRuleViewController::viewDidLoad() {
     myTableView_->refreshHeader()->beginRefreshing();
 }
 
-void LuckyRuleViewController::initNav() {
+void LuckyRuleViewController::initFormulaButton() {
     const double w = kit::Screen::main().width();
-    auto header = ScreenHeader::create("计算结果");
-    header->backButton()->onTap =
-        kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::leftItemClick);
     auto formula = makeWhiteButton({w - 80, 30, 70, 25}, "计算公式", kRed, 13);
     formula->onTap = kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::calculateButtonClick);
-    header->addSubview(formula);
-    view()->addSubview(header);
+    header()->addSubview(formula);
 }
 
 void LuckyRuleViewController::initUI() {
@@ -101,10 +98,6 @@ void LuckyRuleViewController::initRuleView() {
 const std::shared_ptr<kit::View>& LuckyRuleViewController::blackbgView() const { return formulaCard_->backdrop(); }
 
 const std::shared_ptr<kit::View>& LuckyRuleViewController::rulebgView() const { return formulaCard_->card(); }
-
-void LuckyRuleViewController::leftItemClick() {
-    if (auto stack = navigationController()) stack->popViewController(true);
-}
 
 void LuckyRuleViewController::headerRereshing() { requestLuckyResult(); }
 

@@ -5,6 +5,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 
 #include <memory>
 #include <string>
@@ -15,14 +16,14 @@ class PopupCard;
 // How the server computed one period's lucky number: the purchase-time records it used, the sum
 // of the summed block, the remainder and the result. The device computes nothing; every value
 // is the server's text.
-class LuckyRuleViewController : public kit::ViewController {
+class LuckyRuleViewController : public HeaderedViewController {
 public:
+    LuckyRuleViewController();
     static std::shared_ptr<LuckyRuleViewController> create();
 
     void setPublishPnid(std::string publishPnid) { publishPnid_ = std::move(publishPnid); }
     const std::string& publishPnid() const { return publishPnid_; }
 
-    void leftItemClick();
     void headerRereshing();
     void calculateButtonClick();
     void closeButtonClick();
@@ -36,10 +37,10 @@ public:
     const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
 
 private:
-    void initNav();
+    void initFormulaButton();
     void initUI();
     void initRuleView();
     void requestLuckyResult();

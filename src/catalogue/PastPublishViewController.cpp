@@ -9,12 +9,14 @@
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "ui/CommodityRecord.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 namespace {
 constexpr double kRowHeight = 150;
 }  // namespace
+
+PastPublishViewController::PastPublishViewController()
+    : HeaderedViewController({.title = "往期揭晓", .background = Palette::periodBackground()}) {}
 
 std::shared_ptr<PastPublishViewController> PastPublishViewController::create(PeriodScreen periodScreen) {
     auto page = std::make_shared<PastPublishViewController>();
@@ -26,20 +28,7 @@ void PastPublishViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
-void PastPublishViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::periodBackground());
-    initNav();
-    initUI();
-}
-
-void PastPublishViewController::initNav() {
-    auto header = ScreenHeader::create("往期揭晓");
-    header->backButton()->onTap =
-        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::leftItemClick);
-    view()->addSubview(header);
-}
-
-void PastPublishViewController::initUI() {
+void PastPublishViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
     const auto weak = weakAs<PastPublishViewController>();
     myTableView_ = kit::TableView::create({0, 64, screen.width, screen.height - 64});
@@ -63,10 +52,6 @@ void PastPublishViewController::initUI() {
                                  kit::weakAction(weak, &PastPublishViewController::footerRereshing));
     view()->addSubview(myTableView_);
     myTableView_->refreshHeader()->beginRefreshing();
-}
-
-void PastPublishViewController::leftItemClick() {
-    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
 void PastPublishViewController::headerRereshing() { requestPastPublishList(paged_.refresh()); }

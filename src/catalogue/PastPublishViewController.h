@@ -5,6 +5,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
 
@@ -15,12 +16,13 @@
 class PastPublishCell;
 
 // The earlier, announced periods of one product, one row per period with its winner, paged.
-class PastPublishViewController : public kit::ViewController {
+class PastPublishViewController : public HeaderedViewController {
 public:
     // The screen a row opens for its period record. The opener gives it, so that this list
     // knows nothing of the draw page it leads to.
     using PeriodScreen = std::function<std::shared_ptr<kit::ViewController>(const kit::Json& period)>;
 
+    PastPublishViewController();
     static std::shared_ptr<PastPublishViewController> create(PeriodScreen periodScreen);
 
     void setPublishPid(std::string publishPid) { publishPid_ = std::move(publishPid); }
@@ -28,7 +30,6 @@ public:
     const kit::Json& pastPublishMArr() const { return periods_->records(); }
     int page() const { return paged_.page(); }
 
-    void leftItemClick();
     void headerRereshing();
     void footerRereshing();
     // The winner's page of the row whose name button was tapped.
@@ -38,12 +39,10 @@ public:
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void initNav();
-    void initUI();
     void showPeriod(PastPublishCell& cell, const kit::Json& period, int row);
     void requestPastPublishList(const PagedList::Ticket& ticket);
     void listArrived(const PagedList::Ticket& ticket, const Answer& answer);

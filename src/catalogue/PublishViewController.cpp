@@ -15,20 +15,18 @@
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include <string>
+
+PublishViewController::PublishViewController()
+    : HeaderedViewController({.title = "最新揭晓", .background = Palette::screenBackground(), .tabRoot = true}) {}
 
 std::shared_ptr<PublishViewController> PublishViewController::create() {
     return std::make_shared<PublishViewController>();
 }
 
-void PublishViewController::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    auto header = ScreenHeader::create("最新揭晓");
-    header->backButton()->setHidden(true);
-    view()->addSubview(header);
+void PublishViewController::buildContent() {
     initUI();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         CatalogueNotifications::refreshPublishList,

@@ -6,6 +6,7 @@
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordGridSource.h"
 
@@ -13,8 +14,9 @@
 
 // The latest-announced tab: a two-column grid of announced (or about to be announced) periods,
 // page by page from PRODUCT_NEWANNOUNCE, each tile counting down to its announcement.
-class PublishViewController : public kit::ViewController {
+class PublishViewController : public HeaderedViewController {
 public:
+    PublishViewController();
     static std::shared_ptr<PublishViewController> create();
 
     void headerRereshing();
@@ -28,7 +30,7 @@ public:
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return paged_.placeholderView(); }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
