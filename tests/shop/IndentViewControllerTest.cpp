@@ -101,13 +101,13 @@ TEST_F(IndentViewControllerTest, EachTabAsksForItsOwnTypeOnceUntilPulledDown) {
     EXPECT_EQ(askedUrls(), (std::vector<std::string>{"PIN=1&u_id=7&type=all", "PIN=1&u_id=7&type=underway",
                                                      "PIN=1&u_id=7&type=finish", "PIN=1&u_id=7&type=underway"}));
     EXPECT_EQ(transport->requestsTo("USER_PARTICIPANTS.php")[2].header("sign"), signOf("17finish"));
-    EXPECT_EQ(screen->clickIndex(), 1);
+    EXPECT_EQ(screen->selectIndex(), 1);
     // Only a pull-down refreshes a loaded tab.
     screen->mySegmentedControl()->changeSegmentedControlWithIndex(0);
     kit::test::pullToRefresh(screen->myTableView());
     drain();
     EXPECT_EQ(askedUrls().back(), "PIN=1&u_id=7&type=all");
-    EXPECT_EQ(screen->indentList(0).size(), 1u);
+    EXPECT_EQ(screen->list(0).size(), 1u);
 }
 
 TEST_F(IndentViewControllerTest, TheTitleStripWaitsForTheAnswerAndABitMore) {
@@ -131,7 +131,7 @@ TEST_F(IndentViewControllerTest, PagesGrowStepBackOnAnEmptyPageAndAFailedFirstPa
         kit::test::pullUp(screen->myTableView());
         drain();
     }
-    EXPECT_EQ(screen->indentList(0).size(), 3u);
+    EXPECT_EQ(screen->list(0).size(), 3u);
     EXPECT_EQ(screen->page(0), 2) << "the empty third page steps back";
     EXPECT_TRUE(screen->nullImageView()->isHidden());
 
@@ -139,7 +139,7 @@ TEST_F(IndentViewControllerTest, PagesGrowStepBackOnAnEmptyPageAndAFailedFirstPa
     advance(1);
     kit::test::pullToRefresh(screen->myTableView());
     drain();
-    EXPECT_TRUE(screen->indentList(0).empty());
+    EXPECT_TRUE(screen->list(0).empty());
     EXPECT_EQ(screen->myTableView()->numberOfRows(0), 0);
     EXPECT_FALSE(screen->nullImageView()->isHidden());
 }
