@@ -36,14 +36,14 @@ bool fail(std::string* error, const std::string& step, int code) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string* error, bool flush) {
     auto temporary = file;
     temporary += ".tmp";
     // A fresh file only: whatever sits at the temporary path (a FIFO would block the open) goes.
     ::unlink(temporary.c_str());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return fail(error, "cannot create " + temporary.string(), errno);
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, bytes) && (!flush || ::fsync(fd) == 0);
     int savedErrno = errno;
     if (::close(fd) != 0 && written) {
         written = false;
@@ -57,8 +57,16 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         ::unlink(temporary.c_str());
         return fail(error, "cannot write " + file.string(), savedErrno);
     }
-    syncDirectory(file.parent_path());
+    if (flush) syncDirectory(file.parent_path());
     return true;
+}
+
+void flushToDisk(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+    syncDirectory(file.parent_path());
 }
 
 }  // namespace kit

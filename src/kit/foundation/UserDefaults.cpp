@@ -78,7 +78,10 @@ UserDefaults::~UserDefaults() {
     }
     writerWake_.notify_all();
     if (writer_.joinable()) writer_.join();
-    if (dirty_) synchronize();
+    if (dirty_ && !file_.empty()) {
+        auto [number, text] = snapshot();
+        write(file_, number, text);
+    }
 }
 
 bool UserDefaults::open(const std::filesystem::path& dataDirectory) {
@@ -168,11 +171,11 @@ std::pair<uint64_t, std::string> UserDefaults::snapshot() {
     return {++snapshots_, values_.dump(1, '\t', false, Json::error_handler_t::replace)};
 }
 
-bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, const std::string& text) {
+bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush) {
     std::lock_guard lock(writeMutex_);
     if (number <= written_) return true;  // a newer state is on disk already
     std::string error;
-    if (!writeFileAtomically(file, text, &error)) {
+    if (!writeFileAtomically(file, text, &error, flush)) {
         log("UserDefaults: {}", error);
         return false;
     }
@@ -185,9 +188,25 @@ bool UserDefaults::synchronize() {
     flushTimer_.reset();
     if (file_.empty()) return false;
     auto [number, text] = snapshot();
-    if (write(file_, number, text)) return true;
+    if (write(file_, number, text, false)) {
+        flushToDiskInBackground(file_);
+        return true;
+    }
     dirty_ = true;
     return false;
+}
+
+void UserDefaults::startWriter() {
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+}
+
+void UserDefaults::flushToDiskInBackground(const std::filesystem::path& file) {
+    {
+        std::lock_guard writerLock(writerMutex_);
+        unflushed_ = file;
+        startWriter();
+    }
+    writerWake_.notify_all();
 }
 
 void UserDefaults::flushInBackground() {
@@ -197,7 +216,7 @@ void UserDefaults::flushInBackground() {
     {
         std::lock_guard writerLock(writerMutex_);
         pending_.emplace(file_, number, std::move(text));  // replaces an older one not yet written
-        if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+        startWriter();
     }
     writerWake_.notify_all();
 }
@@ -205,7 +224,18 @@ void UserDefaults::flushInBackground() {
 void UserDefaults::writerLoop() {
     std::unique_lock lock(writerMutex_);
     while (true) {
-        writerWake_.wait(lock, [this] { return pending_ || stopping_; });
+        writerWake_.wait(lock, [this] { return pending_ || unflushed_ || stopping_; });
+        if (unflushed_) {
+            auto file = std::move(*unflushed_);
+            unflushed_.reset();
+            writing_ = true;
+            lock.unlock();
+            flushToDisk(file);
+            lock.lock();
+            writing_ = false;
+            writerWake_.notify_all();
+            continue;
+        }
         if (!pending_) return;
         auto [file, number, text] = std::move(*pending_);
         pending_.reset();
@@ -229,7 +259,7 @@ void UserDefaults::writerLoop() {
 
 void UserDefaults::waitForBackgroundWrite() {
     std::unique_lock lock(writerMutex_);
-    writerWake_.wait(lock, [this] { return !pending_ && !writing_; });
+    writerWake_.wait(lock, [this] { return !pending_ && !unflushed_ && !writing_; });
 }
 
 }  // namespace kit

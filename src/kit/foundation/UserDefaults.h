@@ -17,10 +17,12 @@
 namespace kit {
 
 // The persistent key/value store of JSON values ("defaults.json" in the data directory).
-// Writes land in memory at once and reach the disk atomically and durably on synchronize().
-// Shortly after a write the store is also written by a thread of its own, so that the disk's
-// flush never holds up the main thread; and it is written when the store is destroyed at exit.
-// A write never replaces the file with an older state than one already written.
+// Writes land in memory at once and reach the file atomically on synchronize(), so that a crash of
+// the program after it loses nothing; the flush of that file to the disk is left to a thread of the
+// store's own, so that the disk never holds up the main thread. Shortly after a write the store is
+// also written by that thread; and it is written when the store is destroyed at exit, once the
+// thread's work is done. A write never replaces the file with an older state than one already
+// written.
 class UserDefaults {
 public:
     static constexpr double kFlushDelay = 0.5;
@@ -48,19 +50,23 @@ public:
     void set(std::string_view key, Json value);
     void remove(std::string_view key);
 
-    // Writes the store to disk (temporary file, fsync, rename). Answers false, logging why, when
-    // nothing could be written; the previous file stays as it was. With no directory opened
-    // there is nowhere to write and the answer is false.
+    // Writes the store to its file (temporary file, rename) and has the store's thread flush it
+    // to disk. Answers false, logging why, when nothing could be written; the previous file stays
+    // as it was. With no directory opened there is nowhere to write and the answer is false.
     bool synchronize();
-    // Waits until the write the store's own thread has in hand (if any) is on disk.
+    // Waits until the write or flush the store's own thread has in hand (if any) is on disk.
     void waitForBackgroundWrite();
 
 private:
     void scheduleFlush();
     // The state to write, numbered so that an older one never overwrites a newer one.
     std::pair<uint64_t, std::string> snapshot();
-    bool write(const std::filesystem::path& file, uint64_t number, const std::string& text);
+    // `flush` false leaves the flush to disk to the caller.
+    bool write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush = true);
     void flushInBackground();
+    // Has the store's thread flush `file`, written without flushing, to disk.
+    void flushToDiskInBackground(const std::filesystem::path& file);
+    void startWriter();
     void writerLoop();
     // Renames the store file aside, logging `why`; false when it could not be moved.
     bool keepAside(std::string_view why);
@@ -80,6 +86,7 @@ private:
     std::mutex writerMutex_;
     std::condition_variable writerWake_;
     std::optional<std::tuple<std::filesystem::path, uint64_t, std::string>> pending_;
+    std::optional<std::filesystem::path> unflushed_;
     bool writing_ = false;
     bool stopping_ = false;
     std::thread writer_;
