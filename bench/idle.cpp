@@ -8,7 +8,6 @@
 //    aim is at most 2% of a core, repainting only the countdowns.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -43,7 +42,7 @@ void watch(benchmark::State& state, const std::shared_ptr<kit::Window>& window) 
         state.SkipWithError(error.c_str());
         return;
     }
-    state.SetLabel(SDL_GetCurrentVideoDriver());
+    state.SetLabel(shell.videoDriver());
     auto runFor = [&](double seconds) {
         auto stop = kit::RunLoop::main().after(seconds, [&shell] { shell.quit(); });
         shell.run();

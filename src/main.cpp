@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage(argv[0]);
         return 0;
     }
+    // Threads started from here on inherit the blocked termination signals.
     stopLoopOnTerminationSignal();
+    const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation};
+    kit::ApplicationRunner::prepare(mode);
     kit::TextLayout::prepareFontsInBackground();
 
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     auto& application = kit::Application::shared();
     application.setDelegate(std::make_shared<AppDelegate>());
     application.launch();
-    int status = kit::ApplicationRunner::run({commandLine->headless, commandLine->automation});
+    int status = kit::ApplicationRunner::run(mode);
 
     kit::UserDefaults::standard().synchronize();
     return status;

@@ -7,10 +7,15 @@
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/shell/DesktopShell.h"
+#include "kit/shell/SdlLibrary.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Window.h"
 
 namespace kit {
+
+void ApplicationRunner::prepare(Mode mode) {
+    if (!mode.headless) SdlLibrary::loadInBackground();
+}
 
 int ApplicationRunner::run(Mode mode) {
     auto window = Application::shared().keyWindow();

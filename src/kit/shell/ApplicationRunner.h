@@ -12,6 +12,9 @@ public:
         bool automation = false;
     };
 
+    // Starts loading, on a thread of its own, what run() will need and takes a while to load (the
+    // desktop window's library), so that it loads while the application launches. Call early.
+    static void prepare(Mode mode);
     // Answers the process's exit status.
     static int run(Mode mode);
 };

@@ -1,7 +1,5 @@
 #include "kit/shell/DesktopShell.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/render/Painter.h"
+#include "kit/shell/SdlLibrary.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/Picker.h"
@@ -52,52 +51,61 @@ DesktopShell::DesktopShell(std::shared_ptr<Window> window, double scale) : windo
 
 DesktopShell::~DesktopShell() {
     RunLoop::main().setWakeUpHook({});
-    if (sdlWindow_) SDL_DestroyWindow(sdlWindow_);
-    if (sdlStarted_) SDL_Quit();
+    if (sdlWindow_) sdl_->SDL_DestroyWindow(sdlWindow_);
+    if (sdlStarted_) sdl_->SDL_Quit();
 }
 
 bool DesktopShell::open(std::string& error) {
+    const SdlLibrary* sdl = SdlLibrary::load(error);
+    if (!sdl) return false;
+    sdl_ = sdl;
     // Pictures are painted by cairo: the window's surface needs no 3D driver (which, without a
     // graphics card, is emulated on every core).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_GetError();
+    sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = sdl->SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
     Rect frame = window_->frame();
     int width = static_cast<int>(std::ceil(frame.width * scale_));
     int height = static_cast<int>(std::ceil(frame.height * scale_));
-    sdlWindow_ = SDL_CreateWindow("shop client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    sdlWindow_ = sdl->SDL_CreateWindow("shop client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     // Cairo paints straight into the window's pixels, which keep what they show between frames.
-    SDL_Surface* surface = sdlWindow_ ? SDL_GetWindowSurface(sdlWindow_) : nullptr;
+    SDL_Surface* surface = sdlWindow_ ? sdl->SDL_GetWindowSurface(sdlWindow_) : nullptr;
     if (!surface) {
-        error = SDL_GetError();
+        error = sdl->SDL_GetError();
         return false;
     }
     if (!cairoFormatOf(surface)) {
         error = std::string("the window's pixel format is not 32-bit RGB: ") +
-                SDL_GetPixelFormatName(surface->format->format);
+                sdl->SDL_GetPixelFormatName(surface->format->format);
         return false;
     }
     window_->invalidateAll();
-    wakeEvent_ = SDL_RegisterEvents(1);
+    wakeEvent_ = sdl->SDL_RegisterEvents(1);
     // Work posted from other threads (network answers, console lines) wakes the event wait.
     uint32_t wake = wakeEvent_;
-    RunLoop::main().setWakeUpHook([wake] {
+    RunLoop::main().setWakeUpHook([sdl, wake] {
         SDL_Event event{};
         event.type = wake;
-        SDL_PushEvent(&event);
+        sdl->SDL_PushEvent(&event);
     });
-    SDL_StartTextInput();
+    sdl->SDL_StartTextInput();
     return true;
+}
+
+std::string DesktopShell::videoDriver() const {
+    const char* driver = sdlStarted_ ? sdl_->SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "";
 }
 
 void DesktopShell::quit() {
     quitRequested_ = true;
+    if (!sdlStarted_) return;
     SDL_Event event{};
     event.type = wakeEvent_ ? wakeEvent_ : static_cast<uint32_t>(SDL_USEREVENT);
-    SDL_PushEvent(&event);
+    sdl_->SDL_PushEvent(&event);
 }
 
 void DesktopShell::run() {
@@ -107,10 +115,10 @@ void DesktopShell::run() {
         double wait = std::min(redrawIfNeeded(), RunLoop::main().secondsUntilNextTimer());
         int milliseconds = std::isinf(wait) ? -1 : static_cast<int>(std::ceil(std::clamp(wait, 0.0, 3600.0) * 1000));
         SDL_Event event;
-        bool got = milliseconds < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, milliseconds);
+        bool got = milliseconds < 0 ? sdl_->SDL_WaitEvent(&event) : sdl_->SDL_WaitEventTimeout(&event, milliseconds);
         while (got) {
             handle(event);
-            got = SDL_PollEvent(&event);
+            got = sdl_->SDL_PollEvent(&event);
         }
     }
     quitRequested_ = false;
@@ -129,9 +137,9 @@ double DesktopShell::redrawIfNeeded() {
 }
 
 void DesktopShell::repaint(const std::vector<Rect>& rects) {
-    SDL_Surface* screen = SDL_GetWindowSurface(sdlWindow_);
+    SDL_Surface* screen = sdl_->SDL_GetWindowSurface(sdlWindow_);
     auto format = screen ? cairoFormatOf(screen) : std::nullopt;
-    if (!format || SDL_LockSurface(screen) != 0) return;
+    if (!format || sdl_->SDL_LockSurface(screen) != 0) return;
     // Whole pixels around each rectangle, so that anti-aliased edges are repainted too.
     std::vector<SDL_Rect> pixels;
     for (const Rect& r : rects) {
@@ -142,7 +150,7 @@ void DesktopShell::repaint(const std::vector<Rect>& rects) {
         if (right > left && bottom > top) pixels.push_back({left, top, right - left, bottom - top});
     }
     if (pixels.empty()) {
-        SDL_UnlockSurface(screen);
+        sdl_->SDL_UnlockSurface(screen);
         return;
     }
     cairo_surface_t* canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(screen->pixels), *format,
@@ -159,8 +167,8 @@ void DesktopShell::repaint(const std::vector<Rect>& rects) {
     Painter(scale_).paint(cr, *window_);
     cairo_destroy(cr);
     cairo_surface_destroy(canvas);
-    SDL_UnlockSurface(screen);
-    SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
+    sdl_->SDL_UnlockSurface(screen);
+    sdl_->SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
 
     double area = 0;
     for (const SDL_Rect& p : pixels) area += static_cast<double>(p.w) * p.h;
@@ -206,7 +214,7 @@ void DesktopShell::released(Point point) {
 
 void DesktopShell::wheel(double dx, double dy) {
     int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
+    sdl_->SDL_GetMouseState(&x, &y);
     // A notch over a picker turns it by one row.
     if (window_->pickerAt(toPoints(x, y)) && dy != 0) {
         window_->sendDrag(toPoints(x, y), {0, dy > 0 ? Picker::rowHeight : -Picker::rowHeight});

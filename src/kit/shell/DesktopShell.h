@@ -16,6 +16,7 @@ namespace kit {
 
 class ScrollView;
 class Window;
+struct SdlLibrary;
 
 // Shows a window on the desktop with SDL2 and drives the main run loop. The mouse is a finger:
 // a click is a tap, a drag scrolls what is under it (pulling past the top refreshes), the wheel
@@ -30,8 +31,11 @@ public:
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
 
-    // Opens the desktop window; answers false with the reason (for example no display).
+    // Opens the desktop window; answers false with the reason (for example no display, or no
+    // SDL library).
     bool open(std::string& error);
+    // The SDL video driver in use ("x11", "offscreen", ...); "" before open().
+    std::string videoDriver() const;
     // Runs until the desktop window is closed, quit() is called or the main run loop is stopped;
     // a later call runs again.
     void run();
@@ -60,6 +64,7 @@ private:
 
     std::shared_ptr<Window> window_;
     double scale_;
+    const SdlLibrary* sdl_ = nullptr;
     bool sdlStarted_ = false;
     SDL_Window* sdlWindow_ = nullptr;
     uint32_t wakeEvent_ = 0;

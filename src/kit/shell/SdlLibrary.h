@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include <SDL2/SDL.h>
+
+namespace kit {
+
+// The SDL functions the desktop shell calls, found in the SDL library when a window is first
+// wanted rather than linked to the program: SDL and the ~40 libraries it needs (X11, Wayland,
+// audio, D-Bus) are then loaded only by a run that opens a window, never by a headless one.
+#define KIT_SDL_FUNCTIONS(F)        \
+    F(SDL_CreateWindow)             \
+    F(SDL_DestroyWindow)            \
+    F(SDL_GetCurrentVideoDriver)    \
+    F(SDL_GetError)                 \
+    F(SDL_GetMouseState)            \
+    F(SDL_GetPixelFormatName)       \
+    F(SDL_GetWindowSurface)         \
+    F(SDL_Init)                     \
+    F(SDL_LockSurface)              \
+    F(SDL_PollEvent)                \
+    F(SDL_PushEvent)                \
+    F(SDL_Quit)                     \
+    F(SDL_RegisterEvents)           \
+    F(SDL_SetHint)                  \
+    F(SDL_StartTextInput)           \
+    F(SDL_UnlockSurface)            \
+    F(SDL_UpdateWindowSurfaceRects) \
+    F(SDL_WaitEvent)                \
+    F(SDL_WaitEventTimeout)
+
+struct SdlLibrary {
+#define KIT_SDL_MEMBER(name) decltype(&::name) name = nullptr;
+    KIT_SDL_FUNCTIONS(KIT_SDL_MEMBER)
+#undef KIT_SDL_MEMBER
+
+    // Loads the library once per process (a call while another thread loads it waits for that
+    // load); null, with the reason in `error`, when it or one of the functions is missing.
+    static const SdlLibrary* load(std::string& error);
+    // Starts load() on a thread of its own, for a program that knows early that it will open a
+    // window; the thread is joined at exit.
+    static void loadInBackground();
+};
+
+}  // namespace kit
