@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sandbox {
@@ -15,6 +16,10 @@ const std::vector<std::string>& deviceKeys();
 
 // A success answer carrying the fields of the configuration's object `section`.
 Json configAnswer(const ReadingCall& call, const std::string& section);
+
+// The pictures uploaded as `img1` to `img3`, each kept in the shop's uploads: their names, or
+// the refusal "图片无法识别" at the first one that is no picture.
+std::variant<std::vector<std::string>, Json> keptPictures(const EndpointCall& call);
 
 // A page of the user's records, ten a page: the answer naming the first key of `required` that
 // was not sent, "页码有误" for a `PIN` that is no page number, else that page of `items`

@@ -1,3 +1,4 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 #include "sandbox/Utf16.h"
@@ -20,13 +21,9 @@ Endpoint messageEndpoint() {
                 if (text.empty()) return failure("反馈内容不能为空");
                 if (utf16Length(text) > kMaxTextUnits) return failure("反馈内容不得大于150个字");
                 Feedback feedback{user->uid, text, {}, call.state.nowMs()};
-                for (const char* field : {"img1", "img2", "img3"}) {
-                    const UploadedPart* picture = call.part(field);
-                    if (!picture) continue;
-                    const std::string name = call.state.uploads().add(*picture);
-                    if (name.empty()) return failure("图片无法识别");
-                    feedback.pictures.push_back(name);
-                }
+                auto pictures = keptPictures(call);
+                if (const Json* refusal = std::get_if<Json>(&pictures)) return *refusal;
+                feedback.pictures = std::get<std::vector<std::string>>(std::move(pictures));
                 call.state.feedback().push_back(std::move(feedback));
                 return success("感谢您的反馈，我们会尽快处理！");
             }};

@@ -1,3 +1,4 @@
+#include "sandbox/endpoints/EndpointParts.h"
 #include "sandbox/endpoints/ShopEndpoints.h"
 
 #include "sandbox/Utf16.h"
@@ -26,13 +27,9 @@ Endpoint userBaskSingleAddEndpoint() {
                 if (text.empty()) return failure("晒单内容不能为空");
                 if (utf16Length(text) > kMaxTextUnits) return failure("晒单内容不得大于150个字");
                 BaskPost post{user->uid, period->pnid, period->pid, text, {}, call.state.nowMs()};
-                for (const char* field : {"img1", "img2", "img3"}) {
-                    const UploadedPart* picture = call.part(field);
-                    if (!picture) continue;
-                    const std::string name = call.state.uploads().add(*picture);
-                    if (name.empty()) return failure("图片无法识别");
-                    post.pictures.push_back(name);
-                }
+                auto pictures = keptPictures(call);
+                if (const Json* refusal = std::get_if<Json>(&pictures)) return *refusal;
+                post.pictures = std::get<std::vector<std::string>>(std::move(pictures));
                 if (post.pictures.empty()) return failure("请至少上传一张图片");
                 call.state.baskPosts().push_back(std::move(post));
                 return success("晒单成功，感谢您的分享！");
