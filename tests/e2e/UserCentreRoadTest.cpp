@@ -87,8 +87,7 @@ TEST_F(UserCentreRoadTest, SignedInUserWalksTheUserCentre) {
 
     // A new nickname.
     ASSERT_TRUE(tap("#nickNameRow"));
-    ASSERT_TRUE(tap("#nickNameField"));
-    client.send("type 2号");
+    ASSERT_TRUE(typeInto(client, "#nickNameField", "2号"));
     ASSERT_TRUE(tap("#saveButton"));
     ASSERT_NO_FATAL_FAILURE(expectShown("昵称修改成功"));
     ASSERT_TRUE(tap("知道了"));
@@ -98,8 +97,7 @@ TEST_F(UserCentreRoadTest, SignedInUserWalksTheUserCentre) {
 
     // Feedback from the menu, with "#", a line break and a photo.
     ASSERT_TRUE(tap("意见反馈"));
-    ASSERT_TRUE(tap("#feedbackText"));
-    client.send("type 第一行#1");
+    ASSERT_TRUE(typeInto(client, "#feedbackText", "第一行#1"));
     client.send("return");
     client.send("type 第二行");
     ASSERT_TRUE(tap("#photoSlot1"));

@@ -84,8 +84,7 @@ TEST_F(WinsRoadTest, WonPeriodIsPostedWithAStampedPhotoOnce) {
 
     // The editor: a text and a photo from the library, then "确定".
     ASSERT_TRUE(tap("#luckyBask"));
-    ASSERT_TRUE(tap("#luckyBaskText"));
-    client.send("type 奖品收到了，很满意");
+    ASSERT_TRUE(typeInto(client, "#luckyBaskText", "奖品收到了，很满意"));
     ASSERT_TRUE(tap("#photoSlot1"));
     ASSERT_NO_FATAL_FAILURE(pickFromLibrary(client, "beach.png"));
     ASSERT_TRUE(client.waitUntil([&] { return tree().find("baskImage_1.png") != std::string::npos; }, 10)) << tree();

@@ -16,6 +16,12 @@ bool tapWhenReady(ClientProcess& client, const std::string& what) {
     return client.waitUntil([&] { return tapped(client, what); }, 10);
 }
 
+bool typeInto(ClientProcess& client, const std::string& field, const std::string& text) {
+    if (!tapWhenReady(client, field)) return false;
+    client.send("type " + text);
+    return true;
+}
+
 void expectShown(ClientProcess& client, const std::string& text, double seconds) {
     ASSERT_TRUE(client.waitUntil([&] { return client.shows(text); }, seconds))
         << text << client.send("dump").value("texts", Json()).dump();
@@ -92,8 +98,7 @@ void pickFromLibrary(ClientProcess& client, const std::string& name) {
 void signIn(ClientProcess& client, const std::string& mobile, const std::string& password) {
     ASSERT_TRUE(client.waitUntil([&] { return tapped(client, "请输入手机号"); }));
     client.send("type " + mobile);
-    ASSERT_TRUE(tapped(client, "请输入密码"));
-    client.send("type " + password);
+    ASSERT_TRUE(typeInto(client, "请输入密码", password));
     ASSERT_TRUE(tapped(client, "#loginButton"));
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("登录成功"); })) << client.log();
     ASSERT_TRUE(tapped(client, "知道了"));

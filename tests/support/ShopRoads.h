@@ -13,6 +13,8 @@ namespace ShopRoads {
 bool tapped(ClientProcess& client, const std::string& what);
 // Taps `what` as soon as it takes the tap (a closing dialog may still cover it), for up to 10 s.
 bool tapWhenReady(ClientProcess& client, const std::string& what);
+// Taps the field `field` once it takes the tap and types `text` into it; whether the tap was taken.
+bool typeInto(ClientProcess& client, const std::string& field, const std::string& text);
 // Waits up to `seconds` until the screen shows `text`; fails with the texts on screen otherwise.
 void expectShown(ClientProcess& client, const std::string& text, double seconds = 30);
 // Whether the tab bar is on screen.
