@@ -89,6 +89,12 @@ protected:
         push(page);
         return page;
     }
+    // Opens the page on a detail answer and no participants.
+    std::shared_ptr<DetailsViewController> openWith(const kit::Json& detail, const kit::Json& record = openerRecord()) {
+        transport->routeJson(kDetailPath, detail);
+        transport->routeJson(kParticipantsPath, kit::Json::array());
+        return open(record);
+    }
     std::string shown(const std::shared_ptr<kit::Label>& label) const { return label->text(); }
 };
 
@@ -110,9 +116,7 @@ class DetailsStateTest : public DetailsViewControllerTest, public testing::WithP
 
 TEST_P(DetailsStateTest, showsTheBlocksAndHeaderHeightOfItsState) {
     const StateCase& c = GetParam();
-    transport->routeJson(kDetailPath, detailAnswer(c.status, c.secondsLeft));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open(openerRecord(c.proNo));
+    auto page = openWith(detailAnswer(c.status, c.secondsLeft), openerRecord(c.proNo));
 
     EXPECT_FALSE(page->myTableView()->isHidden());
     EXPECT_EQ(page->myTableView()->tableHeaderView()->frame().height, c.header);
@@ -139,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DetailsViewControllerTest, signsTheDetailRequestOverPeriodProductAndNumber) {
-    transport->routeJson(kDetailPath, detailAnswer("0", -5));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    open();
+    openWith(detailAnswer("0", -5));
     const auto requests = transport->requestsTo(kDetailPath);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].url, "http://shop.test/api/ios/sdk/PRODUCT_DETAIL.php?pn_id=11&p_id=3&pro_no=2");
@@ -149,9 +151,7 @@ TEST_F(DetailsViewControllerTest, signsTheDetailRequestOverPeriodProductAndNumbe
 }
 
 TEST_F(DetailsViewControllerTest, announcedResultShowsTheWinnerAndSaleOfTheAnswer) {
-    transport->routeJson(kDetailPath, detailAnswer("0", -5));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detailAnswer("0", -5));
     EXPECT_EQ(page->accountLabel()->text(), "获奖账户：小明");
     EXPECT_EQ(page->numLabel()->text(), "本期参与：12 次");
     EXPECT_EQ(page->timeLabel()->text(), "揭晓时间：2026-12-12 10:00:00");
@@ -186,9 +186,7 @@ TEST_P(DetailsFallbackTest, missingAnnouncedValuesReadAsQuestionMarks) {
     kit::Json detail = detailAnswer("1", -5);
     for (const char* key : c.blankKeys) detail[key] = "";
     detail.erase("announce_time");  // missing rather than empty
-    transport->routeJson(kDetailPath, detail);
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detail);
     EXPECT_EQ(page->accountLabel()->text(), c.account);
     EXPECT_EQ(page->numLabel()->text(), c.count);
     EXPECT_EQ(page->timeLabel()->text(), "揭晓时间：???");
@@ -256,9 +254,7 @@ TEST_F(DetailsViewControllerTest, countdownRunsToTheAnnouncementItselfBeforeItRe
 }
 
 TEST_F(DetailsViewControllerTest, poppedPageCountdownAndLateAnswersDoNothing) {
-    transport->routeJson(kDetailPath, detailAnswer("1", 30));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();  // kept alive here, as the worst case
+    auto page = openWith(detailAnswer("1", 30));  // kept alive here, as the worst case
     ASSERT_TRUE(kit::test::tap(kit::test::findFirst(page->view(), [](const kit::View& v) {
         auto button = dynamic_cast<const kit::Button*>(&v);
         return button && button->image() == "icon_back";
@@ -296,9 +292,7 @@ TEST_P(DetailsFailureTest, showsItsDialogAndKeepsTheStateButtons) {
     // A closed period without a lucky number hides the calculation button...
     kit::Json detail = detailAnswer("1", -5);
     detail["announce_no"] = "";
-    transport->routeJson(kDetailPath, detail);
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detail);
     ASSERT_TRUE(page->calculateButton()->isHidden());
 
     // ...and a refresh that fails must not bring it back.
@@ -353,9 +347,7 @@ TEST_F(DetailsViewControllerTest, recordWithoutDetailAddressFailsAndKeepsTheCrea
 TEST_F(DetailsViewControllerTest, closedPeriodWithoutRunningSuccessorHasNoBottomBar) {
     kit::Json detail = detailAnswer("1", -5);
     detail["new_pn_id"] = "";
-    transport->routeJson(kDetailPath, detail);
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detail);
     EXPECT_TRUE(page->nextBarView()->isHidden());
     EXPECT_TRUE(page->shopBarView()->isHidden());
     EXPECT_EQ(page->myTableView()->frame().maxY(), window->frame().height);
@@ -453,9 +445,7 @@ TEST_F(DetailsViewControllerTest, tappingABuyerOpensTheBuyersPageWithTheRowsReco
 }
 
 TEST_F(DetailsViewControllerTest, winnerTapOpensTheWinnerOnlyOnceAnnouncedAndKnown) {
-    transport->routeJson(kDetailPath, detailAnswer("1", -5));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detailAnswer("1", -5));
     page->winnerHeadTap();
     auto user = std::dynamic_pointer_cast<UserDetailsViewController>(stack()->topViewController());
     ASSERT_TRUE(user);
@@ -472,9 +462,7 @@ TEST_F(DetailsViewControllerTest, winnerTapOpensTheWinnerOnlyOnceAnnouncedAndKno
 }
 
 TEST_F(DetailsViewControllerTest, winnerTapDuringTheCountdownDoesNothing) {
-    transport->routeJson(kDetailPath, detailAnswer("1", 30));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detailAnswer("1", 30));
     page->winnerHeadTap();
     EXPECT_EQ(stack()->topViewController(), page);
 }
@@ -502,9 +490,7 @@ TEST_F(DetailsViewControllerTest, addToCartPostsTheRecordWithTheAnswersSaleValue
 }
 
 TEST_F(DetailsViewControllerTest, nextPeriodOpensThePeriodThatRuns) {
-    transport->routeJson(kDetailPath, detailAnswer("1", -5));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detailAnswer("1", -5));
     EXPECT_EQ(page->nextTitleLabel()->text(), "第3期进行中");
     ASSERT_TRUE(kit::test::tapText(page->view(), "立即前往"));
     auto next = std::dynamic_pointer_cast<DetailsViewController>(stack()->topViewController());
@@ -547,9 +533,7 @@ TEST_F(DetailsViewControllerTest, winnersNumbersPopupAsksForTheWinnerAndMarksThe
 
 TEST_F(DetailsViewControllerTest, reducedModeAddsTheSuffixToTheTitle) {
     kit::UserDefaults::standard().set("mainEnable", "0");
-    transport->routeJson(kDetailPath, detailAnswer("0", -5));
-    transport->routeJson(kParticipantsPath, kit::Json::array());
-    auto page = open();
+    auto page = openWith(detailAnswer("0", -5));
     EXPECT_EQ(page->headTitleLabel()->text(), "华为手机(本活动与苹果公司无关)");
 }
 
