@@ -29,7 +29,7 @@ double screenHeight() { return kit::Screen::main().height(); }
 }  // namespace
 
 AllCommodityViewController::AllCommodityViewController()
-    : HeaderedViewController({.title = "全部商品", .background = Palette::screenBackground(), .tabRoot = true}) {}
+    : PagedGridViewController({.title = "全部商品", .background = Palette::screenBackground(), .tabRoot = true}) {}
 
 std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create() {
     return std::make_shared<AllCommodityViewController>();
@@ -45,7 +45,7 @@ void AllCommodityViewController::buildContent() {
 }
 
 void AllCommodityViewController::viewWillAppear(bool) {
-    if (products_->records().empty() && requestSucceed_) startHeaderRefresh();
+    if (records().empty() && requestSucceed_) startHeaderRefresh();
 }
 
 void AllCommodityViewController::initTableView() {
@@ -66,41 +66,30 @@ void AllCommodityViewController::initCollectionView() {
     kit::FlowLayout layout;
     layout.itemSize = {screenWidth() - 100, 80};
     layout.minimumLineSpacing = 5;
-    myCollectionView_ = kit::CollectionView::create({90, 64, screenWidth() - 100, screenHeight() - 114}, layout);
-    myCollectionView_->setAlwaysBounceVertical(true);
-    myCollectionView_->setShowsVerticalScrollIndicator(false);
     const auto self = weakAs<AllCommodityViewController>();
-    products_ = RecordGridSource::of<AllCommodityCell>(kit::weakAction(self, &AllCommodityViewController::showProduct));
-    products_->onSelect = kit::weakAction(self, [](AllCommodityViewController& screen, const kit::Json& product, int) {
+    auto products =
+        RecordGridSource::of<AllCommodityCell>(kit::weakAction(self, &AllCommodityViewController::showProduct));
+    products->onSelect = kit::weakAction(self, [](AllCommodityViewController& screen, const kit::Json& product, int) {
         DetailsViewController::open(screen, product);
     });
-    products_->attach(*myCollectionView_);
-    paged_.attachRefreshControls(myCollectionView_, kit::weakAction(self, &AllCommodityViewController::headerRereshing),
-                                 kit::weakAction(self, &AllCommodityViewController::footerRereshing));
-    view()->addSubview(myCollectionView_);
-    paged_.attachPlaceholder(myCollectionView_);
+    buildGrid({90, 64, screenWidth() - 100, screenHeight() - 114}, layout, std::move(products));
+    myCollectionView()->setShowsVerticalScrollIndicator(false);
     startHeaderRefresh();
 }
 
 void AllCommodityViewController::startHeaderRefresh() {
     // A refresh that is already spinning is overtaken by a new request rather than ignored, so a
     // new category or a purchase always gets its own page 1.
-    const auto& header = myCollectionView_->refreshHeader();
+    const auto& header = myCollectionView()->refreshHeader();
     if (header->isRefreshing())
         headerRereshing();
     else
         header->beginRefreshing();
 }
 
-void AllCommodityViewController::headerRereshing() { requestCommodityList(paged_.refresh()); }
-
-void AllCommodityViewController::footerRereshing() {
-    if (auto ticket = paged_.nextPage()) requestCommodityList(*ticket);
-}
-
 void AllCommodityViewController::reloadAllCommodityList() { startHeaderRefresh(); }
 
-void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket) {
+void AllCommodityViewController::requestPage(const PagedList::Ticket& ticket) {
     view()->setUserInteractionEnabled(false);
     requestSucceed_ = false;
     if (!selectType_) selectType_ = "";
@@ -112,26 +101,23 @@ void AllCommodityViewController::requestCommodityList(PagedList::Ticket ticket) 
                                         &AllCommodityViewController::commodityListAnswered, ticket));
 }
 
-void AllCommodityViewController::commodityListAnswered(PagedList::Ticket ticket, const Answer& reply) {
+void AllCommodityViewController::commodityListAnswered(const PagedList::Ticket& ticket, const Answer& reply) {
     const kit::Json* answer = reply.json();
     requestStateTimer_ = kit::RunLoop::main().after(
         0.5, kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::requestState));
     const bool hasPage = answer && answer->is_object() && answer->contains("pro") && (*answer)["pro"].is_array();
-    const kit::Json records = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
-    const auto outcome = paged_.finish(ticket, !records.empty());
-    if (outcome == PagedList::Outcome::Outdated) return;
+    const kit::Json found = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
+    if (!pageArrived(ticket, found, AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(found) : found))
+        return;
     if (hasPage) {
         categories_->records() = CommodityRecord::recordsOf(*answer, "type");
         myTableView_->reloadData();
     }
-    const kit::Json kept = AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
-    PagedList::merge(outcome, products_->records(), kept);
-    myCollectionView_->reloadData();
 }
 
 void AllCommodityViewController::requestState() {
     // Touches come back once no request is left in flight.
-    if (paged_.isLoading()) return;
+    if (pages().isLoading()) return;
     requestSucceed_ = true;
     view()->setUserInteractionEnabled(true);
 }
@@ -158,10 +144,10 @@ void AllCommodityViewController::showProduct(AllCommodityCell& cell, const kit::
 void AllCommodityViewController::addShopCartClick(kit::Button& sender) {
     auto cell = std::dynamic_pointer_cast<AllCommodityCell>(sender.superview());
     if (!cell) return;
-    auto indexPath = myCollectionView_->indexPathForCell(*cell);
-    const kit::Json& products = products_->records();
+    auto indexPath = myCollectionView()->indexPathForCell(*cell);
+    const kit::Json& products = records();
     if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= products.size()) return;
-    const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
+    const kit::Rect place = myCollectionView()->convertRect(cell->frame(), myCollectionView()->superview().get());
     const double side = scaled(60);
     FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
                      products[static_cast<std::size_t>(indexPath->item())]);
