@@ -1,8 +1,5 @@
 #include "ShopOnScreen.h"
 
-#include <fstream>
-#include <random>
-
 #include "app/AppDelegate.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
@@ -27,13 +24,9 @@ ShopOnScreen::ShopOnScreen() {
         return;
     }
     kit::setLogSink([](std::string_view) {});
-    std::random_device random;
-    dataDirectory_ = std::filesystem::temp_directory_path() / ("bench-shop-" + std::to_string(random()));
-    std::filesystem::create_directories(dataDirectory_);
-    std::ofstream(dataDirectory_ / "defaults.json") << R"({"fristOpenApp": "1"})";
     ServerHosts::setApiHost(sandbox_.baseUrl());
-    kit::Paths::setDataDirectory(dataDirectory_);
-    kit::UserDefaults::standard().open(dataDirectory_);
+    kit::Paths::setDataDirectory(dataDirectory_.path);
+    kit::UserDefaults::standard().open(dataDirectory_.path);
     auto& application = kit::Application::shared();
     application.setDelegate(std::make_shared<AppDelegate>());
     application.launch();
@@ -41,11 +34,7 @@ ShopOnScreen::ShopOnScreen() {
     if (!window()) error_ = "the application showed no window";
 }
 
-ShopOnScreen::~ShopOnScreen() {
-    kit::UserDefaults::standard().synchronize();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDirectory_, ignored);
-}
+ShopOnScreen::~ShopOnScreen() { kit::UserDefaults::standard().synchronize(); }
 
 std::shared_ptr<kit::Window> ShopOnScreen::window() const { return kit::Application::shared().keyWindow(); }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "kit/ui/Window.h"
 #include "support/SandboxProcess.h"
+#include "support/SeenGuideDirectory.h"
 
 // The client as a person starts it, inside the benchmark's process: the sandbox shop runs as its
 // own program, the application launches against it in a fresh data directory that has seen the
@@ -29,6 +29,6 @@ public:
 
 private:
     SandboxProcess sandbox_;
-    std::filesystem::path dataDirectory_;
+    SeenGuideDirectory dataDirectory_;
     std::string error_;
 };
