@@ -17,6 +17,7 @@
 #include "session/SignedInUser.h"
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
+#include "ui/ListRefresh.h"
 #include "ui/Style.h"
 
 #include <string>
@@ -78,13 +79,9 @@ void AllCommodityViewController::initCollectionView() {
 }
 
 void AllCommodityViewController::startHeaderRefresh() {
-    // A refresh that is already spinning is overtaken by a new request rather than ignored, so a
-    // new category or a purchase always gets its own page 1.
-    const auto& header = myCollectionView()->refreshHeader();
-    if (header->isRefreshing())
-        headerRereshing();
-    else
-        header->beginRefreshing();
+    // A new category or a purchase always gets its own page 1.
+    refreshAfterChange(*myCollectionView(), kit::weakAction(weakAs<AllCommodityViewController>(),
+                                                            &AllCommodityViewController::headerRereshing));
 }
 
 void AllCommodityViewController::reloadAllCommodityList() { startHeaderRefresh(); }

@@ -17,6 +17,7 @@
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/HiProgressView.h"
+#include "ui/ListRefresh.h"
 #include "ui/LoadingView.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
@@ -313,11 +314,9 @@ void DetailsViewController::footerRereshing() {
 
 void DetailsViewController::countdownEnded() {
     if (hasLeft_) return;
-    auto header = myTableView_->refreshHeader();
-    if (header->isRefreshing())
-        startRefresh(PagedList::Source::Silent);  // the pull in progress may predate the draw
-    else
-        header->beginRefreshing();
+    // The pull in progress may predate the draw.
+    refreshAfterChange(*myTableView_, kit::weakAction(weakAs<DetailsViewController>(),
+                                                      &DetailsViewController::startRefresh, PagedList::Source::Silent));
 }
 
 void DetailsViewController::requestParticipants(const PagedList::Ticket& ticket) {
