@@ -21,10 +21,6 @@ public:
     // The first photo address of `bask_img`, "" when there is none.
     static std::string firstPhoto(const kit::Json& record);
 
-    const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<kit::Label>& nameLabel() const { return nameLabel_; }
-    const std::shared_ptr<kit::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<kit::ImageView>& photoView() const { return photoView_; }
     const std::shared_ptr<kit::Label>& textLabel() const { return textLabel_; }
 
 private:

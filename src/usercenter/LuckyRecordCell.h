@@ -25,10 +25,6 @@ public:
     // A win already posted about ("1" as text) cannot be posted again.
     static bool isBasked(const kit::Json& record);
 
-    const std::shared_ptr<kit::ImageView>& headImageView() const { return card_->picture(); }
-    const std::shared_ptr<kit::Label>& titleLabel() const { return card_->titleLabel(); }
-    const std::shared_ptr<kit::Label>& luckyNumLabel() const { return card_->firstValue(); }
-    const std::shared_ptr<kit::Label>& publishTimeLabel() const { return card_->secondValue(); }
     const std::shared_ptr<kit::ImageView>& baskArrowImage() const { return baskArrowImage_; }
     const std::shared_ptr<kit::View>& menuBgView() const { return menuBgView_; }
     const std::shared_ptr<kit::Button>& luckyBaskButton() const { return luckyBaskButton_; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/ui/TableView.h"
-#include "ui/HeaderScreen.h"
+#include "ui/HeaderedViewController.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +9,9 @@
 
 // The More page: the version, the about, help, terms and consumer-guarantee pages, feedback (not
 // in reduced mode, which shows an ads banner instead) and, for a signed-in user, sign-out.
-class MoreViewController : public HeaderScreen, public kit::TableViewDataSource, public kit::TableViewDelegate {
+class MoreViewController : public HeaderedViewController,
+                           public kit::TableViewDataSource,
+                           public kit::TableViewDelegate {
 public:
     static constexpr const char* version = "v1.4";
     static constexpr const char* signOutTitle = "退出登录";
@@ -22,9 +24,6 @@ public:
     // Ends the signed-in state at once and returns to the user centre.
     void signOut();
 
-    const std::vector<std::string>& moreArr1() const { return moreArr1_; }
-    const std::vector<std::string>& moreArr2() const { return moreArr2_; }
-    const std::vector<std::string>& moreArr3() const { return moreArr3_; }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
 
     int numberOfSections(kit::TableView& table) override;
@@ -36,7 +35,7 @@ public:
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
-    void initUI() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:

@@ -21,8 +21,6 @@ public:
 
     void setUserLuckyListCellData(const kit::Json& record);
 
-    const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
-    const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
     const std::shared_ptr<kit::Label>& luckyNumLabel() const { return winners_->value(0); }
     const std::shared_ptr<kit::Label>& joinLuckyNumLabel() const { return winners_->value(1); }
