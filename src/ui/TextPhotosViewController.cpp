@@ -13,14 +13,19 @@ constexpr const char* kForbidden = "&+'";
 }  // namespace
 
 TextPhotosViewController::TextPhotosViewController(std::string title, kit::Color background, Settings settings)
-    : HeaderScreen(std::move(title), background), settings_(std::move(settings)) {}
+    : HeaderedViewController({.title = std::move(title), .background = background}), settings_(std::move(settings)) {}
 
-void TextPhotosViewController::initUI() {
+void TextPhotosViewController::buildContent() {
     form_ = TextPhotosForm::build(*this, settings_.wording);
     form_.photoSlots->preparePicture = settings_.preparePicture;
     form_.confirmButton->onTap =
         kit::weakAction(weakAs<TextPhotosViewController>(), &TextPhotosViewController::confirmClick);
     sending_.addTo(view());
+}
+
+void TextPhotosViewController::leftItemClick() {
+    view()->endEditing();
+    HeaderedViewController::leftItemClick();
 }
 
 std::optional<std::string> TextPhotosViewController::refusal() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/SignedRequest.h"
-#include "ui/HeaderScreen.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PhotoSlots.h"
 #include "ui/SendingGuard.h"
 #include "ui/TextPhotosForm.h"
@@ -17,7 +17,7 @@
 // the address) and, where the screen asks for it, with at least one photo. One request at a time,
 // the busy indicator over the screen meanwhile; the answer shows in a dialog whose button, after
 // a success, closes the screen. The screen says what it is called and what its request carries.
-class TextPhotosViewController : public HeaderScreen {
+class TextPhotosViewController : public HeaderedViewController {
 public:
     static constexpr size_t maxTextLength = 150;
 
@@ -36,6 +36,8 @@ public:
 
     // Checks the text and photos, then sends them.
     virtual void confirmClick();
+    // Ends editing and leaves.
+    void leftItemClick() override;
 
     const TextPhotosForm& form() const { return form_; }
     const SendingGuard& sending() const { return sending_; }
@@ -43,7 +45,7 @@ public:
 protected:
     TextPhotosViewController(std::string title, kit::Color background, Settings settings);
 
-    void initUI() override;
+    void buildContent() override;
     // The request's values but the photos; `text` is the text as typed.
     virtual RequestValues requestValues(const std::string& text) const = 0;
     // Runs once the server has taken the post, before its dialog shows.

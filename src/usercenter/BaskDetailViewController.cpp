@@ -25,21 +25,18 @@ std::shared_ptr<kit::Label> label(kit::Rect frame, double fontSize, kit::Color c
 
 }  // namespace
 
+BaskDetailViewController::BaskDetailViewController()
+    : HeaderedViewController({.title = title, .background = Palette::postsBackground()}) {}
+
 std::shared_ptr<BaskDetailViewController> BaskDetailViewController::create(kit::Json baskDetailsDict) {
     auto screen = std::make_shared<BaskDetailViewController>();
     if (baskDetailsDict.is_object()) screen->baskDetailsDict_ = std::move(baskDetailsDict);
     return screen;
 }
 
-void BaskDetailViewController::viewDidLoad() {
+void BaskDetailViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
-    const auto self = weakAs<BaskDetailViewController>();
-    view()->setBackgroundColor(Palette::postsBackground());
-    auto header = ScreenHeader::create(title);
-    header->backButton()->onTap = kit::weakAction(self, &BaskDetailViewController::leftItemClick);
-    header->addCartButton(self);
-    header->cartButton()->onTap = kit::weakAction(self, &BaskDetailViewController::shopCartButtonClick);
-    view()->addSubview(header);
+    header()->addCartButton(weakAs<kit::ViewController>());
 
     mainScrollView_ = kit::ScrollView::create({10, kPageTop, screen.width - 20, screen.height - kPageTop});
     mainScrollView_->setBackgroundColor(kit::Color::white());
@@ -52,7 +49,6 @@ void BaskDetailViewController::viewDidLoad() {
 
 void BaskDetailViewController::buildWinner(double width) {
     const kit::Json& d = baskDetailsDict_;
-    const auto self = weakAs<BaskDetailViewController>();
     const kit::Color caption = kit::Color::black(0.6);
     auto avatar = kit::ImageView::create({7.5, 7.5, 60, 60}, "userhead");
     avatar->setImageURL(kit::displayText(d, "announce_img"), "userhead");
@@ -60,18 +56,11 @@ void BaskDetailViewController::buildWinner(double width) {
     avatar->setClipsToBounds(true);
     mainScrollView_->addSubview(avatar);
 
-    auto winner = label({75, 2, width - 100, 20}, 14, Palette::linkBlue(), kit::displayText(d, "announce_name"));
-    winner->setUserInteractionEnabled(true);
-    winner->setIdentifier("baskWinner");
-    winner->addTapRecognizer(kit::weakAction(self, &BaskDetailViewController::winnerInfoClick));
-    mainScrollView_->addSubview(winner);
-
+    addLink({75, 2, width - 100, 20}, 14, kit::displayText(d, "announce_name"), "baskWinner",
+            &BaskDetailViewController::winnerInfoClick);
     mainScrollView_->addSubview(label({75, 20, 60, 20}, 12, caption, "获奖物品："));
-    auto product = label({135, 20, width - 160, 20}, 12, Palette::linkBlue(), kit::displayText(d, "title"));
-    product->setUserInteractionEnabled(true);
-    product->setIdentifier("baskProduct");
-    product->addTapRecognizer(kit::weakAction(self, &BaskDetailViewController::commodityInfoClick));
-    mainScrollView_->addSubview(product);
+    addLink({135, 20, width - 160, 20}, 12, kit::displayText(d, "title"), "baskProduct",
+            &BaskDetailViewController::commodityInfoClick);
 
     mainScrollView_->addSubview(label({75, 35, 60, 20}, 12, caption, "幸运号码："));
     mainScrollView_->addSubview(
@@ -81,6 +70,15 @@ void BaskDetailViewController::buildWinner(double width) {
     auto separator = kit::View::create({0, 74.5, width - 20, 0.5});
     separator->setBackgroundColor(kit::Color::black(0.2));
     mainScrollView_->addSubview(separator);
+}
+
+void BaskDetailViewController::addLink(kit::Rect frame, double fontSize, std::string text, const char* identifier,
+                                       void (BaskDetailViewController::*open)()) {
+    auto link = label(frame, fontSize, Palette::linkBlue(), std::move(text));
+    link->setUserInteractionEnabled(true);
+    link->setIdentifier(identifier);
+    link->addTapRecognizer(kit::weakAction(weakAs<BaskDetailViewController>(), open));
+    mainScrollView_->addSubview(link);
 }
 
 void BaskDetailViewController::buildPost(double width) {
@@ -129,10 +127,4 @@ void BaskDetailViewController::winnerInfoClick() {
 void BaskDetailViewController::commodityInfoClick() {
     if (auto stack = navigationController())
         stack->pushViewController(DetailsViewController::create(baskDetailsDict_), true);
-}
-
-void BaskDetailViewController::shopCartButtonClick() { ScreenHeader::returnToCart(*this); }
-
-void BaskDetailViewController::leftItemClick() {
-    if (auto stack = navigationController()) stack->popViewController(true);
 }

@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
 #include "session/UserProfile.h"
+#include "ui/HeaderTextButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/Style.h"
 
@@ -16,17 +17,20 @@ constexpr const char* kForbidden = "& '%\"+";
 
 }  // namespace
 
-EditNameViewController::EditNameViewController() : HeaderScreen("修改昵称", Palette::accountBackground()) {}
+EditNameViewController::EditNameViewController()
+    : HeaderedViewController({.title = "修改昵称", .background = Palette::accountBackground()}) {}
 
 std::shared_ptr<EditNameViewController> EditNameViewController::create() {
     return std::make_shared<EditNameViewController>();
 }
 
-void EditNameViewController::initUI() {
+void EditNameViewController::buildContent() {
     header()->backButton()->setHidden(true);
     auto self = weakAs<EditNameViewController>();
-    addHeaderButton(End::left, "取消", nullptr)->onTap = kit::weakAction(self, &EditNameViewController::leftItemClick);
-    addHeaderButton(End::right, "保存", "saveButton")->onTap =
+    using End = HeaderTextButton::End;
+    HeaderTextButton::addTo(*header(), End::left, "取消")->onTap =
+        kit::weakAction(self, &EditNameViewController::leftItemClick);
+    HeaderTextButton::addTo(*header(), End::right, "保存", "saveButton")->onTap =
         kit::weakAction(self, &EditNameViewController::saveButtonClick);
 
     const double width = kit::Screen::main().width();
@@ -47,6 +51,11 @@ void EditNameViewController::initUI() {
     band->addSubview(userNameText_);
     view()->addSubview(band);
     view()->addTapRecognizer(kit::weakAction(view()->weakAs<kit::View>(), &kit::View::endEditing));
+}
+
+void EditNameViewController::leftItemClick() {
+    view()->endEditing();
+    HeaderedViewController::leftItemClick();
 }
 
 void EditNameViewController::saveButtonClick() {

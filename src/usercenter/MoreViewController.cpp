@@ -32,11 +32,12 @@ std::vector<std::string> signOutRows() {
 
 }  // namespace
 
-MoreViewController::MoreViewController() : HeaderScreen("更多", Palette::accountBackground()) {}
+MoreViewController::MoreViewController()
+    : HeaderedViewController({.title = "更多", .background = Palette::accountBackground()}) {}
 
 std::shared_ptr<MoreViewController> MoreViewController::create() { return std::make_shared<MoreViewController>(); }
 
-void MoreViewController::initUI() {
+void MoreViewController::buildContent() {
     // The feedback row follows the mode of the moment the page is built.
     moreArr1_ = AppConfig::isReducedMode() ? std::vector<std::string>{"版本", "关于我们"}
                                            : std::vector<std::string>{"版本", "关于我们", "意见反馈"};
@@ -66,7 +67,7 @@ void MoreViewController::viewWillAppear(bool) {
 
 void MoreViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    HeaderScreen::leftItemClick();
+    HeaderedViewController::leftItemClick();
 }
 
 void MoreViewController::loginButtonClick() { push(LoginViewController::create()); }

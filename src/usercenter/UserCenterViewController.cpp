@@ -23,6 +23,7 @@
 #include "shop/TopupRecordViewController.h"
 #include "signin/LoginViewController.h"
 #include "signin/RegisterViewController.h"
+#include "ui/HeaderTextButton.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
@@ -67,7 +68,8 @@ bool menuInFlight = false;
 
 }  // namespace
 
-UserCenterViewController::UserCenterViewController() : HeaderScreen("个人中心", Palette::screenBackground()) {}
+UserCenterViewController::UserCenterViewController()
+    : HeaderedViewController({.title = "个人中心", .background = Palette::screenBackground(), .tabRoot = true}) {}
 
 std::shared_ptr<UserCenterViewController> UserCenterViewController::create() {
     auto screen = std::make_shared<UserCenterViewController>();
@@ -83,9 +85,8 @@ std::shared_ptr<UserCenterViewController> UserCenterViewController::create() {
     return screen;
 }
 
-void UserCenterViewController::initUI() {
-    header()->backButton()->setHidden(true);
-    addHeaderButton(End::right, "更多", "moreButton")->onTap =
+void UserCenterViewController::buildContent() {
+    HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "更多", "moreButton")->onTap =
         kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::rightItemClick);
 
     const kit::Rect screen = kit::Screen::main().bounds();

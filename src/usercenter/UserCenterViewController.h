@@ -8,7 +8,7 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "net/Answer.h"
-#include "ui/HeaderScreen.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/RecordGridSource.h"
 
 #include <memory>
@@ -18,7 +18,7 @@
 // sign-in and registration buttons, or the signed-in user's avatar, nickname, coins and top-up
 // button; below it the menu the server sends (a fixed one in reduced mode). Each appearance and
 // each GetUserInfoNotification refresh the profile from the server and store it.
-class UserCenterViewController : public HeaderScreen {
+class UserCenterViewController : public HeaderedViewController {
 public:
     UserCenterViewController();
     static std::shared_ptr<UserCenterViewController> create();
@@ -49,7 +49,7 @@ public:
     bool isRequestFreeze() const { return isRequestFreeze_; }
 
 protected:
-    void initUI() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:

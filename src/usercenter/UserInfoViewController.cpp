@@ -26,13 +26,14 @@ constexpr const char* kUploadFailed = "更新头像失败";
 
 }  // namespace
 
-UserInfoViewController::UserInfoViewController() : HeaderScreen("个人资料", Palette::accountBackground()) {}
+UserInfoViewController::UserInfoViewController()
+    : HeaderedViewController({.title = "个人资料", .background = Palette::accountBackground()}) {}
 
 std::shared_ptr<UserInfoViewController> UserInfoViewController::create() {
     return std::make_shared<UserInfoViewController>();
 }
 
-void UserInfoViewController::initUI() {
+void UserInfoViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
     const double width = screen.width;
     mainScrollView_ = kit::ScrollView::create({0, ScreenHeader::height, width, screen.height - 64});
@@ -94,7 +95,7 @@ void UserInfoViewController::viewWillAppear(bool) {
 
 void UserInfoViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    HeaderScreen::leftItemClick();
+    HeaderedViewController::leftItemClick();
 }
 
 void UserInfoViewController::editNickNameClick() {

@@ -6,7 +6,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/ScrollView.h"
 #include "net/Answer.h"
-#include "ui/HeaderScreen.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/SendingGuard.h"
 
 #include <memory>
@@ -15,7 +15,7 @@
 // The signed-in user's profile: avatar, user id, account and nickname. A new avatar is picked
 // from the photo library, reduced to 120 x 120, written as "ImageLow.png" and uploaded at once;
 // the nickname row opens the nickname editor.
-class UserInfoViewController : public HeaderScreen {
+class UserInfoViewController : public HeaderedViewController {
 public:
     static constexpr const char* avatarFileName = "ImageLow.png";
     static constexpr double avatarSide = 120;
@@ -36,7 +36,7 @@ public:
     const SendingGuard& sending() const { return sending_; }
 
 protected:
-    void initUI() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
