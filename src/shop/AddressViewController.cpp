@@ -10,7 +10,6 @@
 #include "ui/Style.h"
 
 #include "kit/foundation/Log.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
@@ -121,18 +120,12 @@ void AddressViewController::initForm() {
 
 void AddressViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-    auto& center = kit::NotificationCenter::defaultCenter();
     const auto weak = weakAs<AddressViewController>();
-    keyboardShowObservation_ = center.observe(kit::Keyboard::willShowNotification,
-                                              kit::weakAction(weak, &AddressViewController::keyboardWillShow));
-    keyboardHideObservation_ = center.observe(kit::Keyboard::willHideNotification,
-                                              kit::weakAction(weak, &AddressViewController::keyboardWillHide));
+    keyboard_.start(kit::weakAction(weak, &AddressViewController::keyboardWillShow),
+                    kit::weakAction(weak, &AddressViewController::keyboardWillHide));
 }
 
-void AddressViewController::viewWillDisappear(bool) {
-    keyboardShowObservation_.reset();
-    keyboardHideObservation_.reset();
-}
+void AddressViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 AddressForm AddressViewController::form() const {
     return {userNameText_->text(), accountText_->text(), phoneText_->text(), addressText_->text(),

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "shop/AddressForm.h"
+#include "ui/KeyboardWatch.h"
 
 #include "kit/foundation/Json.h"
-#include "kit/foundation/Observation.h"
 #include "kit/net/JsonResult.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/TextField.h"
@@ -63,6 +63,5 @@ private:
     std::shared_ptr<kit::TextView> detailsText_;
     int keyboardHeight_ = 0;
     double pushLength_ = 0;
-    kit::Observation keyboardShowObservation_;
-    kit::Observation keyboardHideObservation_;
+    KeyboardWatch keyboard_;
 };

@@ -9,10 +9,8 @@
 #include "ui/Style.h"
 
 #include "kit/foundation/Format.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/ImageView.h"
-#include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
@@ -99,17 +97,10 @@ void ShopCartViewController::viewWillAppear(bool) {
         myTableView_->reloadData();
         updateTotalMoney();
     }
-    auto& center = kit::NotificationCenter::defaultCenter();
-    keyboardShowObservation_ =
-        center.observe(kit::Keyboard::willShowNotification, [this](const kit::Json& info) { keyboardWillShow(info); });
-    keyboardHideObservation_ =
-        center.observe(kit::Keyboard::willHideNotification, [this](const kit::Json&) { keyboardWillHide(); });
+    keyboard_.start([this](const kit::Json& info) { keyboardWillShow(info); }, [this] { keyboardWillHide(); });
 }
 
-void ShopCartViewController::viewWillDisappear(bool) {
-    keyboardShowObservation_ = {};
-    keyboardHideObservation_ = {};
-}
+void ShopCartViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void ShopCartViewController::readStoredCart() { shopCartMArr_ = Cart::shared().lines(); }
 

@@ -7,6 +7,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "ui/KeyboardWatch.h"
 
 #include <memory>
 
@@ -71,6 +72,5 @@ private:
     double pushLength_ = 0;
     int topYPos_ = 0;
     kit::Observation cartObservation_;
-    kit::Observation keyboardShowObservation_;
-    kit::Observation keyboardHideObservation_;
+    KeyboardWatch keyboard_;
 };

@@ -16,7 +16,6 @@
 
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/services/AggregatorClient.h"
-#include "kit/ui/Keyboard.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
@@ -51,12 +50,10 @@ void TopUpViewController::viewDidLoad() {
 
 void TopUpViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-    keyboardObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        kit::Keyboard::willHideNotification,
-        kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
+    keyboard_.start({}, kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
 }
 
-void TopUpViewController::viewWillDisappear(bool) { keyboardObservation_.reset(); }
+void TopUpViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void TopUpViewController::requestPayOptions() {
     if (optionsRequest_.isRequest()) return;

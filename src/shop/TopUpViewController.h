@@ -2,6 +2,7 @@
 
 #include "shop/PayOptions.h"
 #include "shop/TopUpAmounts.h"
+#include "ui/KeyboardWatch.h"
 #include "ui/LoadingView.h"
 
 #include "kit/foundation/Json.h"
@@ -90,5 +91,5 @@ private:
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<LoadingView> myIndicatorView_;
     kit::Observation topUpSucceedObservation_;
-    kit::Observation keyboardObservation_;
+    KeyboardWatch keyboard_;
 };

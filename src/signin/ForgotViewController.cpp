@@ -2,7 +2,6 @@
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/Log.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
@@ -65,17 +64,11 @@ void ForgotViewController::initUI() {
 void ForgotViewController::viewWillAppear(bool animated) {
     AccountScreen::viewWillAppear(animated);
     const auto weakSelf = weakAs<ForgotViewController>();
-    auto& center = kit::NotificationCenter::defaultCenter();
-    keyboardShows_ = center.observe(kit::Keyboard::willShowNotification,
-                                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow));
-    keyboardHides_ = center.observe(kit::Keyboard::willHideNotification,
-                                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
+    keyboard_.start(kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow),
+                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
 
-void ForgotViewController::viewWillDisappear(bool) {
-    keyboardShows_.reset();
-    keyboardHides_.reset();
-}
+void ForgotViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void ForgotViewController::updateCodeButton() {
     codeButton_->setEnabled(!isCodeRequest_ && countDowmTime_ == 0 &&

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
-#include "kit/foundation/Observation.h"
 #include "kit/foundation/TimerHandle.h"
 #include "kit/ui/Button.h"
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
+#include "ui/KeyboardWatch.h"
 
 #include <memory>
 
@@ -44,8 +44,7 @@ private:
     int countDowmTime_ = 0;
     bool isCodeRequest_ = false;
     bool isResetRequest_ = false;
-    kit::Observation keyboardShows_;
-    kit::Observation keyboardHides_;
+    KeyboardWatch keyboard_;
 
     void codeEditChanged();
     void updateCodeButton();
