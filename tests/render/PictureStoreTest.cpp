@@ -86,4 +86,59 @@ TEST(PictureStore, DownloadedBytesAreDecodedOnceWhileTheyLive) {
     EXPECT_FALSE(store.decoded(nullptr));
 }
 
+TEST(PictureStore, PicturesDecodedAheadAreTheOnesPaintingTakes) {
+    kit::PictureStore store(resourceImages());
+    std::vector<std::shared_ptr<const std::string>> pictures;
+    for (const char* name : {"head.png", "hometitle.png", "gouwuche.png"}) {
+        std::ifstream file(resourceImages() / name, std::ios::binary);
+        pictures.push_back(std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)),
+                                                               std::istreambuf_iterator<char>()));
+    }
+    auto broken = std::make_shared<const std::string>("<html>not found</html>");
+    for (const auto& bytes : pictures) store.decodeSoon(bytes);
+    store.decodeSoon(broken);
+    store.decodeSoon(pictures.front());  // already on its way: not decoded twice
+
+    for (const auto& bytes : pictures) {
+        auto picture = store.decoded(bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), kit::Picture::decode(*bytes)->size());
+        EXPECT_EQ(store.decoded(bytes), picture) << "kept once taken";
+        store.decodeSoon(bytes);
+        EXPECT_EQ(store.decoded(bytes), picture) << "a decoded picture is not decoded again";
+    }
+    EXPECT_FALSE(store.decoded(broken));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Picture, AStrongShrinkAveragesInsteadOfPickingPixels) {
+    // Black and white columns one pixel wide: a shrink that samples shows stripes, one that
+    // averages shows an even grey.
+    cairo_surface_t* stripes = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 256, 256);
+    cairo_surface_flush(stripes);
+    unsigned char* pixels = cairo_image_surface_get_data(stripes);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            reinterpret_cast<uint32_t*>(pixels + y * cairo_image_surface_get_stride(stripes))[x] =
+                x % 2 ? 0xffffffff : 0xff000000;
+    cairo_surface_mark_dirty(stripes);
+    kit::Picture picture(stripes, 1);
+
+    for (int side : {16, 37, 100}) {
+        cairo_surface_t* small = picture.scaledTo(side, side);
+        ASSERT_EQ(cairo_image_surface_get_width(small), side);
+        unsigned char* shrunk = cairo_image_surface_get_data(small);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                uint32_t green =
+                    (reinterpret_cast<uint32_t*>(shrunk + y * cairo_image_surface_get_stride(small))[x] >> 8) & 0xff;
+                ASSERT_NEAR(green, 128, 40) << side << " at " << x << "," << y;
+            }
+        EXPECT_EQ(picture.scaledTo(side, side), small) << "made once for a size";
+    }
+}
+
 }  // namespace

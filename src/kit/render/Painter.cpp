@@ -6,7 +6,9 @@
 #include "kit/foundation/Log.h"
 #include "kit/render/ContentPainter.h"
 #include "kit/render/KeyboardPicture.h"
+#include "kit/render/PictureStore.h"
 #include "kit/render/Shapes.h"
+#include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/TextInput.h"
 #include "kit/ui/View.h"
@@ -61,11 +63,30 @@ bool coveredByOpaqueSubview(const View& view, Rect box) {
     return false;
 }
 
+// Starts decoding, side by side, the downloaded pictures of the views that `clip` (in the
+// coordinates `view`'s box starts at `origin` in) may show, before painting meets them one by one.
+void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect>& clip) {
+    if (view.isHidden() || view.presentationAlpha() < kInvisibleAlpha) return;
+    Rect frame = view.presentationFrame();
+    if (clip && !Rect{origin.x, origin.y, frame.width, frame.height}.intersects(*clip) && !frame.isEmpty()) return;
+    if (auto image = dynamic_cast<const ImageView*>(&view)) PictureStore::shared().decodeSoon(image->imageData());
+    Point bounds = view.presentationBoundsOrigin();
+    for (const auto& subview : view.subviews()) {
+        Rect place = subview->presentationFrame();
+        // Where a transform moves a view is not cheap to know: all of it is taken as shown.
+        auto within = subview->presentationTransform().isIdentity() ? clip : std::nullopt;
+        decodePicturesSoon(*subview, {origin.x + place.x - bounds.x, origin.y + place.y - bounds.y}, within);
+    }
+}
+
 }  // namespace
 
 Painter::Painter(double scale) : scale_(scale > 0 ? scale : 1) {}
 
 void Painter::paint(cairo_t* cr, const View& view) const {
+    double left, top, right, bottom;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    decodePicturesSoon(view, {0, 0}, Rect{left, top, right - left, bottom - top});
     Rect frame = view.presentationFrame();
     cairo_save(cr);
     cairo_translate(cr, -frame.x, -frame.y);

@@ -27,6 +27,22 @@ constexpr long long kMaxPixels = 4096LL * 4096LL;
 constexpr int kMaxSide = 8192;
 // A picture is usually shown at one or two sizes (a list cell, a detail page).
 constexpr size_t kKeptSizes = 3;
+
+// `source` resampled bilinearly to `width` x `height` pixels; at half the size each pixel is the
+// mean of four.
+std::shared_ptr<cairo_surface_t> resampled(cairo_surface_t* source, int width, int height) {
+    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                             cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_scale(cr, static_cast<double>(width) / cairo_image_surface_get_width(source),
+                static_cast<double>(height) / cairo_image_surface_get_height(source));
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return surface;
+}
 }  // namespace
 
 std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPerPoint) {
@@ -79,17 +95,16 @@ Size Picture::size() const { return {pixelWidth() / pixelsPerPoint_, pixelHeight
 cairo_surface_t* Picture::scaledTo(int width, int height) const {
     for (const Scaled& kept : scaled_)
         if (kept.width == width && kept.height == height) return kept.surface.get();
-    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
-                                             cairo_surface_destroy);
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, static_cast<double>(width) / pixelWidth(), static_cast<double>(height) / pixelHeight());
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    // Strong shrinking needs the better filter to avoid shimmer.
-    double shrink = std::min(static_cast<double>(width) / pixelWidth(), static_cast<double>(height) / pixelHeight());
-    cairo_pattern_set_filter(cairo_get_source(cr), shrink < 0.5 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    // A strong shrink halves the picture (each pixel the mean of four) until it is less than
+    // twice the size asked, then resamples: as smooth as a wide filter at a fraction of its cost.
+    std::shared_ptr<cairo_surface_t> surface(cairo_surface_reference(surface_), cairo_surface_destroy);
+    int w = pixelWidth(), h = pixelHeight();
+    while (w >= 2 * width && h >= 2 * height) {
+        w = (w + 1) / 2;
+        h = (h + 1) / 2;
+        surface = resampled(surface.get(), w, h);
+    }
+    surface = resampled(surface.get(), width, height);
     if (scaled_.size() >= kKeptSizes) scaled_.erase(scaled_.begin());
     scaled_.push_back({width, height, surface});
     return surface.get();

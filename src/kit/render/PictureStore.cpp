@@ -1,5 +1,6 @@
 #include "kit/render/PictureStore.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -73,19 +74,51 @@ std::shared_ptr<Picture> PictureStore::file(const std::filesystem::path& path) {
 std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::string>& bytes) {
     if (!bytes) return nullptr;
     std::lock_guard lock(mutex_);
+    collectDecoded();
     if (auto found = decoded_.find(bytes.get()); found != decoded_.end()) {
         // The same address may hold new bytes once the old ones are gone.
         if (found->second.bytes.lock() == bytes) return found->second.picture;
         decoded_.erase(found);
     }
-    auto picture = Picture::decode(*bytes, 1);
-    if (!picture) return nullptr;
+    std::shared_ptr<Picture> picture;
+    auto decoding = decoding_.find(bytes.get());
+    if (decoding != decoding_.end() && decoding->second.bytes.lock() == bytes)
+        picture = decoding->second.picture.get();
+    else
+        picture = Picture::decode(*bytes, 1);
+    if (decoding != decoding_.end()) decoding_.erase(decoding);
+    if (picture) keepDecoded(bytes, picture);
+    return picture;
+}
+
+void PictureStore::decodeSoon(const std::shared_ptr<const std::string>& bytes) {
+    if (!bytes) return;
+    std::lock_guard lock(mutex_);
+    collectDecoded();
+    if (decoding_.size() >= kMaxDecoding || decoding_.contains(bytes.get())) return;
+    if (auto found = decoded_.find(bytes.get()); found != decoded_.end() && found->second.bytes.lock() == bytes) return;
+    decoding_[bytes.get()] = {bytes, std::async(std::launch::async, [bytes] { return Picture::decode(*bytes, 1); })};
+}
+
+void PictureStore::keepDecoded(const std::shared_ptr<const std::string>& bytes, std::shared_ptr<Picture> picture) {
     if (decoded_.size() >= kMaxDecoded) {
         std::erase_if(decoded_, [](const auto& entry) { return entry.second.bytes.expired(); });
         if (decoded_.size() >= kMaxDecoded) decoded_.erase(decoded_.begin());
     }
-    decoded_[bytes.get()] = {bytes, picture};
-    return picture;
+    decoded_[bytes.get()] = {bytes, std::move(picture)};
+}
+
+void PictureStore::collectDecoded() {
+    for (auto entry = decoding_.begin(); entry != decoding_.end();) {
+        if (entry->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        auto bytes = entry->second.bytes.lock();
+        auto picture = entry->second.picture.get();
+        entry = decoding_.erase(entry);
+        if (bytes && picture) keepDecoded(bytes, std::move(picture));
+    }
 }
 
 }  // namespace kit

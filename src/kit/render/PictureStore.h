@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,10 @@ public:
     std::shared_ptr<Picture> file(const std::filesystem::path& path);
     // Downloaded bytes (PNG or JPEG) at one pixel per point, decoded once while the bytes live.
     std::shared_ptr<Picture> decoded(const std::shared_ptr<const std::string>& bytes);
+    // Starts decoding downloaded bytes on a thread of their own, so that the pictures a frame is
+    // about to paint decode side by side; decoded() then takes that picture, waiting for it if
+    // need be. Does nothing for bytes decoded or being decoded already, or while many are.
+    void decodeSoon(const std::shared_ptr<const std::string>& bytes);
 
     // "icon_back@2x.png" -> "icon_back".
     static std::string canonicalName(std::string_view name);
@@ -52,6 +57,17 @@ private:
     };
     std::map<const std::string*, DecodedEntry> decoded_;
     static constexpr size_t kMaxDecoded = 128;
+    struct Decoding {
+        std::weak_ptr<const std::string> bytes;
+        std::shared_future<std::shared_ptr<Picture>> picture;
+    };
+    std::map<const std::string*, Decoding> decoding_;
+    static constexpr size_t kMaxDecoding = 8;
+
+    // Keeps a picture decoded from `bytes` (mutex_ held).
+    void keepDecoded(const std::shared_ptr<const std::string>& bytes, std::shared_ptr<Picture> picture);
+    // Keeps the pictures whose decoding has ended, dropping those whose bytes are gone (mutex_ held).
+    void collectDecoded();
 };
 
 }  // namespace kit
