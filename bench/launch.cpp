@@ -1,9 +1,20 @@
-// Launch as a person meets it: from starting the client program (with its desktop window, on a
-// virtual display or SDL's offscreen driver) to the home screen drawn with the shop's hot
-// products, against the sandbox shop. Beside it, in the same run: starting the same program to
-// do nothing (it prints its usage and ends, having loaded all it links), the launch's round trips (the day's cipher,
-// then the home answer, each on a new connection, as a starting client makes them) and one paint of the real home
-// screen. The ratio of the launch to their sum is printed; the aim is at most 1.5.
+// Launch as a person meets it: from starting the client program to its home screen showing the
+// shop's hot products, against the sandbox shop.
+//  - windowLaunch: with its desktop window (on a virtual display, else SDL's offscreen driver),
+//    until the home screen is drawn in the window (the client's console says nothing waits to be
+//    painted once the hot products are in).
+//  - headlessLaunch: without a window, until the hot products are in the screen's views.
+// Beside each, in the same run, what any launch costs at least:
+//  - starting the same program to do nothing (it prints its usage and ends). It loads what the
+//    program links and no more: the window's library (SDL, and the ~40 libraries it brings) is
+//    loaded only once a window is wanted, so loading it, meeting the display and opening the
+//    window are the launch's own costs, counted in the launch and not in this baseline;
+//  - the launch's round trips (the day's cipher, then the home answer, each on a new connection,
+//    as a starting client makes them), sent again;
+//  - for the window, one paint of the home screen by a client already running (fonts, glyphs and
+//    pictures at hand): a first paint that must first open fonts and decode pictures pays that
+//    in the launch.
+// The ratio of the launch to the sum is printed; the aim is at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -44,13 +55,18 @@ std::filesystem::path freshDataDirectory(int run) {
     return path;
 }
 
-// Seconds from starting the client to its home screen showing the hot products.
-double launchToHome(const SandboxProcess& sandbox, int run, bool& ok) {
+// Seconds from starting the client to its home screen showing the hot products, drawn in its
+// window when it has one.
+double launchToHome(const SandboxProcess& sandbox, int run, bool window, bool& ok) {
     auto start = std::chrono::steady_clock::now();
-    ClientProcess client(sandbox.baseUrl(), {}, freshDataDirectory(run), false);
+    ClientProcess client(sandbox.baseUrl(), {}, freshDataDirectory(run), !window);
     double seconds = 0;
     for (;;) {
-        if (client.shows(kHomeText)) {
+        auto dump = client.send("dump");
+        bool home = false;
+        for (const auto& shown : dump.value("texts", nlohmann::ordered_json::array()))
+            home = home || (shown.is_string() && shown.get<std::string>().find(kHomeText) != std::string::npos);
+        if (home && (!window || dump.value("drawn", false))) {
             seconds = secondsSince(start);
             break;
         }
@@ -119,7 +135,7 @@ double homePaint() {
     return seconds;
 }
 
-void launchToHomeScreen(benchmark::State& state) {
+void launch(benchmark::State& state, bool window) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SandboxProcess sandbox;
     if (sandbox.baseUrl().empty()) {
@@ -127,24 +143,29 @@ void launchToHomeScreen(benchmark::State& state) {
         return;
     }
     bool ok = true;
-    double launch = 0, empty = 0, trips = 0, paint = 0;
+    double launched = 0, empty = 0, trips = 0, paint = 0;
     int run = 0;
     for (auto _ : state) {
-        double once = launchToHome(sandbox, ++run, ok);
+        double once = launchToHome(sandbox, ++run, window, ok);
         state.SetIterationTime(once);
-        launch += once;
+        launched += once;
         empty += emptyProgram();
         trips += launchRoundTrips(sandbox, ok);
-        paint += homePaint();
+        if (window) paint += homePaint();
     }
     if (!ok) state.SkipWithError("the home screen did not show, or a request failed");
     double n = static_cast<double>(state.iterations());
-    state.counters["launch_ms"] = launch / n * 1000;
+    state.counters["launch_ms"] = launched / n * 1000;
     state.counters["empty_ms"] = empty / n * 1000;
     state.counters["round_trips_ms"] = trips / n * 1000;
-    state.counters["home_paint_ms"] = paint / n * 1000;
-    state.counters["ratio"] = launch / (empty + trips + paint);
+    if (window) state.counters["home_paint_ms"] = paint / n * 1000;
+    state.counters["ratio"] = launched / (empty + trips + paint);
 }
-BENCHMARK(launchToHomeScreen)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void windowLaunch(benchmark::State& state) { launch(state, true); }
+BENCHMARK(windowLaunch)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void headlessLaunch(benchmark::State& state) { launch(state, false); }
+BENCHMARK(headlessLaunch)->Iterations(15)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

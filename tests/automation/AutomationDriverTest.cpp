@@ -128,6 +128,14 @@ TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "第一行"), texts.end()) << "scrolled out of its list";
 }
 
+TEST_F(DriverFixture, DumpTellsWhetherTheWindowShowsItsViewsYet) {
+    EXPECT_EQ(run("dump")["drawn"], false) << "nothing has painted the new window";
+    window->takeInvalidRects();  // as a desktop window's frame does
+    EXPECT_EQ(run("dump")["drawn"], true);
+    list->setContentOffset({0, 100});
+    EXPECT_EQ(run("dump")["drawn"], false);
+}
+
 TEST_F(DriverFixture, ASecureFieldShowsItsDotsNeverItsSecret) {
     field->setSecureTextEntry(true);
     field->setText("abc");

@@ -202,6 +202,8 @@ Json dump(Window& window) {
     if (auto stack = currentStack(window)) answer["depth"] = stack->viewControllers().size();
     answer["texts"] = std::move(texts);
     answer["controls"] = std::move(controls);
+    // Whether a window on the desktop shows all this already: nothing in it waits to be painted.
+    answer["drawn"] = !window.hasInvalidRects();
     answer["tree"] = test::dump(std::static_pointer_cast<View>(window.shared_from_this()));
     return answer;
 }
