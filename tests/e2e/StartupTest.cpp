@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -140,6 +142,7 @@ TEST(StartupTest, TerminationSignalEndsTheClientCleanlyWithItsStoreWritten) {
     SandboxProcess sandbox;
     auto dataDirectory = std::filesystem::temp_directory_path() / ("shop-client-term-" + std::to_string(getpid()));
     std::filesystem::remove_all(dataDirectory);
+    std::filesystem::create_directories(dataDirectory);
     std::string program = ClientProcess::program().string();
     std::string directory = dataDirectory.string();
     std::vector<char*> arguments = {program.data(),
@@ -149,11 +152,19 @@ TEST(StartupTest, TerminationSignalEndsTheClientCleanlyWithItsStoreWritten) {
                                     const_cast<char*>("--data-dir"),
                                     directory.data(),
                                     nullptr};
+    // Our environment, but with the leak checks every client a test starts runs with.
+    std::vector<std::string> variables = {"LSAN_OPTIONS=" + ClientProcess::leakOptions(dataDirectory)};
+    for (char** variable = environ; *variable; ++variable)
+        if (std::string_view(*variable).rfind("LSAN_OPTIONS=", 0) != 0) variables.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const std::string logPath = (dataDirectory / "client.log").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
 
     // A real process on its own: poll the shop until the start-up requests have arrived.
@@ -163,8 +174,12 @@ TEST(StartupTest, TerminationSignalEndsTheClientCleanlyWithItsStoreWritten) {
     kill(pid, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto log = [&] {
+        std::ifstream file(logPath);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_TRUE(WIFEXITED(status)) << log();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log();
 
     std::ifstream file(dataDirectory / "defaults.json");
     Json stored = Json::parse(file, nullptr, false);

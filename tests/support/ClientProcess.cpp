@@ -32,6 +32,13 @@ std::filesystem::path makeTemporaryDirectory() {
 
 std::filesystem::path ClientProcess::program() { return std::filesystem::path(SHOP_BINARY_DIR) / "shop-client"; }
 
+std::string ClientProcess::leakOptions(const std::filesystem::path& directory) {
+    const auto suppressions = directory / ".leak-suppressions";
+    std::ofstream(suppressions) << kLeakSuppressions;
+    std::string options = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
+    return options + (options.empty() ? "" : ":") + "suppressions=" + suppressions.string();
+}
+
 ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extraArguments,
                              std::filesystem::path dataDirectory, bool headless)
     : dataDirectory_(std::move(dataDirectory)) {
@@ -48,10 +55,7 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
     argv.push_back(nullptr);
     std::string logPath = (dataDirectory_ / "client.log").string();
     // A client built with the sanitizers checks for leaks at exit, with the test programs' list.
-    const auto suppressions = dataDirectory_ / ".leak-suppressions";
-    std::ofstream(suppressions) << kLeakSuppressions;
-    std::string leakOptions = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
-    leakOptions += (leakOptions.empty() ? "" : ":") + std::string("suppressions=") + suppressions.string();
+    const std::string leakCheck = leakOptions(dataDirectory_);
 
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0) return;
@@ -68,7 +72,7 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
         if (logFile >= 0) dup2(logFile, STDERR_FILENO);
         // A window goes to the display the caller names; without one it stays off screen.
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("LSAN_OPTIONS", leakOptions.c_str(), 1);
+        setenv("LSAN_OPTIONS", leakCheck.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }

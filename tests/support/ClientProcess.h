@@ -43,6 +43,10 @@ public:
 
     // The built client program.
     static std::filesystem::path program();
+    // The LSAN_OPTIONS a client started by a test runs with: the test's own, plus the test
+    // programs' leak suppressions (written to a file in `directory`), so that a sanitizer build
+    // reports only leaks of ours when the client exits.
+    static std::string leakOptions(const std::filesystem::path& directory);
 
 private:
     // Reads up to the next newline from the client's stdout, waiting at most until `deadline`
