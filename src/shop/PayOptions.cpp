@@ -48,12 +48,14 @@ PayOptions PayOptions::from(const kit::Json& answer) {
     return options;
 }
 
-void PayOptionsRequest::start(Arrived arrived, std::function<void()> leave) {
+void PayOptionsRequest::start(std::weak_ptr<LoadingView> indicator, Arrived arrived, std::function<void()> leave) {
     if (*inFlight_) return;
     *inFlight_ = true;
+    if (auto spinner = indicator.lock()) spinner->startAnimating();
     SignedRequest::send(endpoints::PAY_OPTION, {.values = {{"u_id", SignedInUser::useridText()}}},
-                        [inFlight = inFlight_, arrived, leave](const Answer& answer) {
+                        [inFlight = inFlight_, indicator, arrived, leave](const Answer& answer) {
                             *inFlight = false;
+                            if (auto spinner = indicator.lock()) spinner->stopAnimating();
                             optionsAnswered(answer, arrived, leave);
                         });
 }

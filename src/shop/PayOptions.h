@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
+#include "ui/LoadingView.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@ struct PayOptions {
     static PayOptions from(const kit::Json& answer);
 };
 
-// The options request of one screen: one at a time. An answer that is not a good dictionary, or
+// The options request of one screen: one at a time, the screen's busy indicator spinning while
+// it is out. An answer that is not a good dictionary, or
 // a failed request, shows its "温馨提示" dialog; closing it runs `leave`.
 class PayOptionsRequest {
 public:
@@ -29,7 +31,7 @@ public:
     using Arrived = std::function<void(const PayOptions* options)>;
 
     // Does nothing while a request of this owner is out.
-    void start(Arrived arrived, std::function<void()> leave);
+    void start(std::weak_ptr<LoadingView> indicator, Arrived arrived, std::function<void()> leave);
     bool isRequest() const { return *inFlight_; }
 
 private:

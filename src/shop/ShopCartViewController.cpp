@@ -3,7 +3,6 @@
 #include "session/AppConfig.h"
 #include "session/Cart.h"
 #include "session/SignedInUser.h"
-#include "shop/ShopCartCell.h"
 #include "shop/ShopPayViewController.h"
 #include "signin/LoginViewController.h"
 #include "ui/Style.h"
@@ -21,7 +20,17 @@
 namespace {}  // namespace
 
 ShopCartViewController::ShopCartViewController()
-    : cartObservation_(Cart::shared().observe([this] { updateItemBadge(); })) {}
+    : lines_(std::make_shared<RecordTableSource>(
+          ShopCartCell::identifier,
+          [this] {
+              return std::make_shared<ShopCartCell>(kit::Rect{0, 0, myTableView_->frame().width, scaled(85)});
+          },
+          [this](kit::TableViewCell& cell, const kit::Json& line, int) {
+              bindLine(static_cast<ShopCartCell&>(cell), line);
+          })),
+      cartObservation_(Cart::shared().observe([this] { updateItemBadge(); })) {
+    lines_->onSelect = [this](const kit::Json&, int) { view()->endEditing(); };
+}
 
 void ShopCartViewController::viewDidLoad() {
     initNav();
@@ -85,9 +94,9 @@ void ShopCartViewController::initUI() {
     totalMoneyView_->addSubview(submit);
     view()->addSubview(totalMoneyView_);
 
-    const auto me = weakAs<ShopCartViewController>();
-    myTableView_->setDataSource(me);
-    myTableView_->setDelegate(me);
+    myTableView_->setRowHeight(scaled(85));
+    lines_->setEmptyView(noShopView_);
+    lines_->attach(*myTableView_);
     myTableView_->reloadData();
 }
 
@@ -102,23 +111,25 @@ void ShopCartViewController::viewWillAppear(bool) {
 
 void ShopCartViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
-void ShopCartViewController::readStoredCart() { shopCartMArr_ = Cart::shared().lines(); }
+void ShopCartViewController::readStoredCart() { lines_->records() = Cart::shared().lines(); }
 
 void ShopCartViewController::updateItemBadge() {
     const kit::Json stored = Cart::shared().lines();
     const size_t count = stored.size();
     if (auto tabs = tabBarController()) tabs->setBadgeValue(cartTab, count ? kit::format("%ld", count) : "");
     // An edit made here is shown already; a cart changed elsewhere is shown afresh.
-    if (myTableView_ && stored != shopCartMArr_) {
-        shopCartMArr_ = stored;
+    if (myTableView_ && stored != shopCartMArr()) {
+        lines_->records() = stored;
         myTableView_->reloadData();
         updateTotalMoney();
     }
 }
 
 void ShopCartViewController::updateTotalMoney() {
-    const int total = Cart::totalShares(shopCartMArr_);
+    const int total = Cart::totalShares(shopCartMArr());
     if (totalMoneyLabel_) totalMoneyLabel_->setText(kit::format("￥ %d", total));
+    // The total and checkout show only over lines.
+    if (totalMoneyView_) totalMoneyView_->setHidden(shopCartMArr().empty());
 }
 
 void ShopCartViewController::goShoppingClick() {
@@ -126,7 +137,7 @@ void ShopCartViewController::goShoppingClick() {
 }
 
 void ShopCartViewController::submitButtonClick() {
-    if (shopCartMArr_.empty()) return;
+    if (shopCartMArr().empty()) return;
     if (!SignedInUser::isSignedIn()) return loginButtonClick();
     if (auto stack = navigationController()) stack->pushViewController(ShopPayViewController::create(), true);
 }
@@ -138,12 +149,12 @@ void ShopCartViewController::loginButtonClick() {
 int ShopCartViewController::lineOf(const kit::View& control) const {
     if (!myTableView_) return -1;
     const auto indexPath = myTableView_->indexPathForCell(control);
-    if (!indexPath || indexPath->row < 0 || static_cast<size_t>(indexPath->row) >= shopCartMArr_.size()) return -1;
+    if (!indexPath || indexPath->row < 0 || static_cast<size_t>(indexPath->row) >= shopCartMArr().size()) return -1;
     return indexPath->row;
 }
 
 void ShopCartViewController::changeCount(int index, int count) {
-    shopCartMArr_[static_cast<size_t>(index)]["shopNum"] = std::to_string(count);
+    lines_->records()[static_cast<size_t>(index)]["shopNum"] = std::to_string(count);
     Cart::shared().setShares(static_cast<size_t>(index), std::to_string(count));
     const kit::IndexPath row{0, index};
     if (auto cell = myTableView_->cellForRow(row))
@@ -157,7 +168,7 @@ void ShopCartViewController::subNumButtonClick(kit::View& control) {
     view()->endEditing();
     const int index = lineOf(control);
     if (index < 0) return;
-    const int count = kit::intValue(kit::textOf(shopCartMArr_[static_cast<size_t>(index)], "shopNum"));
+    const int count = kit::intValue(kit::textOf(lines_->records()[static_cast<size_t>(index)], "shopNum"));
     // A line at 1 (or a stored 0 or less) goes no lower: a share count below 1 never reaches an order.
     if (count <= 1) return;
     changeCount(index, count - 1);
@@ -167,7 +178,7 @@ void ShopCartViewController::addNumButtonClick(kit::View& control) {
     view()->endEditing();
     const int index = lineOf(control);
     if (index < 0) return;
-    const kit::Json& line = shopCartMArr_[static_cast<size_t>(index)];
+    const kit::Json& line = lines_->records()[static_cast<size_t>(index)];
     const int count = kit::intValue(kit::textOf(line, "shopNum"));
     // At or beyond the open shares or the purchase maximum plus does nothing, also for a line
     // that was put in the cart above them.
@@ -178,7 +189,7 @@ void ShopCartViewController::addNumButtonClick(kit::View& control) {
 void ShopCartViewController::textFieldEditChanged(kit::TextField& field) {
     const int index = lineOf(field);
     if (index < 0) return;
-    kit::Json& line = shopCartMArr_[static_cast<size_t>(index)];
+    kit::Json& line = lines_->records()[static_cast<size_t>(index)];
     if (kit::intValue(field.text()) > kit::intValue(kit::textOf(line, "re_num")))
         field.setText(kit::textOf(line, "re_num"));
     const int most = AppConfig::buyMAX();
@@ -194,7 +205,7 @@ void ShopCartViewController::deleteButtonClick(kit::View& control) {
     view()->endEditing();
     const int index = lineOf(control);
     if (index < 0) return;
-    shopCartMArr_.erase(static_cast<size_t>(index));
+    lines_->records().erase(static_cast<size_t>(index));
     Cart::shared().remove(static_cast<size_t>(index));
     myTableView_->reloadData();
     updateTotalMoney();
@@ -231,29 +242,15 @@ void ShopCartViewController::keyboardWillHide() {
     pushLength_ = 0;
 }
 
-int ShopCartViewController::numberOfRows(kit::TableView&, int) {
-    noShopView_->setHidden(!shopCartMArr_.empty());
-    totalMoneyView_->setHidden(shopCartMArr_.empty());
-    return static_cast<int>(shopCartMArr_.size());
-}
-
-std::shared_ptr<kit::TableViewCell> ShopCartViewController::cellForRow(kit::TableView& table,
-                                                                       kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell<ShopCartCell>(ShopCartCell::identifier);
-    if (!cell) cell = std::make_shared<ShopCartCell>(kit::Rect{0, 0, table.frame().width, scaled(85)});
-    cell->setShopCartInfo(shopCartMArr_[static_cast<size_t>(indexPath.row)]);
+void ShopCartViewController::bindLine(ShopCartCell& cell, const kit::Json& line) {
+    cell.setShopCartInfo(line);
     const auto weak = weakAs<ShopCartViewController>();
-    cell->deleteButton()->onTap = kit::weakAction(weak, &ShopCartViewController::deleteButtonClick);
-    cell->subNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::subNumButtonClick);
-    cell->addNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::addNumButtonClick);
-    const std::weak_ptr<kit::TextField> field = cell->editNumText();
-    cell->editNumText()->onEditingChanged = kit::weakAction(weak, &ShopCartViewController::textFieldEditChanged, field);
-    cell->editNumText()->onDidBeginEditing =
+    cell.deleteButton()->onTap = kit::weakAction(weak, &ShopCartViewController::deleteButtonClick);
+    cell.subNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::subNumButtonClick);
+    cell.addNumButton()->onTap = kit::weakAction(weak, &ShopCartViewController::addNumButtonClick);
+    const std::weak_ptr<kit::TextField> field = cell.editNumText();
+    cell.editNumText()->onEditingChanged = kit::weakAction(weak, &ShopCartViewController::textFieldEditChanged, field);
+    cell.editNumText()->onDidBeginEditing =
         kit::weakAction(weak, &ShopCartViewController::textFieldDidBeginEditing, field);
-    cell->editNumText()->resignOnReturn();
-    return cell;
+    cell.editNumText()->resignOnReturn();
 }
-
-double ShopCartViewController::heightForRow(kit::TableView&, kit::IndexPath) { return scaled(85); }
-
-void ShopCartViewController::didSelectRow(kit::TableView&, kit::IndexPath) { view()->endEditing(); }

@@ -7,16 +7,16 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "shop/ShopCartCell.h"
 #include "ui/KeyboardWatch.h"
+#include "ui/RecordTableSource.h"
 
 #include <memory>
 
 // The cart tab's root: the cart with quantity controls, the total and checkout. From its creation
 // it keeps the cart tab's badge in step with the cart. Every edit changes the shown copy and
 // then the cart.
-class ShopCartViewController : public kit::ViewController,
-                               public kit::TableViewDataSource,
-                               public kit::TableViewDelegate {
+class ShopCartViewController : public kit::ViewController {
 public:
     static constexpr int cartTab = 3;
     static constexpr int allProductsTab = 1;
@@ -36,17 +36,12 @@ public:
     void textFieldEditChanged(kit::TextField& field);
     void textFieldDidBeginEditing(kit::TextField& field);
 
-    const kit::Json& shopCartMArr() const { return shopCartMArr_; }
+    const kit::Json& shopCartMArr() const { return lines_->records(); }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::View>& noShopView() const { return noShopView_; }
     const std::shared_ptr<kit::View>& totalMoneyView() const { return totalMoneyView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
     double pushLength() const { return pushLength_; }
-
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void viewDidLoad() override;
@@ -57,6 +52,7 @@ private:
     void initNav();
     void initUI();
     void readStoredCart();
+    void bindLine(ShopCartCell& cell, const kit::Json& line);
     // The cart line a row's control belongs to; -1 when it is not in a shown row.
     int lineOf(const kit::View& control) const;
     // The line with its `shopNum` set to `count`, stored and shown.
@@ -64,7 +60,8 @@ private:
     void keyboardWillShow(const kit::Json& info);
     void keyboardWillHide();
 
-    kit::Json shopCartMArr_ = kit::Json::array();
+    // The cart lines as shown (shopCartMArr), one row each.
+    std::shared_ptr<RecordTableSource> lines_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::View> noShopView_;
     std::shared_ptr<kit::View> totalMoneyView_;

@@ -116,14 +116,12 @@ int ShopPayViewController::storedBalance() const { return SignedInUser::money();
 bool ShopPayViewController::hasCoinRow() const { return !AppConfig::isReducedMode(); }
 
 void ShopPayViewController::requestPayOptions() {
-    if (optionsRequest_.isRequest()) return;
-    myIndicatorView_->startAnimating();
-    optionsRequest_.start(kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::optionsArrived),
+    optionsRequest_.start(myIndicatorView_,
+                          kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::optionsArrived),
                           kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::leftItemClick));
 }
 
 void ShopPayViewController::optionsArrived(const PayOptions* options) {
-    myIndicatorView_->stopAnimating();
     if (!options) return;
     payWallArr_ = options->payWallArr;
     payNoteStr_ = options->payNoteStr;

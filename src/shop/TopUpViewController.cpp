@@ -56,14 +56,12 @@ void TopUpViewController::viewWillAppear(bool) {
 void TopUpViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void TopUpViewController::requestPayOptions() {
-    if (optionsRequest_.isRequest()) return;
-    myIndicatorView_->startAnimating();
-    optionsRequest_.start(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::optionsArrived),
+    optionsRequest_.start(myIndicatorView_,
+                          kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::optionsArrived),
                           kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
 }
 
 void TopUpViewController::optionsArrived(const PayOptions* options) {
-    myIndicatorView_->stopAnimating();
     if (!options || myTableView_) return;
     moneyArr_ = TopUpAmounts(options->moneyArr);
     payWallArr_ = options->payWallArr;
@@ -126,6 +124,8 @@ void TopUpViewController::buildPayList(double panelHeight) {
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
+    myTableView_->setRowHeight(kRowHeight);
+    myTableView_->setSectionHeaderHeight(kRowHeight);
 
     payHeadView_ = kit::View::create({0, 0, screen.width, kRowHeight});
     payHeadView_->setBackgroundColor(kit::Color::white());
@@ -142,8 +142,22 @@ void TopUpViewController::buildPayList(double panelHeight) {
     myTableView_->setTableFooterView(footer);
 
     paySelectIndex_ = 0;
-    myTableView_->setDataSource(weakAs<TopUpViewController>());
-    myTableView_->setDelegate(weakAs<TopUpViewController>());
+    const auto self = weakAs<TopUpViewController>();
+    payWays_ = std::make_shared<RecordTableSource>(
+        PayWayCell::identifier,
+        [width = screen.width] {
+            return std::make_shared<PayWayCell>(kit::Rect{0, 0, width, kRowHeight});
+        },
+        kit::weakAction(
+            self, [](TopUpViewController& screen, kit::TableViewCell& cell, const kit::Json& type, int row) {
+                cell.setBackgroundColor(kit::Color::clear());
+                static_cast<PayWayCell&>(cell).setShopPayCellInfo(row, screen.paySelectIndex_, kit::textOf(type));
+            }));
+    payWays_->records() = payWallArr_;
+    payWays_->setSectionHeader(payHeadView_);
+    payWays_->onSelect = kit::weakAction(
+        self, [](TopUpViewController& screen, const kit::Json&, int index) { screen.choosePayWay(index); });
+    payWays_->attach(*myTableView_);
     topUpBGView_->addSubview(myTableView_);
     myTableView_->reloadData();
 }
@@ -158,6 +172,12 @@ void TopUpViewController::chooseAmount(int index) {
     moneyButtons_[static_cast<size_t>(selectIndex_)]->setBackgroundImage("noselectedBox");
     moneyButtons_[static_cast<size_t>(index)]->setBackgroundImage("selectedBox");
     selectIndex_ = index;
+}
+
+void TopUpViewController::choosePayWay(int index) {
+    view()->endEditing();
+    paySelectIndex_ = index;
+    myTableView_->reloadSections({0});
 }
 
 void TopUpViewController::textFieldDidBeginEditing() {
@@ -222,26 +242,4 @@ void TopUpViewController::showTopUpSucceed() {
 void TopUpViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     if (auto stack = navigationController()) stack->popViewController(true);
-}
-
-int TopUpViewController::numberOfRows(kit::TableView&, int) { return static_cast<int>(payWallArr_.size()); }
-
-std::shared_ptr<kit::TableViewCell> TopUpViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell<PayWayCell>(PayWayCell::identifier);
-    if (!cell) cell = std::make_shared<PayWayCell>(kit::Rect{0, 0, table.frame().width, kRowHeight});
-    cell->setBackgroundColor(kit::Color::clear());
-    cell->setShopPayCellInfo(indexPath.row, paySelectIndex_, payWallArr_[static_cast<size_t>(indexPath.row)]);
-    return cell;
-}
-
-double TopUpViewController::heightForRow(kit::TableView&, kit::IndexPath) { return kRowHeight; }
-
-double TopUpViewController::heightForHeader(kit::TableView&, int) { return kRowHeight; }
-
-std::shared_ptr<kit::View> TopUpViewController::viewForHeader(kit::TableView&, int) { return payHeadView_; }
-
-void TopUpViewController::didSelectRow(kit::TableView& table, kit::IndexPath indexPath) {
-    view()->endEditing();
-    paySelectIndex_ = indexPath.row;
-    table.reloadSections({0});
 }

@@ -4,6 +4,7 @@
 #include "shop/TopUpAmounts.h"
 #include "ui/KeyboardWatch.h"
 #include "ui/LoadingView.h"
+#include "ui/RecordTableSource.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
@@ -20,7 +21,7 @@
 // Buys coins: an amount from the server's grid (or a free amount), paid through the wallet
 // ("zfbPay") or the aggregator (every other type). The server creates the order; a verified
 // payment shows "充值成功" and leaves.
-class TopUpViewController : public kit::ViewController, public kit::TableViewDataSource, public kit::TableViewDelegate {
+class TopUpViewController : public kit::ViewController {
 public:
     static constexpr const char* title = "充值";
     static constexpr const char* missingAmountMessage = "请输入您要充值的金额";
@@ -45,13 +46,6 @@ public:
     const std::shared_ptr<kit::View>& topUpBGView() const { return topUpBGView_; }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
 
-    int numberOfRows(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForHeader(kit::TableView& table, int section) override;
-    std::shared_ptr<kit::View> viewForHeader(kit::TableView& table, int section) override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
-
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -63,6 +57,7 @@ private:
     void buildAmountPanel(double& panelHeight);
     void buildPayList(double panelHeight);
     void chooseAmount(int index);
+    void choosePayWay(int index);
     void textFieldDidBeginEditing();
     void keyboardWillHide();
     void yingchang();
@@ -89,6 +84,7 @@ private:
     std::shared_ptr<kit::TextField> moneyText_;
     std::shared_ptr<kit::View> payHeadView_;
     std::shared_ptr<kit::TableView> myTableView_;
+    std::shared_ptr<RecordTableSource> payWays_;
     std::shared_ptr<LoadingView> myIndicatorView_;
     kit::Observation topUpSucceedObservation_;
     KeyboardWatch keyboard_;
