@@ -89,6 +89,16 @@ protected:
         push(page);
         return page;
     }
+    // A period whose first detail answer counts 30 seconds down to its draw and whose later ones
+    // are drawn, with three participants; the count is of the detail requests so far.
+    const int& routeCountingThenDrawn() {
+        transport->route(kDetailPath, [this](const kit::HttpRequest&) {
+            ++detailCalls_;
+            return jsonResponse(detailAnswer("1", detailCalls_ == 1 ? 30 : -1));
+        });
+        transport->routeJson(kParticipantsPath, participants(1, 3));
+        return detailCalls_;
+    }
     // Opens the page on a detail answer and no participants.
     std::shared_ptr<DetailsViewController> openWith(const kit::Json& detail, const kit::Json& record = openerRecord()) {
         transport->routeJson(kDetailPath, detail);
@@ -96,6 +106,9 @@ protected:
         return open(record);
     }
     std::string shown(const std::shared_ptr<kit::Label>& label) const { return label->text(); }
+
+private:
+    int detailCalls_ = 0;
 };
 
 struct StateCase {
@@ -211,12 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownEndsThenRefreshes) {
-    int detailCalls = 0;
-    transport->route(kDetailPath, [&](const kit::HttpRequest&) {
-        ++detailCalls;
-        return jsonResponse(detailAnswer("1", detailCalls == 1 ? 30 : -1));
-    });
-    transport->routeJson(kParticipantsPath, participants(1, 3));
+    const int& detailCalls = routeCountingThenDrawn();
     auto page = open();
     EXPECT_EQ(page->accountLabel()->text(), "获奖账户：???");
     EXPECT_EQ(page->luckNumLabel()->text(), "幸运号码:???");
@@ -236,12 +244,7 @@ TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownE
 }
 
 TEST_F(DetailsViewControllerTest, countdownRunsToTheAnnouncementItselfBeforeItRefreshes) {
-    int detailCalls = 0;
-    transport->route(kDetailPath, [&](const kit::HttpRequest&) {
-        ++detailCalls;
-        return jsonResponse(detailAnswer("1", detailCalls == 1 ? 30 : -1));
-    });
-    transport->routeJson(kParticipantsPath, participants(1, 3));
+    const int& detailCalls = routeCountingThenDrawn();
     advance(0.4);  // the page opens part-way through a second
     auto page = open();
     advance(28.2);  // 0.4 s before the announcement
