@@ -1,6 +1,7 @@
 #include "catalogue/DetailsViewController.h"
 
 #include "catalogue/BuyRecordCell.h"
+#include "catalogue/DrawResultView.h"
 #include "catalogue/LuckyRuleViewController.h"
 #include "catalogue/PastPublishViewController.h"
 #include "catalogue/WinnerPage.h"
@@ -31,14 +32,11 @@
 
 namespace {
 
-const kit::Color kResultRed = kit::Color::rgb(238, 0, 25);
 const kit::Color kBarGrey = kit::Color::rgb(46, 46, 46);
 constexpr double kBottomBarHeight = 50;
 constexpr double kRowHeight = 60;
 constexpr double kSectionHeaderHeight = 45;
 constexpr int kCartTab = 3;
-constexpr double kCountingLineY = 159.5;
-constexpr double kAnnouncedLineY = 134.5;
 
 double screenWidth() { return kit::Screen::main().width(); }
 
@@ -130,7 +128,7 @@ void DetailsViewController::viewDidDisappear(bool) {
                                                  shared_from_this()) != stack->viewControllers().end();
     if (stillStacked) return;
     hasLeft_ = true;
-    countDowmTimer_->reset();
+    result_->stopCountdown();
 }
 
 void DetailsViewController::initCartButton() {
@@ -189,60 +187,12 @@ void DetailsViewController::initHeadView() {
 }
 
 void DetailsViewController::initResultBlock() {
-    const double w = screenWidth();
-    const kit::Color text = kit::Color::black(0.6);
-    UserView_ = kit::View::create({0, 250, w, 135});
-    UserView_->setBackgroundColor(kit::Color::white());
-    UserView_->setHidden(true);
-
-    winnerHeadImage_ = kit::ImageView::create({10, 10, 40, 40}, "head");
-    UserView_->addSubview(winnerHeadImage_);
-    UserView_->addSubview(kit::ImageView::create({0, 0, 50, 50}, "tag_winner"));
-    beforewinerImage_ = kit::ImageView::create({w - 25, 0, 18, 50}, "beforewiner");
-    UserView_->addSubview(beforewinerImage_);
-
-    accountLabel_ = label({65, 8, w - 120, 20}, kit::Font::system(13), text);
-    accountLabel_->setUserInteractionEnabled(true);
-    accountLabel_->addTapRecognizer(
-        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::winnerHeadTap));
-    UserView_->addSubview(accountLabel_);
-    numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
-    UserView_->addSubview(numLabel_);
-    luckyNumButton_ = makeWhiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
-    luckyNumButton_->onTap =
-        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::luckyNumButtonClick);
-    UserView_->addSubview(luckyNumButton_);
-    timeLabel_ = label({65, 48, w - 100, 20}, kit::Font::system(13), text);
-    UserView_->addSubview(timeLabel_);
-
-    indentView_ = kit::View::create({0, 75, w, 45});
-    indentView_->setBackgroundColor(kResultRed);
-    luckNumLabel_ = label({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
-    indentView_->addSubview(luckNumLabel_);
-    calculateButton_ = makeWhiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
-    calculateButton_->onTap =
-        kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::calculateButtonClick);
-    indentView_->addSubview(calculateButton_);
-    UserView_->addSubview(indentView_);
-
-    countDowmView_ = kit::View::create({0, 75, w, 70});
-    countDowmView_->setBackgroundColor(kResultRed);
-    countDowmView_->setHidden(true);
-    countDowmView_->addSubview(
-        label({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
-    countDowmTimer_ = kit::CountdownLabel::create({(w - 160) / 2 + 90, 15, 80, 20});
-    countDowmTimer_->setFont(kit::Font::bold(18));
-    countDowmTimer_->setTextColor(kit::Color::white());
-    countDowmTimer_->setText("02:07:47");
-    countDowmView_->addSubview(countDowmTimer_);
-    auto wish = label({(w - 200) / 2, 40, 200, 20}, kit::Font::bold(14), kit::Color::white(), "相信美好的事即将发生");
-    wish->setTextAlignment(kit::TextAlignment::Center);
-    countDowmView_->addSubview(wish);
-    UserView_->addSubview(countDowmView_);
-
-    itemLineView1_ = rule({0, 134.5, w, 0.5});
-    UserView_->addSubview(itemLineView1_);
-    headTableView_->addSubview(UserView_);
+    const auto page = weakAs<DetailsViewController>();
+    result_ = DrawResultView::create(screenWidth());
+    result_->accountLabel()->addTapRecognizer(kit::weakAction(page, &DetailsViewController::winnerHeadTap));
+    result_->luckyNumButton()->onTap = kit::weakAction(page, &DetailsViewController::luckyNumButtonClick);
+    result_->calculateButton()->onTap = kit::weakAction(page, &DetailsViewController::calculateButtonClick);
+    headTableView_->addSubview(result_);
 }
 
 void DetailsViewController::initItemView() {
@@ -376,7 +326,7 @@ void DetailsViewController::detailsArrived(const Answer& reply) {
         return;
     }
     // Only a good answer may bring back a calculation button that the last state hid.
-    calculateButton_->setHidden(false);
+    result_->calculateButton()->setHidden(false);
     commodityDetailsDict_ = answer;
     const int secondsLeft = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(answer));
     applyLayout(answer, secondsLeft);
@@ -419,56 +369,18 @@ void DetailsViewController::applyLayout(const kit::Json& answer, int secondsLeft
 
     joinProView_->setHidden(!layout_.selling);
     headView_->setFrame({0, 0, w, layout_.headViewHeight});
-    UserView_->setHidden(!layout_.showsResult);
-    if (layout_.showsResult) UserView_->setFrame({0, layout_.userViewY, w, layout_.userViewHeight});
+    result_->setHidden(!layout_.showsResult);
+    if (layout_.showsResult) result_->setFrame({0, layout_.userViewY, w, layout_.userViewHeight});
     itemView_->setFrame({0, layout_.itemViewY, w, 90});
     headTableView_->setFrame({0, 0, w, layout_.headerHeight});
 
     if (!layout_.showsResult) return;
-    if (layout_.state == DetailsState::closedCounting) beforewinerImage_->setImageNamed("openwiner");
-    if (layout_.state == DetailsState::closedAnnounced) beforewinerImage_->setImageNamed("");
+    result_->showState(layout_.state);
     if (layout_.counting)
-        showCounting(CommodityRecord::announceTime(answer));
+        result_->showCounting(CommodityRecord::announceTime(answer),
+                              kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::countdownEnded));
     else
-        showAnnounced(answer);
-}
-
-void DetailsViewController::showCounting(std::int64_t announceTime) {
-    const double w = screenWidth();
-    itemLineView1_->setFrame({0, kCountingLineY, w, 0.5});
-    indentView_->setHidden(true);
-    countDowmView_->setHidden(false);
-    luckyNumButton_->setHidden(true);
-    countDowmTimer_->reset();
-    // To the announcement itself, so that the refresh at its end finds the winner drawn.
-    countDowmTimer_->start(static_cast<double>(announceTime),
-                           kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::countdownEnded));
-    const std::string unknown(CommodityRecord::unknownValue);
-    setResultTexts(unknown, unknown, unknown, unknown);
-    winnerHeadImage_->setImageNamed("userhead");
-}
-
-void DetailsViewController::showAnnounced(const kit::Json& answer) {
-    indentView_->setHidden(false);
-    countDowmView_->setHidden(true);
-    const std::string name = CommodityRecord::announcedText(answer, "announce_name");
-    const std::string luckyNumber = CommodityRecord::announcedText(answer, "announce_no");
-    luckyNumButton_->setHidden(kit::displayText(answer, "announce_name").empty());
-    if (kit::displayText(answer, "announce_no").empty()) calculateButton_->setHidden(true);
-    winnerHeadImage_->setImageURL(kit::displayText(answer, "announce_img"));
-    if (!layout_.selling) itemLineView1_->setFrame({0, kAnnouncedLineY, screenWidth(), 0.5});
-    setResultTexts(name, CommodityRecord::announcedText(answer, "announce_num"),
-                   CommodityRecord::announcedText(answer, "announce_time"), luckyNumber);
-}
-
-void DetailsViewController::setResultTexts(const std::string& name, const std::string& count, const std::string& time,
-                                           const std::string& luckyNumber) {
-    accountLabel_->setAttributedText(TextMarker::colorFrom("获奖账户：" + name, "：", Palette::nameBlue()));
-    numLabel_->setText("本期参与：" + count + " 次");
-    numLabel_->sizeToFit();
-    luckyNumButton_->setFrame({numLabel_->frame().width + 70, 28, 100, 20});
-    timeLabel_->setText("揭晓时间：" + time);
-    luckNumLabel_->setText("幸运号码:" + luckyNumber);
+        result_->showAnnounced(answer, layout_.selling);
 }
 
 void DetailsViewController::showSale(const kit::Json& answer) {

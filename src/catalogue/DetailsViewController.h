@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/DetailsLayout.h"
+#include "catalogue/DrawResultView.h"
 #include "kit/foundation/Json.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Carousel.h"
@@ -67,25 +68,14 @@ public:
     const std::shared_ptr<kit::View>& headTableView() const { return headTableView_; }
     const std::shared_ptr<kit::View>& headView() const { return headView_; }
     const std::shared_ptr<kit::View>& joinProView() const { return joinProView_; }
-    const std::shared_ptr<kit::View>& userView() const { return UserView_; }
+    // The result block, with the winner or the countdown.
+    const std::shared_ptr<DrawResultView>& userView() const { return result_; }
     const std::shared_ptr<kit::View>& itemView() const { return itemView_; }
     const std::shared_ptr<kit::Label>& headTitleLabel() const { return headTitleLabel_; }
     const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
     const std::shared_ptr<kit::Label>& isJoinLabel() const { return isJoinLabel_; }
     const std::shared_ptr<kit::Label>& surplusLabel() const { return surplusLabel_; }
     const std::shared_ptr<HiProgressView>& progressView() const { return progressView_; }
-    const std::shared_ptr<kit::Label>& accountLabel() const { return accountLabel_; }
-    const std::shared_ptr<kit::Label>& numLabel() const { return numLabel_; }
-    const std::shared_ptr<kit::Label>& timeLabel() const { return timeLabel_; }
-    const std::shared_ptr<kit::Label>& luckNumLabel() const { return luckNumLabel_; }
-    const std::shared_ptr<kit::Button>& luckyNumButton() const { return luckyNumButton_; }
-    const std::shared_ptr<kit::Button>& calculateButton() const { return calculateButton_; }
-    const std::shared_ptr<kit::View>& indentView() const { return indentView_; }
-    const std::shared_ptr<kit::View>& countDowmView() const { return countDowmView_; }
-    const std::shared_ptr<kit::CountdownLabel>& countDowmTimer() const { return countDowmTimer_; }
-    const std::shared_ptr<kit::ImageView>& winnerHeadImage() const { return winnerHeadImage_; }
-    const std::shared_ptr<kit::ImageView>& beforewinerImage() const { return beforewinerImage_; }
-    const std::shared_ptr<kit::View>& itemLineView1() const { return itemLineView1_; }
     const std::shared_ptr<kit::View>& shopBarView() const { return shopBarView_; }
     const std::shared_ptr<kit::View>& nextBarView() const { return nextBarView_; }
     const std::shared_ptr<kit::Label>& nextTitleLabel() const { return nextTitleLabel_; }
@@ -116,10 +106,6 @@ private:
     void finishFirstRequest();
 
     void applyLayout(const kit::Json& answer, int secondsLeft);
-    void showCounting(std::int64_t announceTime);
-    void showAnnounced(const kit::Json& answer);
-    void setResultTexts(const std::string& name, const std::string& count, const std::string& time,
-                        const std::string& luckyNumber);
     void showSale(const kit::Json& answer);
     void showNextPeriod(const kit::Json& answer);
     void countdownEnded();
@@ -145,19 +131,7 @@ private:
     std::shared_ptr<HiProgressView> progressView_;
     std::shared_ptr<kit::Label> isJoinLabel_;
     std::shared_ptr<kit::Label> surplusLabel_;
-    std::shared_ptr<kit::View> UserView_;
-    std::shared_ptr<kit::ImageView> winnerHeadImage_;
-    std::shared_ptr<kit::ImageView> beforewinerImage_;
-    std::shared_ptr<kit::Label> accountLabel_;
-    std::shared_ptr<kit::Label> numLabel_;
-    std::shared_ptr<kit::Button> luckyNumButton_;
-    std::shared_ptr<kit::Label> timeLabel_;
-    std::shared_ptr<kit::View> indentView_;
-    std::shared_ptr<kit::Label> luckNumLabel_;
-    std::shared_ptr<kit::Button> calculateButton_;
-    std::shared_ptr<kit::View> countDowmView_;
-    std::shared_ptr<kit::CountdownLabel> countDowmTimer_;
-    std::shared_ptr<kit::View> itemLineView1_;
+    std::shared_ptr<DrawResultView> result_;
     std::shared_ptr<kit::View> itemView_;
     std::shared_ptr<kit::View> shopBarView_;
     std::shared_ptr<kit::View> nextBarView_;

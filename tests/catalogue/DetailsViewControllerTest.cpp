@@ -139,7 +139,7 @@ TEST_P(DetailsStateTest, showsTheBlocksAndHeaderHeightOfItsState) {
         EXPECT_EQ(page->userView()->frame().height, c.resultHeight);
     }
     EXPECT_EQ(page->itemView()->frame().maxY(), c.header);
-    EXPECT_EQ(page->countDowmView()->isHidden(), !c.countdownShown);
+    EXPECT_EQ(page->userView()->countDowmView()->isHidden(), !c.countdownShown);
     EXPECT_EQ(page->shopBarView()->isHidden(), !c.shopBarShown);
     EXPECT_EQ(page->shopBarView()->isUserInteractionEnabled(), c.shopBarShown);
     EXPECT_EQ(page->nextBarView()->isHidden(), !c.nextBarShown);
@@ -165,11 +165,11 @@ TEST_F(DetailsViewControllerTest, signsTheDetailRequestOverPeriodProductAndNumbe
 
 TEST_F(DetailsViewControllerTest, announcedResultShowsTheWinnerAndSaleOfTheAnswer) {
     auto page = openWith(detailAnswer("0", -5));
-    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：小明");
-    EXPECT_EQ(page->numLabel()->text(), "本期参与：12 次");
-    EXPECT_EQ(page->timeLabel()->text(), "揭晓时间：2026-12-12 10:00:00");
-    EXPECT_EQ(page->luckNumLabel()->text(), "幸运号码:10000042");
-    EXPECT_FALSE(page->luckyNumButton()->isHidden());
+    EXPECT_EQ(page->userView()->accountLabel()->text(), "获奖账户：小明");
+    EXPECT_EQ(page->userView()->numLabel()->text(), "本期参与：12 次");
+    EXPECT_EQ(page->userView()->timeLabel()->text(), "揭晓时间：2026-12-12 10:00:00");
+    EXPECT_EQ(page->userView()->luckNumLabel()->text(), "幸运号码:10000042");
+    EXPECT_FALSE(page->userView()->luckyNumButton()->isHidden());
     EXPECT_EQ(page->totalLabel()->text(), "总需：100");
     EXPECT_EQ(page->isJoinLabel()->text(), "60 参与");
     EXPECT_EQ(page->surplusLabel()->text(), "剩余 40");
@@ -200,12 +200,12 @@ TEST_P(DetailsFallbackTest, missingAnnouncedValuesReadAsQuestionMarks) {
     for (const char* key : c.blankKeys) detail[key] = "";
     detail.erase("announce_time");  // missing rather than empty
     auto page = openWith(detail);
-    EXPECT_EQ(page->accountLabel()->text(), c.account);
-    EXPECT_EQ(page->numLabel()->text(), c.count);
-    EXPECT_EQ(page->timeLabel()->text(), "揭晓时间：???");
-    EXPECT_EQ(page->luckNumLabel()->text(), c.luckyNumber);
-    EXPECT_EQ(page->luckyNumButton()->isHidden(), !c.luckyNumButtonShown);
-    EXPECT_EQ(page->calculateButton()->isHidden(), !c.calculateButtonShown);
+    EXPECT_EQ(page->userView()->accountLabel()->text(), c.account);
+    EXPECT_EQ(page->userView()->numLabel()->text(), c.count);
+    EXPECT_EQ(page->userView()->timeLabel()->text(), "揭晓时间：???");
+    EXPECT_EQ(page->userView()->luckNumLabel()->text(), c.luckyNumber);
+    EXPECT_EQ(page->userView()->luckyNumButton()->isHidden(), !c.luckyNumButtonShown);
+    EXPECT_EQ(page->userView()->calculateButton()->isHidden(), !c.calculateButtonShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,11 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownEndsThenRefreshes) {
     const int& detailCalls = routeCountingThenDrawn();
     auto page = open();
-    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：???");
-    EXPECT_EQ(page->luckNumLabel()->text(), "幸运号码:???");
-    EXPECT_TRUE(page->luckyNumButton()->isHidden());
-    EXPECT_EQ(page->beforewinerImage()->imageName(), "openwiner");
-    EXPECT_EQ(page->winnerHeadImage()->imageName(), "userhead");
+    EXPECT_EQ(page->userView()->accountLabel()->text(), "获奖账户：???");
+    EXPECT_EQ(page->userView()->luckNumLabel()->text(), "幸运号码:???");
+    EXPECT_TRUE(page->userView()->luckyNumButton()->isHidden());
+    EXPECT_EQ(page->userView()->beforewinerImage()->imageName(), "openwiner");
+    EXPECT_EQ(page->userView()->winnerHeadImage()->imageName(), "userhead");
 
     advance(27);  // one second went by while the page was pushed
     EXPECT_EQ(detailCalls, 1);
@@ -238,9 +238,9 @@ TEST_F(DetailsViewControllerTest, countingResultHidesTheWinnerUntilTheCountdownE
     drain();
     EXPECT_EQ(detailCalls, 2);
     EXPECT_EQ(transport->requestsTo(kParticipantsPath).size(), 2u);
-    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：小明");
-    EXPECT_TRUE(page->countDowmView()->isHidden());
-    EXPECT_FALSE(page->indentView()->isHidden());
+    EXPECT_EQ(page->userView()->accountLabel()->text(), "获奖账户：小明");
+    EXPECT_TRUE(page->userView()->countDowmView()->isHidden());
+    EXPECT_FALSE(page->userView()->indentView()->isHidden());
 }
 
 TEST_F(DetailsViewControllerTest, countdownRunsToTheAnnouncementItselfBeforeItRefreshes) {
@@ -249,11 +249,11 @@ TEST_F(DetailsViewControllerTest, countdownRunsToTheAnnouncementItselfBeforeItRe
     auto page = open();
     advance(28.2);  // 0.4 s before the announcement
     EXPECT_EQ(detailCalls, 1);
-    EXPECT_FALSE(page->countDowmView()->isHidden());
+    EXPECT_FALSE(page->userView()->countDowmView()->isHidden());
     advance(0.5);
     drain();
     EXPECT_EQ(detailCalls, 2);
-    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：小明");
+    EXPECT_EQ(page->userView()->accountLabel()->text(), "获奖账户：小明");
 }
 
 TEST_F(DetailsViewControllerTest, poppedPageCountdownAndLateAnswersDoNothing) {
@@ -296,7 +296,7 @@ TEST_P(DetailsFailureTest, showsItsDialogAndKeepsTheStateButtons) {
     kit::Json detail = detailAnswer("1", -5);
     detail["announce_no"] = "";
     auto page = openWith(detail);
-    ASSERT_TRUE(page->calculateButton()->isHidden());
+    ASSERT_TRUE(page->userView()->calculateButton()->isHidden());
 
     // ...and a refresh that fails must not bring it back.
     GetParam().route(*transport);
@@ -307,7 +307,7 @@ TEST_P(DetailsFailureTest, showsItsDialogAndKeepsTheStateButtons) {
     EXPECT_EQ(dialog->title(), "温馨提示");
     EXPECT_EQ(dialog->message(), GetParam().message);
     EXPECT_EQ(dialog->buttonTitleList(), std::vector<std::string>{GetParam().button});
-    EXPECT_TRUE(page->calculateButton()->isHidden());
+    EXPECT_TRUE(page->userView()->calculateButton()->isHidden());
     EXPECT_EQ(page->layout().state, DetailsState::closedAnnounced);
     EXPECT_TRUE(page->view()->isUserInteractionEnabled());
 }

@@ -106,19 +106,19 @@ TEST_F(DrawPageEndToEndTest, sellOutCountdownWinnerAndCalculationAgree) {
     ASSERT_TRUE(sandbox.control("sellout", {{"pn_id", pnId}})["ok"].get<bool>());
     page->headerRereshing();
     ASSERT_TRUE(waitFor([&] { return page->layout().state == DetailsState::closedCounting; }, 10));
-    EXPECT_FALSE(page->countDowmView()->isHidden());
-    EXPECT_EQ(page->accountLabel()->text(), "获奖账户：???");
+    EXPECT_FALSE(page->userView()->countDowmView()->isHidden());
+    EXPECT_EQ(page->userView()->accountLabel()->text(), "获奖账户：???");
 
     // The countdown reaches zero and the page refreshes by itself to show the winner.
     ASSERT_TRUE(waitFor([&] { return page->layout().state == DetailsState::closedAnnounced; }, kCountdownSeconds + 10));
     const auto period = sandbox.controlGet("period", "pn_id=" + pnId);
     const std::string lucky = kit::textOf(period["lucky"]);
-    EXPECT_EQ(page->luckNumLabel()->text(), "幸运号码:" + lucky);
-    EXPECT_NE(page->accountLabel()->text(), "获奖账户：???");
-    EXPECT_FALSE(page->luckyNumButton()->isHidden());
+    EXPECT_EQ(page->userView()->luckNumLabel()->text(), "幸运号码:" + lucky);
+    EXPECT_NE(page->userView()->accountLabel()->text(), "获奖账户：???");
+    EXPECT_FALSE(page->userView()->luckyNumButton()->isHidden());
 
     // The calculation page: its lucky number is the formula over the summed rows it shows.
-    ASSERT_TRUE(kit::test::tap(page->calculateButton()));
+    ASSERT_TRUE(kit::test::tap(page->userView()->calculateButton()));
     auto calculation = std::dynamic_pointer_cast<LuckyRuleViewController>(stack->topViewController());
     ASSERT_TRUE(calculation);
     ASSERT_TRUE(waitFor([&] { return !calculation->myTableView()->isHidden(); }, 10));
