@@ -25,7 +25,6 @@
 #include "signin/RegisterViewController.h"
 #include "ui/HeaderTextButton.h"
 #include "ui/MessageDialog.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include "kit/foundation/Log.h"
@@ -42,7 +41,6 @@
 namespace {
 
 constexpr double kRowHeight = 45;
-constexpr const char* kPlaceholderHead = "userhead";
 constexpr const char* kShareTitle = "星澜集市";
 
 // The screens a menu item opens under the item's title.
@@ -90,14 +88,17 @@ void UserCenterViewController::buildContent() {
         kit::weakAction(weakAs<UserCenterViewController>(), &UserCenterViewController::rightItemClick);
 
     const kit::Rect screen = kit::Screen::main().bounds();
-    auto header = kit::View::create({0, ScreenHeader::height, screen.width, scaled(117.5)});
-    header->setBackgroundColor(kit::Color::white());
-    initHeader(*header);
-    view()->addSubview(header);
-    showSignedInHeader(SignedInUser::hasToken());
+    auto self = weakAs<UserCenterViewController>();
+    profile_ = UserCenterProfile::create(
+        {.headImage = kit::weakAction(self, &UserCenterViewController::headImageClick),
+         .login = kit::weakAction(self, &UserCenterViewController::loginButtonClick),
+         .registration = kit::weakAction(self, &UserCenterViewController::registerButtonClick),
+         .topUp = kit::weakAction(self, &UserCenterViewController::topUpButtonClick)});
+    view()->addSubview(profile_);
+    profile_->showSignedIn(SignedInUser::hasToken());
 
     if (AppConfig::isReducedMode()) {
-        showCoins(false);
+        profile_->showCoins(false);
         menuSource_->records() = UserMenu::reducedMenu();
     } else {
         getMenuList();
@@ -114,69 +115,17 @@ void UserCenterViewController::buildContent() {
     view()->addSubview(myCollectionView_);
 }
 
-void UserCenterViewController::initHeader(kit::View& header) {
-    auto self = weakAs<UserCenterViewController>();
-    const double width = kit::Screen::main().width();
-    const double avatar = scaled(77.5);
-    headImageView_ = kit::ImageView::create({scaled(20), scaled(20), avatar, avatar});
-    headImageView_->setCornerRadius(avatar / 2);
-    headImageView_->setClipsToBounds(true);
-    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
-    headImageView_->setUserInteractionEnabled(true);
-    headImageView_->setIdentifier("headImage");
-    headImageView_->addTapRecognizer(kit::weakAction(self, &UserCenterViewController::headImageClick));
-    header.addSubview(headImageView_);
-    // The camera badge sits on the avatar's corner, outside its round clip, and is tapped with it.
-    auto badge = kit::ImageView::create({scaled(20) + avatar - 20, scaled(20) + avatar - 20, 20, 20}, "wode_paizhao");
-    badge->setUserInteractionEnabled(true);
-    badge->addTapRecognizer(kit::weakAction(self, &UserCenterViewController::headImageClick));
-    header.addSubview(badge);
-
-    const kit::Rect blockFrame{scaled(118), 0, width - scaled(118), scaled(117.5)};
-    loginView_ = kit::View::create(blockFrame);
-    auto login = kit::Button::create({scaled(10), scaled(37), scaled(98), scaled(37)});
-    login->setImage("denglu");
-    login->setIdentifier("headerLoginButton");
-    login->onTap = kit::weakAction(self, &UserCenterViewController::loginButtonClick);
-    loginView_->addSubview(login);
-    auto registration = kit::Button::create({scaled(124.5), scaled(37), scaled(98), scaled(37)});
-    registration->setImage("zhuce");
-    registration->setIdentifier("headerRegisterButton");
-    registration->onTap = kit::weakAction(self, &UserCenterViewController::registerButtonClick);
-    loginView_->addSubview(registration);
-    header.addSubview(loginView_);
-
-    userInfoView_ = kit::View::create(blockFrame);
-    userNameLabel_ = kit::Label::create({0, scaled(20), 100, 20}, UserProfile::nickName());
-    userNameLabel_->setFont(kit::Font::system(15));
-    userNameLabel_->setTextColor(kit::Color::black(0.8));
-    userInfoView_->addSubview(userNameLabel_);
-    moneyImageView_ = kit::ImageView::create({0, scaled(43) + 5, 20, 20}, "moneyImage");
-    userInfoView_->addSubview(moneyImageView_);
-    moneyLabel_ = kit::Label::create({25, scaled(43) + 5, 100, 20}, UserProfile::money());
-    moneyLabel_->setFont(kit::Font::system(15));
-    moneyLabel_->setTextColor(kit::Color::red());
-    userInfoView_->addSubview(moneyLabel_);
-    topUpButton_ = kit::Button::create({width - scaled(240), scaled(40), scaled(98), scaled(37)});
-    topUpButton_->setImage("chongzhi");
-    topUpButton_->setImage("chongzhi_s", kit::Button::State::Highlighted);
-    topUpButton_->setIdentifier("topUpButton");
-    topUpButton_->onTap = kit::weakAction(self, &UserCenterViewController::topUpButtonClick);
-    userInfoView_->addSubview(topUpButton_);
-    header.addSubview(userInfoView_);
-}
-
 void UserCenterViewController::viewWillAppear(bool) {
     // What is stored now, so that a change of account never shows the previous user.
     showStoredProfile();
     getUserInfo();
-    showSignedInHeader(SignedInUser::hasToken());
+    profile_->showSignedIn(SignedInUser::hasToken());
     if (AppConfig::isReducedMode()) {
-        showCoins(false);
+        profile_->showCoins(false);
         menuSource_->records() = UserMenu::reducedMenu();
         myCollectionView_->reloadData();
     } else {
-        showCoins(true);
+        profile_->showCoins(true);
         getMenuList();
     }
     auto& defaults = kit::UserDefaults::standard();
@@ -187,25 +136,11 @@ void UserCenterViewController::viewWillAppear(bool) {
 // A refresh may come before the tab was ever shown (a purchase asks for one): the profile is
 // stored then, and shown when the view is made.
 void UserCenterViewController::showStoredProfile() {
-    if (!isViewLoaded()) return;
-    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
-    userNameLabel_->setText(UserProfile::nickName());
-    moneyLabel_->setText(UserProfile::money());
+    if (isViewLoaded()) profile_->showStoredProfile();
 }
 
 void UserCenterViewController::showPlaceholderHead() {
-    if (isViewLoaded()) headImageView_->setImageNamed(kPlaceholderHead);
-}
-
-void UserCenterViewController::showSignedInHeader(bool signedIn) {
-    userInfoView_->setHidden(!signedIn);
-    loginView_->setHidden(signedIn);
-}
-
-void UserCenterViewController::showCoins(bool shown) {
-    moneyImageView_->setHidden(!shown);
-    moneyLabel_->setHidden(!shown);
-    topUpButton_->setHidden(!shown);
+    if (isViewLoaded()) profile_->showPlaceholderHead();
 }
 
 void UserCenterViewController::getUserInfo() {

@@ -10,6 +10,7 @@
 #include "net/Answer.h"
 #include "ui/HeaderedViewController.h"
 #include "ui/RecordGridSource.h"
+#include "usercenter/UserCenterProfile.h"
 
 #include <memory>
 #include <optional>
@@ -38,13 +39,7 @@ public:
     const kit::Json& userItemArr() const { return menuSource_->records(); }
     const kit::Json& frostMoneyArr() const { return frostMoneyArr_; }
     const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
-    const std::shared_ptr<kit::View>& loginView() const { return loginView_; }
-    const std::shared_ptr<kit::View>& userInfoView() const { return userInfoView_; }
-    const std::shared_ptr<kit::ImageView>& headImageView() const { return headImageView_; }
-    const std::shared_ptr<kit::Label>& userNameLabel() const { return userNameLabel_; }
-    const std::shared_ptr<kit::ImageView>& moneyImageView() const { return moneyImageView_; }
-    const std::shared_ptr<kit::Label>& moneyLabel() const { return moneyLabel_; }
-    const std::shared_ptr<kit::Button>& topUpButton() const { return topUpButton_; }
+    const std::shared_ptr<UserCenterProfile>& profile() const { return profile_; }
     bool isRequestInfo() const { return isRequestInfo_; }
     bool isRequestFreeze() const { return isRequestFreeze_; }
 
@@ -53,11 +48,8 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    void initHeader(kit::View& header);
     void showStoredProfile();
     void showPlaceholderHead();
-    void showSignedInHeader(bool signedIn);
-    void showCoins(bool shown);
     void userInfoArrived(const Answer& answer);
     void menuArrived(const Answer& answer);
     void freezeArrived(const Answer& answer);
@@ -69,13 +61,7 @@ private:
     std::shared_ptr<RecordGridSource> menuSource_;
     kit::Json frostMoneyArr_ = kit::Json::array();
     std::shared_ptr<kit::CollectionView> myCollectionView_;
-    std::shared_ptr<kit::View> loginView_;
-    std::shared_ptr<kit::View> userInfoView_;
-    std::shared_ptr<kit::ImageView> headImageView_;
-    std::shared_ptr<kit::Label> userNameLabel_;
-    std::shared_ptr<kit::ImageView> moneyImageView_;
-    std::shared_ptr<kit::Label> moneyLabel_;
-    std::shared_ptr<kit::Button> topUpButton_;
+    std::shared_ptr<UserCenterProfile> profile_;
     bool isRequestInfo_ = false;
     bool isRequestFreeze_ = false;
     kit::Observation getUserInfoObservation_;

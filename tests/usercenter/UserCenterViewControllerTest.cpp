@@ -138,8 +138,8 @@ TEST_F(UserCenterTest, ProfileAnswerIsStoredAndShownKeyByKey) {
         screen->getUserInfo();
         drain();
         for (const auto& [key, value] : c.stored) EXPECT_EQ(stored(key), value) << c.name << " " << key;
-        EXPECT_EQ(screen->userNameLabel()->text(), c.nickname) << c.name;
-        EXPECT_EQ(screen->moneyLabel()->text(), c.money) << c.name;
+        EXPECT_EQ(screen->profile()->userNameLabel()->text(), c.nickname) << c.name;
+        EXPECT_EQ(screen->profile()->moneyLabel()->text(), c.money) << c.name;
     }
 }
 
@@ -149,17 +149,17 @@ TEST_F(UserCenterTest, HeaderShowsTheStoredUserFirstAndFollowsTheToken) {
     defaults.set("money", "5");
     transport->holdResponses(true);
     open();
-    EXPECT_FALSE(screen->userInfoView()->isHidden());
-    EXPECT_TRUE(screen->loginView()->isHidden());
-    EXPECT_EQ(screen->userNameLabel()->text(), "先前的");
+    EXPECT_FALSE(screen->profile()->userInfoView()->isHidden());
+    EXPECT_TRUE(screen->profile()->loginView()->isHidden());
+    EXPECT_EQ(screen->profile()->userNameLabel()->text(), "先前的");
 
     // Another account signed in meanwhile: its stored values show at once.
     signIn("9", "tk9");
     defaults.set("nickName", "新用户");
     defaults.set("money", "0");
     appearAgain();
-    EXPECT_EQ(screen->userNameLabel()->text(), "新用户");
-    EXPECT_EQ(screen->moneyLabel()->text(), "0");
+    EXPECT_EQ(screen->profile()->userNameLabel()->text(), "新用户");
+    EXPECT_EQ(screen->profile()->moneyLabel()->text(), "0");
     transport->releaseAll();
     drain();
 
@@ -168,9 +168,9 @@ TEST_F(UserCenterTest, HeaderShowsTheStoredUserFirstAndFollowsTheToken) {
     transport->holdResponses(false);
     transport->clearRequests();
     appearAgain();
-    EXPECT_TRUE(screen->userInfoView()->isHidden());
-    EXPECT_FALSE(screen->loginView()->isHidden());
-    EXPECT_EQ(screen->headImageView()->imageName(), "userhead");
+    EXPECT_TRUE(screen->profile()->userInfoView()->isHidden());
+    EXPECT_FALSE(screen->profile()->loginView()->isHidden());
+    EXPECT_EQ(screen->profile()->headImageView()->imageName(), "userhead");
     EXPECT_TRUE(transport->requestsTo("USER.php").empty());
     ASSERT_EQ(transport->requestsTo("MENU.php").size(), 1u);
     EXPECT_EQ(queryValue(transport->requestsTo("MENU.php")[0], "u_id"), "9");
@@ -323,8 +323,8 @@ TEST_F(UserCenterTest, ReducedModeShowsSixFixedRowsAndNoCoins) {
     EXPECT_TRUE(transport->requestsTo("MENU.php").empty());
     ASSERT_EQ(screen->userItemArr().size(), 6u);
     EXPECT_EQ(row(5)->titleLabel()->text(), "客服咨询");
-    for (const auto& view :
-         std::vector<std::shared_ptr<kit::View>>{screen->moneyImageView(), screen->moneyLabel(), screen->topUpButton()})
+    for (const auto& view : std::vector<std::shared_ptr<kit::View>>{
+             screen->profile()->moneyImageView(), screen->profile()->moneyLabel(), screen->profile()->topUpButton()})
         EXPECT_TRUE(view->isHidden());
 }
 
@@ -336,7 +336,7 @@ TEST_F(UserCenterTest, ReducedModeStartingLaterKeepsTheFixedMenuOverServerAnswer
     transport->releaseAll();
     drain();
     EXPECT_EQ(screen->userItemArr(), UserMenu::reducedMenu());
-    EXPECT_TRUE(screen->topUpButton()->isHidden());
+    EXPECT_TRUE(screen->profile()->topUpButton()->isHidden());
 }
 
 TEST_F(UserCenterTest, FrozenCoinsAreFetchedOnlyOnceATotalIsStored) {

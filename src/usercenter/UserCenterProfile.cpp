@@ -1,0 +1,99 @@
+#include "usercenter/UserCenterProfile.h"
+
+#include "session/UserProfile.h"
+#include "ui/ScreenHeader.h"
+#include "ui/Style.h"
+
+#include "kit/ui/Screen.h"
+
+namespace {
+
+constexpr const char* kPlaceholderHead = "userhead";
+
+std::shared_ptr<kit::Button> imageButton(kit::Rect frame, const char* image, const char* identifier,
+                                         std::function<void()> action) {
+    auto button = kit::Button::create(frame);
+    button->setImage(image);
+    button->setIdentifier(identifier);
+    button->onTap = [action = std::move(action)](kit::Button&) { action(); };
+    return button;
+}
+
+}  // namespace
+
+UserCenterProfile::UserCenterProfile(kit::Rect frame) : kit::View(frame) { setBackgroundColor(kit::Color::white()); }
+
+std::shared_ptr<UserCenterProfile> UserCenterProfile::create(const Actions& actions) {
+    const double width = kit::Screen::main().width();
+    auto profile = std::make_shared<UserCenterProfile>(kit::Rect{0, ScreenHeader::height, width, scaled(117.5)});
+    profile->buildAvatar(actions);
+    const kit::Rect blockFrame{scaled(118), 0, width - scaled(118), scaled(117.5)};
+    profile->buildLoginView(actions, blockFrame);
+    profile->buildUserInfoView(actions, blockFrame);
+    return profile;
+}
+
+void UserCenterProfile::buildAvatar(const Actions& actions) {
+    const double avatar = scaled(77.5);
+    headImageView_ = kit::ImageView::create({scaled(20), scaled(20), avatar, avatar});
+    headImageView_->setCornerRadius(avatar / 2);
+    headImageView_->setClipsToBounds(true);
+    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
+    headImageView_->setUserInteractionEnabled(true);
+    headImageView_->setIdentifier("headImage");
+    headImageView_->addTapRecognizer(actions.headImage);
+    addSubview(headImageView_);
+    // The camera badge sits on the avatar's corner, outside its round clip, and is tapped with it.
+    auto badge = kit::ImageView::create({scaled(20) + avatar - 20, scaled(20) + avatar - 20, 20, 20}, "wode_paizhao");
+    badge->setUserInteractionEnabled(true);
+    badge->addTapRecognizer(actions.headImage);
+    addSubview(badge);
+}
+
+void UserCenterProfile::buildLoginView(const Actions& actions, kit::Rect frame) {
+    loginView_ = kit::View::create(frame);
+    loginView_->addSubview(
+        imageButton({scaled(10), scaled(37), scaled(98), scaled(37)}, "denglu", "headerLoginButton", actions.login));
+    loginView_->addSubview(imageButton({scaled(124.5), scaled(37), scaled(98), scaled(37)}, "zhuce",
+                                       "headerRegisterButton", actions.registration));
+    addSubview(loginView_);
+}
+
+void UserCenterProfile::buildUserInfoView(const Actions& actions, kit::Rect frame) {
+    const double width = kit::Screen::main().width();
+    userInfoView_ = kit::View::create(frame);
+    userNameLabel_ = kit::Label::create({0, scaled(20), 100, 20}, UserProfile::nickName());
+    userNameLabel_->setFont(kit::Font::system(15));
+    userNameLabel_->setTextColor(kit::Color::black(0.8));
+    userInfoView_->addSubview(userNameLabel_);
+    moneyImageView_ = kit::ImageView::create({0, scaled(43) + 5, 20, 20}, "moneyImage");
+    userInfoView_->addSubview(moneyImageView_);
+    moneyLabel_ = kit::Label::create({25, scaled(43) + 5, 100, 20}, UserProfile::money());
+    moneyLabel_->setFont(kit::Font::system(15));
+    moneyLabel_->setTextColor(kit::Color::red());
+    userInfoView_->addSubview(moneyLabel_);
+    topUpButton_ = imageButton({width - scaled(240), scaled(40), scaled(98), scaled(37)}, "chongzhi", "topUpButton",
+                               actions.topUp);
+    topUpButton_->setImage("chongzhi_s", kit::Button::State::Highlighted);
+    userInfoView_->addSubview(topUpButton_);
+    addSubview(userInfoView_);
+}
+
+void UserCenterProfile::showStoredProfile() {
+    headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
+    userNameLabel_->setText(UserProfile::nickName());
+    moneyLabel_->setText(UserProfile::money());
+}
+
+void UserCenterProfile::showPlaceholderHead() { headImageView_->setImageNamed(kPlaceholderHead); }
+
+void UserCenterProfile::showSignedIn(bool signedIn) {
+    userInfoView_->setHidden(!signedIn);
+    loginView_->setHidden(signedIn);
+}
+
+void UserCenterProfile::showCoins(bool shown) {
+    moneyImageView_->setHidden(!shown);
+    moneyLabel_->setHidden(!shown);
+    topUpButton_->setHidden(!shown);
+}
