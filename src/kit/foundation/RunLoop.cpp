@@ -1,7 +1,14 @@
 #include "kit/foundation/RunLoop.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "kit/foundation/Clock.h"
@@ -13,6 +20,31 @@ namespace {
 
 constexpr double kShortestInterval = 0.001;
 
+void signal(int eventFd) {
+    const uint64_t one = 1;
+    while (write(eventFd, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+void consume(int eventFd) {
+    uint64_t count = 0;
+    while (read(eventFd, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits until one of `fds` is readable or `seconds` have passed (forever for infinity).
+void waitReadable(std::vector<pollfd>& fds, double seconds) {
+    // A timer years away must not overflow the wait's arithmetic: wake daily instead.
+    constexpr double kLongestWait = 24 * 3600;
+    timespec timeout{};
+    if (!std::isinf(seconds)) {
+        double clamped = std::clamp(seconds, 0.0, kLongestWait);
+        timeout.tv_sec = static_cast<time_t>(clamped);
+        timeout.tv_nsec = static_cast<long>((clamped - static_cast<double>(timeout.tv_sec)) * 1e9);
+    }
+    ppoll(fds.data(), fds.size(), std::isinf(seconds) ? nullptr : &timeout, nullptr);
+}
+
 }  // namespace
 
 RunLoop& RunLoop::main() {
@@ -20,14 +52,25 @@ RunLoop& RunLoop::main() {
     return loop;
 }
 
+RunLoop::RunLoop()
+    : wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), shellWatcherFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+RunLoop::~RunLoop() {
+    stopShellWatcher();
+    close(wakeFd_);
+    close(shellWatcherFd_);
+}
+
 void RunLoop::post(std::function<void()> task) {
     std::function<void()> hook;
+    bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
         hook = wakeUpHook_;
+        waiting = waiting_;
     }
-    notifyWork(hook);
+    notifyWork(waiting, hook);
 }
 
 TimerHandle RunLoop::after(double seconds, std::function<void()> action) {
@@ -45,23 +88,115 @@ TimerHandle RunLoop::schedule(double seconds, double interval, std::function<voi
     timer->interval = interval;
     double due = Clock::now() + (seconds > 0 ? seconds : 0);
     std::function<void()> hook;
+    bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         timers_.emplace(due, timer);
         hook = wakeUpHook_;
+        waiting = waiting_;
     }
-    notifyWork(hook);
+    notifyWork(waiting, hook);
     return TimerHandle(timer);
 }
 
-void RunLoop::notifyWork(const std::function<void()>& hook) {
-    workArrived_.notify_all();
+void RunLoop::notifyWork(bool waiting, const std::function<void()>& hook) {
+    if (waiting) signal(wakeFd_);
     if (hook) hook();
 }
 
 void RunLoop::setWakeUpHook(std::function<void()> hook) {
-    std::lock_guard lock(mutex_);
-    wakeUpHook_ = std::move(hook);
+    bool set = static_cast<bool>(hook);
+    {
+        std::lock_guard lock(mutex_);
+        wakeUpHook_ = std::move(hook);
+    }
+    if (set) {
+        startShellWatcher();
+    } else {
+        stopShellWatcher();
+    }
+}
+
+void RunLoop::watch(int fd, std::function<void()> ready) {
+    {
+        std::lock_guard lock(mutex_);
+        watches_.push_back({fd, std::make_shared<std::function<void()>>(std::move(ready))});
+    }
+    signal(shellWatcherFd_);
+}
+
+void RunLoop::unwatch(int fd) {
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(watches_, [fd](const Watch& watch) { return watch.fd == fd; });
+    }
+    signal(shellWatcherFd_);
+}
+
+void RunLoop::serviceWatches() {
+    if (watches_.empty()) return;
+    std::vector<pollfd> fds;
+    for (const auto& watch : watches_) fds.push_back({watch.fd, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), 0) > 0) {
+        for (const auto& polled : fds) {
+            if (!polled.revents) continue;
+            // Looked up again: an earlier callback may have unwatched this one.
+            auto found = std::find_if(watches_.begin(), watches_.end(),
+                                      [&](const Watch& watch) { return watch.fd == polled.fd; });
+            if (found == watches_.end()) continue;
+            auto ready = found->ready;
+            (*ready)();
+        }
+    }
+    if (shellWatcher_.joinable()) {
+        std::lock_guard lock(mutex_);
+        watchesServiced_ = true;
+        serviced_.notify_all();
+    }
+}
+
+void RunLoop::startShellWatcher() {
+    if (shellWatcher_.joinable()) return;
+    shellWatcherStopping_ = false;
+    watchesServiced_ = true;
+    shellWatcher_ = std::thread([this] { watchForShell(); });
+}
+
+void RunLoop::stopShellWatcher() {
+    if (!shellWatcher_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        shellWatcherStopping_ = true;
+        serviced_.notify_all();
+    }
+    signal(shellWatcherFd_);
+    shellWatcher_.join();
+}
+
+void RunLoop::watchForShell() {
+    std::vector<pollfd> fds;
+    while (true) {
+        {
+            std::unique_lock lock(mutex_);
+            serviced_.wait(lock, [this] { return watchesServiced_ || shellWatcherStopping_; });
+            if (shellWatcherStopping_) return;
+            fds.assign(1, {shellWatcherFd_, POLLIN, 0});
+            for (const auto& watch : watches_) fds.push_back({watch.fd, POLLIN, 0});
+        }
+        waitReadable(fds, std::numeric_limits<double>::infinity());
+        // The watches changed or the helper is to end: read them again.
+        if (fds[0].revents) {
+            consume(shellWatcherFd_);
+            continue;
+        }
+        std::function<void()> hook;
+        {
+            std::lock_guard lock(mutex_);
+            watchesServiced_ = false;
+            hook = wakeUpHook_;
+        }
+        if (hook) hook();
+    }
 }
 
 bool RunLoop::runPostedTasks() {
@@ -102,6 +237,7 @@ bool RunLoop::fireDueTimer(double time) {
 void RunLoop::drain() {
     bool worked = true;
     while (worked) {
+        serviceWatches();
         worked = runPostedTasks();
         while (fireDueTimer(Clock::now())) {
             worked = true;
@@ -119,16 +255,21 @@ double RunLoop::secondsUntilNextTimer() {
 }
 
 void RunLoop::waitForWork(double seconds) {
-    std::unique_lock lock(mutex_);
-    // Under a manual clock a timer never becomes due by waiting; only posted work counts.
-    auto ready = [this] { return !tasks_.empty() || stopRequested_.load(); };
-    if (seconds == std::numeric_limits<double>::infinity()) {
-        workArrived_.wait(lock, ready);
-    } else {
-        // A timer years away must not overflow the wait's clock arithmetic: wake daily instead.
-        constexpr double kLongestWait = 24 * 3600;
-        workArrived_.wait_for(lock, std::chrono::duration<double>(std::clamp(seconds, 0.0, kLongestWait)), ready);
+    // Under a manual clock a timer never becomes due by waiting; posted work and watched
+    // descriptors end the wait.
+    std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}};
+    {
+        std::lock_guard lock(mutex_);
+        if (!tasks_.empty() || stopRequested_) return;
+        waiting_ = true;
+        for (const auto& watch : watches_) fds.push_back({watch.fd, POLLIN, 0});
     }
+    waitReadable(fds, seconds);
+    {
+        std::lock_guard lock(mutex_);
+        waiting_ = false;
+    }
+    if (fds[0].revents) consume(wakeFd_);
 }
 
 void RunLoop::run() {
@@ -142,12 +283,14 @@ void RunLoop::run() {
 
 void RunLoop::stop() {
     std::function<void()> hook;
+    bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         stopRequested_ = true;
         hook = wakeUpHook_;
+        waiting = waiting_;
     }
-    notifyWork(hook);
+    notifyWork(waiting, hook);
 }
 
 void RunLoop::runFor(double seconds) {

@@ -7,17 +7,22 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "kit/foundation/TimerHandle.h"
 
 namespace kit {
 
-// The main thread's loop: posted tasks and timers. post() may be called from any thread;
-// everything else belongs to the main thread. Timers read time from Clock, so under a manual
-// clock they fire only when a test calls Clock::advance().
+// The main thread's loop: posted tasks, timers and watched file descriptors. post() may be
+// called from any thread; everything else belongs to the main thread. Timers read time from
+// Clock, so under a manual clock they fire only when a test calls Clock::advance().
 class RunLoop {
 public:
     static RunLoop& main();
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
 
     void post(std::function<void()> task);
 
@@ -43,12 +48,23 @@ public:
     // scheduled, else the seconds until the next timer is due.
     double secondsUntilNextTimer();
     // Called (on the posting thread) whenever work is posted or a timer is scheduled, so that
-    // such a shell can wake up; empty by default.
+    // such a shell can wake up; empty by default. While a hook is set, a helper thread also calls
+    // it when a watched descriptor becomes readable.
     void setWakeUpHook(std::function<void()> hook);
+
+    // Runs `ready` on the main thread, in drain(), whenever `fd` is readable; the loop's own wait
+    // (and a shell's, through the hook) includes it. Unwatch before closing the descriptor.
+    void watch(int fd, std::function<void()> ready);
+    void unwatch(int fd);
 
 private:
     friend class Clock;
-    RunLoop() = default;
+    RunLoop();
+
+    struct Watch {
+        int fd;
+        std::shared_ptr<std::function<void()>> ready;
+    };
 
     TimerHandle schedule(double seconds, double interval, std::function<void()> action);
     bool runPostedTasks();
@@ -56,11 +72,25 @@ private:
     bool fireDueTimer(double time);
     void waitForWork(double seconds);
     void advanceManualClockTo(double time);
-    // Wakes waiters and then the shell's hook (taken under the lock by the caller).
-    void notifyWork(const std::function<void()>& hook);
+    // Wakes the loop's own wait when `waiting`, then the shell's hook (both taken under the lock).
+    void notifyWork(bool waiting, const std::function<void()>& hook);
+    // Runs the callbacks of watched descriptors that are readable now.
+    void serviceWatches();
+    // The helper thread of a shell: calls the hook when a watched descriptor becomes readable,
+    // then waits until the main thread has serviced it.
+    void watchForShell();
+    void startShellWatcher();
+    void stopShellWatcher();
 
     std::mutex mutex_;
-    std::condition_variable workArrived_;
+    int wakeFd_ = -1;             // an eventfd written when work arrives for a loop waiting in poll
+    bool waiting_ = false;        // the main thread is in its own wait (under mutex_)
+    std::vector<Watch> watches_;  // changed on the main thread under mutex_, read there without it
+    std::thread shellWatcher_;
+    int shellWatcherFd_ = -1;  // an eventfd that makes the helper read the watches again or end
+    bool watchesServiced_ = true;
+    bool shellWatcherStopping_ = false;
+    std::condition_variable serviced_;
     std::deque<std::function<void()>> tasks_;
     std::multimap<double, std::shared_ptr<ScheduledTimer>> timers_;
     std::function<void()> wakeUpHook_;

@@ -1,11 +1,16 @@
 #include "kit/net/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <map>
+#include <cerrno>
+#include <cstdint>
 #include <mutex>
-#include <vector>
+
+#include "kit/foundation/RunLoop.h"
 
 namespace kit {
 
@@ -56,7 +61,7 @@ struct CurlTransport::Transfer {
         if (headerList) curl_slist_free_all(headerList);
     }
 
-    // `handle` is a fresh or reset easy handle; it stays the worker's.
+    // `handle` is a fresh or reset easy handle; it stays the transport's.
     void prepare(CURL* handle) {
         easy = handle;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -121,73 +126,142 @@ struct CurlTransport::Transfer {
     }
 };
 
-CurlTransport::CurlTransport() {
+CurlTransport::CurlTransport()
+    : epoll_(epoll_create1(EPOLL_CLOEXEC)), timer_(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
-    worker_ = std::thread([this] { work(); });
+    auto* multi = static_cast<CURLM*>(multi_);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, followSocket);
+    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, setTimer);
+    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = timer_;
+    epoll_ctl(epoll_, EPOLL_CTL_ADD, timer_, &event);
+    RunLoop::main().watch(epoll_, [this] { service(); });
 }
 
 CurlTransport::~CurlTransport() {
-    stopping_ = true;
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
-    worker_.join();
-    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    RunLoop::main().unwatch(epoll_);
+    auto* multi = static_cast<CURLM*>(multi_);
+    for (auto& [easy, transfer] : running_) {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+    }
+    running_.clear();
+    for (void* easy : idle_) curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    close(timer_);
+    close(epoll_);
+}
+
+int CurlTransport::followSocket(void*, int socket, int what, void* transport, void*) {
+    int epoll = static_cast<CurlTransport*>(transport)->epoll_;
+    if (what == CURL_POLL_REMOVE) {
+        epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);
+        return 0;
+    }
+    epoll_event event{};
+    event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
+    event.data.fd = socket;
+    if (epoll_ctl(epoll, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
+        epoll_ctl(epoll, EPOLL_CTL_ADD, socket, &event);
+    return 0;
+}
+
+int CurlTransport::setTimer(void*, long milliseconds, void* transport) {
+    auto* self = static_cast<CurlTransport*>(transport);
+    self->timeoutDue_.reset();
+    if (milliseconds < 0) return 0;
+    if (milliseconds > 0) {
+        self->timeoutDue_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        self->armTimer(*self->timeoutDue_);
+    } else if (!self->timeoutPosted_) {
+        // Curl may not be called from inside its own callback: a task acts for it at once.
+        self->timeoutPosted_ = true;
+        RunLoop::main().post([weak = std::weak_ptr<CurlTransport*>(self->self_)] {
+            if (auto transport = weak.lock()) {
+                (*transport)->timeoutPosted_ = false;
+                (*transport)->actOnTimeout();
+            }
+        });
+    }
+    return 0;
+}
+
+void CurlTransport::armTimer(TimePoint due) {
+    if (timerArmedFor_ && *timerArmedFor_ <= due) return;
+    timerArmedFor_ = due;
+    auto sinceBoot = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+    itimerspec alarm{};
+    alarm.it_value.tv_sec = static_cast<time_t>(sinceBoot / 1'000'000'000);
+    alarm.it_value.tv_nsec = static_cast<long>(sinceBoot % 1'000'000'000);
+    if (alarm.it_value.tv_sec == 0 && alarm.it_value.tv_nsec == 0) alarm.it_value.tv_nsec = 1;
+    timerfd_settime(timer_, TFD_TIMER_ABSTIME, &alarm, nullptr);
+}
+
+void CurlTransport::actOnTimeout() {
+    int running = 0;
+    curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
+    completeFinished();
 }
 
 void CurlTransport::send(HttpRequest request, std::function<void(HttpResponse)> done) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->done = std::move(done);
-    {
-        std::lock_guard lock(mutex_);
-        incoming_.push_back(std::move(transfer));
-    }
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    CURL* easy = idle_.empty() ? curl_easy_init() : idle_.back();
+    if (!idle_.empty()) idle_.pop_back();
+    transfer->prepare(easy);
+    running_.emplace(easy, std::move(transfer));
+    // Curl asks for its timeout at once, and starts the transfer when a task acts on it.
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
 }
 
-void CurlTransport::work() {
+void CurlTransport::service() {
     auto* multi = static_cast<CURLM*>(multi_);
-    std::map<CURL*, std::unique_ptr<Transfer>> running;
-    // Finished easy handles are reset and used again rather than made anew for each request.
-    std::vector<CURL*> idle;
-    while (!stopping_) {
-        std::deque<std::unique_ptr<Transfer>> arrived;
-        {
-            std::lock_guard lock(mutex_);
-            arrived.swap(incoming_);
+    constexpr int kBatch = 32;
+    epoll_event events[kBatch];
+    int count = epoll_wait(epoll_, events, kBatch, 0);
+    int running = 0;
+    for (int i = 0; i < count; ++i) {
+        const int fd = events[i].data.fd;
+        if (fd == timer_) {
+            uint64_t expirations = 0;
+            if (read(timer_, &expirations, sizeof expirations) < 0) continue;
+            timerArmedFor_.reset();
+            if (timeoutDue_ && *timeoutDue_ <= std::chrono::steady_clock::now())
+                curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+            else if (timeoutDue_)
+                armTimer(*timeoutDue_);
+            continue;
         }
-        for (auto& transfer : arrived) {
-            CURL* easy = idle.empty() ? curl_easy_init() : idle.back();
-            if (!idle.empty()) idle.pop_back();
-            transfer->prepare(easy);
-            curl_multi_add_handle(multi, transfer->easy);
-            running.emplace(transfer->easy, std::move(transfer));
-        }
-        int active = 0;
-        curl_multi_perform(multi, &active);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            CURLcode code = message->data.result;
-            curl_multi_remove_handle(multi, easy);
-            auto found = running.find(easy);
-            std::unique_ptr<Transfer> transfer = std::move(found->second);
-            running.erase(found);
-            transfer->finish(code);
-            transfer.reset();
-            curl_easy_reset(easy);
-            idle.push_back(easy);
-        }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        const uint32_t ready = events[i].events;
+        int flags = ((ready & EPOLLIN) ? CURL_CSELECT_IN : 0) | ((ready & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
+                    ((ready & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
+        curl_multi_socket_action(multi, fd, flags, &running);
     }
-    for (auto& [easy, transfer] : running) {
+    completeFinished();
+}
+
+void CurlTransport::completeFinished() {
+    auto* multi = static_cast<CURLM*>(multi_);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
         curl_multi_remove_handle(multi, easy);
+        auto found = running_.find(easy);
+        std::unique_ptr<Transfer> transfer = std::move(found->second);
+        running_.erase(found);
+        transfer->finish(code);
         transfer.reset();
-        curl_easy_cleanup(easy);
+        curl_easy_reset(easy);
+        idle_.push_back(easy);
     }
-    for (CURL* easy : idle) curl_easy_cleanup(easy);
 }
 
 }  // namespace kit

@@ -24,7 +24,7 @@ void HttpClient::setTransport(std::shared_ptr<Transport> transport) {
 
 std::shared_ptr<Transport> HttpClient::transport() {
     std::lock_guard lock(mutex_);
-    // Made on first use, so that tests with a fake transport never start the curl worker.
+    // Made on first use, so that tests with a fake transport never open curl's descriptors.
     if (!transport_) transport_ = std::make_shared<CurlTransport>();
     return transport_;
 }
