@@ -4,14 +4,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "kit/foundation/Clock.h"
 #include "kit/foundation/Json.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/net/CookieStore.h"
+#include "kit/net/CurlTransport.h"
 #include "kit/net/HttpClient.h"
 #include "support/LoopbackServer.h"
 
@@ -190,6 +194,41 @@ TEST_F(HttpClientTest, SlowAnswerTimesOutAsATransportFailure) {
     EXPECT_EQ(result.error.kind, JsonError::Kind::Transport);
     EXPECT_FALSE(result.error.isReaderRejection()) << "a time-out has no body to report";
     EXPECT_NE(result.error.message.find("timed out"), std::string::npos) << result.error.message;
+}
+
+TEST_F(HttpClientTest, TimeOutComesInRealTimeUnderAManualClock) {
+    kit::Clock::useManual(1'700'000'000);
+    auto result = getJson("/slow", {}, 0.2);
+    kit::Clock::useReal();
+    EXPECT_EQ(result.error.kind, JsonError::Kind::Transport);
+    EXPECT_NE(result.error.message.find("timed out"), std::string::npos) << result.error.message;
+}
+
+TEST_F(HttpClientTest, RequestsInFlightTogetherEachGetTheirOwnAnswer) {
+    constexpr int kRequests = 24;
+    std::vector<std::optional<JsonResult>> results(kRequests);
+    for (int i = 0; i < kRequests; ++i) {
+        HttpClient::shared().getJson(server.url("/json?udid=" + std::to_string(i)), {}, 30,
+                                     [&results, i](JsonResult r) { results[i] = std::move(r); });
+    }
+    auto allDone = [&] { return std::all_of(results.begin(), results.end(), [](auto& r) { return r.has_value(); }); };
+    ASSERT_TRUE(kit::RunLoop::main().runUntil(allDone, kWait));
+    for (int i = 0; i < kRequests; ++i) {
+        ASSERT_TRUE(results[i]->ok()) << i << ": " << results[i]->error.message;
+        EXPECT_EQ(kit::textOf(*results[i]->value, "query"), std::to_string(i));
+    }
+}
+
+TEST_F(HttpClientTest, TransportGoneWithRequestsInFlightDropsThemWithoutCompletion) {
+    bool completed = false;
+    {
+        auto transport = std::make_shared<kit::CurlTransport>();
+        transport->send(kit::HttpRequest::get(server.url("/slow")), [&](HttpResponse) { completed = true; });
+        transport->send(kit::HttpRequest::get(server.url("/slow")), [&](HttpResponse) { completed = true; });
+        kit::RunLoop::main().runFor(0.05);
+    }
+    kit::RunLoop::main().runFor(0.05);
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsATransportFailure) {

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,4 +133,78 @@ TEST_F(RunLoopTest, RunReturnsOnStop) {
 
 TEST(RunLoopRealClock, RunUntilGivesUpAfterTheTimeout) {
     EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, 0.01));
+}
+
+namespace {
+
+// An eventfd that a test makes readable.
+class Readable {
+public:
+    Readable() : fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~Readable() { close(fd); }
+    void signal() const {
+        const uint64_t one = 1;
+        EXPECT_EQ(write(fd, &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    }
+    void consume() const {
+        uint64_t count = 0;
+        EXPECT_EQ(read(fd, &count, sizeof count), static_cast<ssize_t>(sizeof count));
+    }
+    const int fd;
+};
+
+}  // namespace
+
+TEST(RunLoopWatch, TheLoopsOwnWaitEndsWhenAWatchedDescriptorIsReadable) {
+    RunLoop& loop = RunLoop::main();
+    Readable readable;
+    int serviced = 0;
+    loop.watch(readable.fd, [&] {
+        readable.consume();
+        ++serviced;
+    });
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        readable.signal();
+    });
+    EXPECT_TRUE(loop.runUntil([&] { return serviced == 1; }, 10));
+    other.join();
+    loop.unwatch(readable.fd);
+    readable.signal();
+    loop.drain();
+    EXPECT_EQ(serviced, 1) << "an unwatched descriptor is left alone";
+}
+
+TEST(RunLoopWatch, AShellWaitingOnItsOwnEventsIsWokenForAWatchedDescriptor) {
+    RunLoop& loop = RunLoop::main();
+    Readable readable;
+    int serviced = 0;
+    loop.watch(readable.fd, [&] {
+        readable.consume();
+        ++serviced;
+    });
+    // The shell's own wait, as a window's event queue would be.
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    int wakeUps = 0;
+    loop.setWakeUpHook([&] {
+        std::lock_guard lock(mutex);
+        ++wakeUps;
+        wakeUp.notify_all();
+    });
+    auto shellWaitsForAWakeUp = [&] {
+        std::unique_lock lock(mutex);
+        bool woken = wakeUp.wait_for(lock, std::chrono::seconds(10), [&] { return wakeUps > 0; });
+        wakeUps = 0;
+        return woken;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        std::thread other([&] { readable.signal(); });
+        EXPECT_TRUE(shellWaitsForAWakeUp()) << "round " << round;
+        other.join();
+        loop.drain();
+        EXPECT_EQ(serviced, round);
+    }
+    loop.setWakeUpHook(nullptr);
+    loop.unwatch(readable.fd);
 }
