@@ -56,6 +56,8 @@ void AddressViewController::viewDidLoad() {
     header->backButton()->onTap = kit::weakAction(weak, &AddressViewController::leftItemClick);
     view()->addSubview(header);
     initForm();
+    keyboard_.follow(shared_from_this(), kit::weakAction(weak, &AddressViewController::keyboardWillShow),
+                     kit::weakAction(weak, &AddressViewController::keyboardWillHide));
     const double width = kit::Screen::main().width();
     auto save = kit::Button::create({(width - 140) / 2, 420, 140, 42});
     save->setImage("savebtn");
@@ -120,12 +122,7 @@ void AddressViewController::initForm() {
 
 void AddressViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-    const auto weak = weakAs<AddressViewController>();
-    keyboard_.start(kit::weakAction(weak, &AddressViewController::keyboardWillShow),
-                    kit::weakAction(weak, &AddressViewController::keyboardWillHide));
 }
-
-void AddressViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 AddressForm AddressViewController::form() const {
     return {userNameText_->text(), accountText_->text(), phoneText_->text(), addressText_->text(),

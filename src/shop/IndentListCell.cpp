@@ -109,23 +109,22 @@ void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf)
     showWinner(record);
 }
 
+void IndentListCell::showPanel(const std::shared_ptr<kit::View>& panel, double buttonY) {
+    luckyNumButton_->setFrame({luckyNumButton_->frame().x, buttonY, 90, 20});
+    for (const auto& state : {underwayPanel_, countdownPanel_, winnerPanel_}) state->setHidden(state != panel);
+}
+
 void IndentListCell::showUnderway(const kit::Json& record) {
     // A reused row must not post the end of a countdown it no longer shows.
     countdownLabel_->reset();
-    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 120, 90, 20});
-    underwayPanel_->setHidden(false);
-    winnerPanel_->setHidden(true);
-    countdownPanel_->setHidden(true);
+    showPanel(underwayPanel_, 120);
     joinedLabel_->setText(kit::format("%@ 参与", kit::displayText(record, "buy_num")));
     remainLabel_->setText(kit::format("剩余 %@", kit::displayText(record, "re_num")));
     progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
 }
 
 void IndentListCell::showCountdown(const kit::Json& record, bool isSelf) {
-    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 100, 90, 20});
-    countdownPanel_->setHidden(false);
-    underwayPanel_->setHidden(true);
-    winnerPanel_->setHidden(true);
+    showPanel(countdownPanel_, 100);
     const char* name =
         isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
     const char* object = CommodityRecord::hasWinner(record) ? "0" : "1";
@@ -138,10 +137,7 @@ void IndentListCell::showCountdown(const kit::Json& record, bool isSelf) {
 
 void IndentListCell::showWinner(const kit::Json& record) {
     countdownLabel_->reset();
-    luckyNumButton_->setFrame({luckyNumButton_->frame().x, 105, 90, 20});
-    winnerPanel_->setHidden(false);
-    underwayPanel_->setHidden(true);
-    countdownPanel_->setHidden(true);
+    showPanel(winnerPanel_, 105);
     winnerLines_[0]->setText(kit::format("获 奖 者 ：%@", CommodityRecord::announcedText(record, "announce_name")));
     winnerLines_[1]->setText(kit::format("幸运号码：%@", CommodityRecord::announcedText(record, "announce_no")));
     winnerLines_[2]->setText(kit::format("本期参与：%@", CommodityRecord::announcedText(record, "announce_num")));

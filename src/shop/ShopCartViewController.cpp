@@ -36,6 +36,8 @@ void ShopCartViewController::viewDidLoad() {
     initNav();
     readStoredCart();
     initUI();
+    keyboard_.follow(
+        shared_from_this(), [this](const kit::Json& info) { keyboardWillShow(info); }, [this] { keyboardWillHide(); });
     view()->addTapRecognizer(kit::weakAction(view(), &kit::View::endEditing));
 }
 
@@ -106,10 +108,7 @@ void ShopCartViewController::viewWillAppear(bool) {
         myTableView_->reloadData();
         updateTotalMoney();
     }
-    keyboard_.start([this](const kit::Json& info) { keyboardWillShow(info); }, [this] { keyboardWillHide(); });
 }
-
-void ShopCartViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void ShopCartViewController::readStoredCart() { lines_->records() = Cart::shared().lines(); }
 

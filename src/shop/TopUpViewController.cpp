@@ -42,6 +42,8 @@ void TopUpViewController::viewDidLoad() {
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
     requestPayOptions();
+    keyboard_.follow(shared_from_this(), {},
+                     kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
     topUpSucceedObservation_ = kit::NotificationCenter::defaultCenter().observe(
         ShopNotifications::topUpSucceedShow,
         kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::showTopUpSucceed));
@@ -50,10 +52,7 @@ void TopUpViewController::viewDidLoad() {
 
 void TopUpViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-    keyboard_.start({}, kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
 }
-
-void TopUpViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void TopUpViewController::requestPayOptions() {
     optionsRequest_.start(myIndicatorView_,

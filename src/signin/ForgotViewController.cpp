@@ -59,16 +59,9 @@ void ForgotViewController::initUI() {
     registerButton_->onTap = kit::weakAction(weakSelf, &ForgotViewController::resetPasswordClick);
     view()->addSubview(registerButton_);
     AccountForm::endEditingOnTap(view());
+    keyboard_.follow(shared_from_this(), kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow),
+                     kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
-
-void ForgotViewController::viewWillAppear(bool animated) {
-    AccountScreen::viewWillAppear(animated);
-    const auto weakSelf = weakAs<ForgotViewController>();
-    keyboard_.start(kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow),
-                    kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
-}
-
-void ForgotViewController::viewWillDisappear(bool) { keyboard_.stop(); }
 
 void ForgotViewController::updateCodeButton() {
     codeButton_->setEnabled(!isCodeRequest_ && countDowmTime_ == 0 &&

@@ -31,8 +31,6 @@ protected:
     std::string headerTitle() const override { return "找回密码"; }
     void initUI() override;
     void accountChanged() override { updateCodeButton(); }
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
 private:
     std::shared_ptr<kit::TextField> codeText_;
