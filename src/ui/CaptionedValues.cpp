@@ -1,5 +1,7 @@
 #include "ui/CaptionedValues.h"
 
+#include "ui/StyledLabel.h"
+
 CaptionedValues::CaptionedValues(kit::Rect frame) : kit::View(frame) {}
 
 std::shared_ptr<CaptionedValues> CaptionedValues::create(kit::Point origin, double width,
@@ -19,9 +21,7 @@ std::shared_ptr<CaptionedValues> CaptionedValues::create(kit::Point origin, doub
 }
 
 std::shared_ptr<kit::Label> CaptionedValues::addSmallLabel(kit::Rect frame, kit::Color color, std::string text) {
-    auto label = kit::Label::create(frame, std::move(text));
-    label->setFont(kit::Font::system(12));
-    label->setTextColor(color);
+    auto label = styledLabel(frame, kit::Font::system(12), color, std::move(text));
     addSubview(label);
     return label;
 }

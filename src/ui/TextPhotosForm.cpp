@@ -1,15 +1,14 @@
 #include "ui/TextPhotosForm.h"
 
+#include "ui/StyledLabel.h"
+
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 
 namespace {
 
 std::shared_ptr<kit::Label> hintLabel(kit::Rect frame, const char* text) {
-    auto label = kit::Label::create(frame, text);
-    label->setFont(kit::Font::system(13));
-    label->setTextColor(kit::Color::lightGray());
-    return label;
+    return styledLabel(frame, kit::Font::system(13), kit::Color::lightGray(), text);
 }
 
 void hideHintOnceWritten(kit::Label& hint, kit::TextView& text) { hint.setHidden(!text.text().empty()); }

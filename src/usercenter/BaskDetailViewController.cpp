@@ -4,6 +4,7 @@
 #include "session/StringChecks.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "usercenter/BaskRecord.h"
 #include "usercenter/UserDetailsViewController.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr const char* kPhotoPlaceholder = "commodityLoad";
 constexpr double kPageTop = 74;
-
-std::shared_ptr<kit::Label> label(kit::Rect frame, double fontSize, kit::Color color, std::string text = {}) {
-    auto made = kit::Label::create(frame, std::move(text));
-    made->setFont(kit::Font::system(fontSize));
-    made->setTextColor(color);
-    return made;
-}
 
 }  // namespace
 
@@ -58,15 +52,16 @@ void BaskDetailViewController::buildWinner(double width) {
 
     addLink({75, 2, width - 100, 20}, 14, kit::displayText(d, "announce_name"), "baskWinner",
             &BaskDetailViewController::winnerInfoClick);
-    mainScrollView_->addSubview(label({75, 20, 60, 20}, 12, caption, "获奖物品："));
+    mainScrollView_->addSubview(styledLabel({75, 20, 60, 20}, kit::Font::system(12), caption, "获奖物品："));
     addLink({135, 20, width - 160, 20}, 12, kit::displayText(d, "title"), "baskProduct",
             &BaskDetailViewController::commodityInfoClick);
 
-    mainScrollView_->addSubview(label({75, 35, 60, 20}, 12, caption, "幸运号码："));
+    mainScrollView_->addSubview(styledLabel({75, 35, 60, 20}, kit::Font::system(12), caption, "幸运号码："));
+    mainScrollView_->addSubview(styledLabel({135, 35, width - 160, 20}, kit::Font::system(12),
+                                            kit::Color::rgb(206, 0, 32, 0.6), kit::displayText(d, "announce_no")));
+    mainScrollView_->addSubview(styledLabel({75, 50, 60, 20}, kit::Font::system(12), caption, "揭晓时间："));
     mainScrollView_->addSubview(
-        label({135, 35, width - 160, 20}, 12, kit::Color::rgb(206, 0, 32, 0.6), kit::displayText(d, "announce_no")));
-    mainScrollView_->addSubview(label({75, 50, 60, 20}, 12, caption, "揭晓时间："));
-    mainScrollView_->addSubview(label({135, 50, width - 160, 20}, 12, caption, kit::displayText(d, "announce_time")));
+        styledLabel({135, 50, width - 160, 20}, kit::Font::system(12), caption, kit::displayText(d, "announce_time")));
     auto separator = kit::View::create({0, 74.5, width - 20, 0.5});
     separator->setBackgroundColor(kit::Color::black(0.2));
     mainScrollView_->addSubview(separator);
@@ -74,7 +69,7 @@ void BaskDetailViewController::buildWinner(double width) {
 
 void BaskDetailViewController::addLink(kit::Rect frame, double fontSize, std::string text, const char* identifier,
                                        void (BaskDetailViewController::*open)()) {
-    auto link = label(frame, fontSize, Palette::linkBlue(), std::move(text));
+    auto link = styledLabel(frame, kit::Font::system(fontSize), Palette::linkBlue(), std::move(text));
     link->setUserInteractionEnabled(true);
     link->setIdentifier(identifier);
     link->addTapRecognizer(kit::weakAction(weakAs<BaskDetailViewController>(), open));
@@ -84,14 +79,16 @@ void BaskDetailViewController::addLink(kit::Rect frame, double fontSize, std::st
 void BaskDetailViewController::buildPost(double width) {
     const kit::Json& d = baskDetailsDict_;
     const kit::Color caption = kit::Color::black(0.6);
-    auto nameLine = label({5, 75, width - 30, 40}, 14, kit::Color::black(), kit::displayText(d, "name"));
+    auto nameLine =
+        styledLabel({5, 75, width - 30, 40}, kit::Font::system(14), kit::Color::black(), kit::displayText(d, "name"));
     nameLine->setNumberOfLines(2);
     mainScrollView_->addSubview(nameLine);
-    auto time = label({width - width / 2 - 30, 115, width / 2, 20}, 12, caption, kit::displayText(d, "bask_time"));
+    auto time = styledLabel({width - width / 2 - 30, 115, width / 2, 20}, kit::Font::system(12), caption,
+                            kit::displayText(d, "bask_time"));
     time->setTextAlignment(kit::TextAlignment::Right);
     mainScrollView_->addSubview(time);
 
-    contentLabel_ = label({10, 135, width - 30, 0}, 12, caption, kit::displayText(d, "text"));
+    contentLabel_ = styledLabel({10, 135, width - 30, 0}, kit::Font::system(12), caption, kit::displayText(d, "text"));
     contentLabel_->setNumberOfLines(0);
     kit::Rect textFrame = contentLabel_->frame();
     textFrame.height = contentLabel_->sizeThatFits({textFrame.width, 100000}).height;

@@ -1,6 +1,7 @@
 #include "usercenter/BaskRecordCell.h"
 
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "usercenter/BaskRecord.h"
 
 #include "kit/ui/Screen.h"
@@ -10,13 +11,6 @@
 namespace {
 
 constexpr const char* kPlaceholder = "commodityLoad";
-
-std::shared_ptr<kit::Label> label(kit::Rect frame, double fontSize, kit::Color color) {
-    auto made = kit::Label::create(frame);
-    made->setFont(kit::Font::system(fontSize));
-    made->setTextColor(color);
-    return made;
-}
 
 }  // namespace
 
@@ -32,17 +26,18 @@ void BaskRecordCell::setUIView() {
     auto card = kit::View::create({5, 5, width - 10, height - 5});
     card->setBackgroundColor(kit::Color::white());
     contentView()->addSubview(card);
-    titleLabel_ = label({5, 2, width - 15, 40}, 15, kit::Color::black());
+    titleLabel_ = styledLabel({5, 2, width - 15, 40}, kit::Font::system(15), kit::Color::black());
     titleLabel_->setNumberOfLines(2);
     card->addSubview(titleLabel_);
-    nameLabel_ = label({8, 40, width / 2, 20}, 13, Palette::linkBlue());
+    nameLabel_ = styledLabel({8, 40, width / 2, 20}, kit::Font::system(13), Palette::linkBlue());
     card->addSubview(nameLabel_);
-    timeLabel_ = label({width - 15 - width / 2, 40, width / 2, 20}, 13, kit::Color::black(0.6));
+    timeLabel_ =
+        styledLabel({width - 15 - width / 2, 40, width / 2, 20}, kit::Font::system(13), kit::Color::black(0.6));
     timeLabel_->setTextAlignment(kit::TextAlignment::Right);
     card->addSubview(timeLabel_);
     photoView_ = kit::ImageView::create({10, 60, 70, 70}, kPlaceholder);
     card->addSubview(photoView_);
-    textLabel_ = label({100, 70, width - 115, 20}, 13, kit::Color::black(0.6));
+    textLabel_ = styledLabel({100, 70, width - 115, 20}, kit::Font::system(13), kit::Color::black(0.6));
     textLabel_->setNumberOfLines(0);
     card->addSubview(textLabel_);
 }

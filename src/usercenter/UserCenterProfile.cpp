@@ -3,6 +3,7 @@
 #include "session/UserProfile.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include "kit/ui/Screen.h"
 
@@ -62,15 +63,13 @@ void UserCenterProfile::buildLoginView(const Actions& actions, kit::Rect frame) 
 void UserCenterProfile::buildUserInfoView(const Actions& actions, kit::Rect frame) {
     const double width = kit::Screen::main().width();
     userInfoView_ = kit::View::create(frame);
-    userNameLabel_ = kit::Label::create({0, scaled(20), 100, 20}, UserProfile::nickName());
-    userNameLabel_->setFont(kit::Font::system(15));
-    userNameLabel_->setTextColor(kit::Color::black(0.8));
+    userNameLabel_ =
+        styledLabel({0, scaled(20), 100, 20}, kit::Font::system(15), kit::Color::black(0.8), UserProfile::nickName());
     userInfoView_->addSubview(userNameLabel_);
     moneyImageView_ = kit::ImageView::create({0, scaled(43) + 5, 20, 20}, "moneyImage");
     userInfoView_->addSubview(moneyImageView_);
-    moneyLabel_ = kit::Label::create({25, scaled(43) + 5, 100, 20}, UserProfile::money());
-    moneyLabel_->setFont(kit::Font::system(15));
-    moneyLabel_->setTextColor(kit::Color::red());
+    moneyLabel_ =
+        styledLabel({25, scaled(43) + 5, 100, 20}, kit::Font::system(15), kit::Color::red(), UserProfile::money());
     userInfoView_->addSubview(moneyLabel_);
     topUpButton_ = imageButton({width - scaled(240), scaled(40), scaled(98), scaled(37)}, "chongzhi", "topUpButton",
                                actions.topUp);

@@ -9,6 +9,7 @@
 #include "ui/PhotoSourceChoice.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/YJAlertView.h"
 
 #include "kit/foundation/Log.h"
@@ -80,9 +81,7 @@ std::shared_ptr<kit::View> UserInfoViewController::addRow(double top, double hei
 }
 
 std::shared_ptr<kit::Label> UserInfoViewController::addValueLabel(kit::View& row, double x, std::string text) {
-    auto label = kit::Label::create({x, 10, 200, 30}, std::move(text));
-    label->setFont(kit::Font::system(15));
-    label->setTextColor(kit::Color::black(0.8));
+    auto label = styledLabel({x, 10, 200, 30}, kit::Font::system(15), kit::Color::black(0.8), std::move(text));
     label->setTextAlignment(kit::TextAlignment::Right);
     row.addSubview(label);
     return label;

@@ -1,6 +1,7 @@
 #include "usercenter/UserItemCell.h"
 
 #include "kit/ui/Screen.h"
+#include "ui/StyledLabel.h"
 #include "usercenter/UserMenu.h"
 
 UserItemCell::UserItemCell(kit::Rect frame) : kit::CollectionViewCell(identifier, frame) {}
@@ -15,9 +16,7 @@ void UserItemCell::initDetailsView() {
     const double width = kit::Screen::main().width();
     iconView_ = kit::ImageView::create({10, 5, 35, 35});
     addSubview(iconView_);
-    titleLabel_ = kit::Label::create({50, 15, width - 50, 15}, "我是标题");
-    titleLabel_->setFont(kit::Font::system(15));
-    titleLabel_->setTextColor(kit::Color::black(0.6));
+    titleLabel_ = styledLabel({50, 15, width - 50, 15}, kit::Font::system(15), kit::Color::black(0.6), "我是标题");
     addSubview(titleLabel_);
     addSubview(kit::ImageView::create({width - 45, 10, 25, 25}, "more_arrow"));
 }

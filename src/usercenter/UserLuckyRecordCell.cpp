@@ -2,6 +2,7 @@
 
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include "kit/ui/Screen.h"
 
@@ -26,9 +27,7 @@ void UserLuckyRecordCell::setUIView() {
     titleLabel_->setFont(kit::Font::system(14));
     titleLabel_->setNumberOfLines(2);
     contentView()->addSubview(titleLabel_);
-    totalLabel_ = kit::Label::create({85, 45, (width - 90) / 2, 20});
-    totalLabel_->setFont(kit::Font::system(12));
-    totalLabel_->setTextColor(Palette::quietGrey());
+    totalLabel_ = styledLabel({85, 45, (width - 90) / 2, 20}, kit::Font::system(12), Palette::quietGrey());
     contentView()->addSubview(totalLabel_);
     winners_ = CaptionedValues::create({85, 65}, width - 85, {"幸运号码：", "本期参与：", "揭晓时间："});
     contentView()->addSubview(winners_);
