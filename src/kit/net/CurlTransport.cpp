@@ -202,6 +202,27 @@ void CurlTransport::armTimer(TimePoint due) {
     timerfd_settime(timer_, TFD_TIMER_ABSTIME, &alarm, nullptr);
 }
 
+void CurlTransport::alarmRang() {
+    uint64_t expirations = 0;
+    if (read(timer_, &expirations, sizeof expirations) < 0) return;
+    timerArmedFor_.reset();
+    if (!timeoutDue_) return;
+    // Set for a timeout that curl has since moved later.
+    if (*timeoutDue_ > std::chrono::steady_clock::now()) {
+        armTimer(*timeoutDue_);
+        return;
+    }
+    timeoutDue_.reset();
+    int running = 0;
+    curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
+    // Curl tells a timeout only when it differs from the last one told; one left in place (curl's
+    // clock a hair behind the alarm's) is asked for, so that no transfer waits without an alarm.
+    long milliseconds = -1;
+    if (!timeoutDue_ && !timeoutPosted_ && curl_multi_timeout(static_cast<CURLM*>(multi_), &milliseconds) == CURLM_OK &&
+        milliseconds >= 0)
+        setTimer(nullptr, std::max(milliseconds, 1L), this);
+}
+
 void CurlTransport::actOnTimeout() {
     int running = 0;
     curl_multi_socket_action(static_cast<CURLM*>(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
@@ -229,13 +250,7 @@ void CurlTransport::service() {
     for (int i = 0; i < count; ++i) {
         const int fd = events[i].data.fd;
         if (fd == timer_) {
-            uint64_t expirations = 0;
-            if (read(timer_, &expirations, sizeof expirations) < 0) continue;
-            timerArmedFor_.reset();
-            if (timeoutDue_ && *timeoutDue_ <= std::chrono::steady_clock::now())
-                curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
-            else if (timeoutDue_)
-                armTimer(*timeoutDue_);
+            alarmRang();
             continue;
         }
         const uint32_t ready = events[i].events;

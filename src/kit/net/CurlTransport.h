@@ -33,6 +33,8 @@ private:
     static int setTimer(void* multi, long milliseconds, void* transport);
     // Lets curl act on whatever is ready, then completes the finished transfers.
     void service();
+    // The timerfd went off: curl's timeout, or one it has moved since.
+    void alarmRang();
     // Curl's timeout has come (or was asked for at once).
     void actOnTimeout();
     // Arms the timerfd for `due` unless it already goes off earlier.
