@@ -17,9 +17,9 @@
 #include "shop/LuckyNumberPopup.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
+#include "ui/FirstLoadIndicator.h"
 #include "ui/HiProgressView.h"
 #include "ui/ListRefresh.h"
-#include "ui/LoadingView.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
 #include "ui/WhiteButton.h"
@@ -106,8 +106,7 @@ void DetailsViewController::buildContent() {
     initUI();
     initAddBuyView();
     initRuleView();
-    loadingView_ = LoadingView::create();
-    view()->addSubview(loadingView_);
+    loading_.addTo(*view());
     // The first requests go out at once, from the list's header refresh.
     myTableView_->refreshHeader()->beginRefreshing();
 }
@@ -241,11 +240,10 @@ void DetailsViewController::initRuleView() {
     popup_ = LuckyNumberPopup::create(view());
     popup_->onBusyChanged =
         kit::weakAction(weakAs<DetailsViewController>(), [](DetailsViewController& page, bool busy) {
-            if (!page.loadingView_) return;
             if (busy)
-                page.loadingView_->startAnimating();
+                page.loading_.view()->startAnimating();
             else
-                page.loadingView_->stopAnimating();
+                page.loading_.view()->stopAnimating();
         });
 }
 
@@ -288,7 +286,7 @@ void DetailsViewController::participantsArrived(const PagedList::Ticket& ticket,
 }
 
 void DetailsViewController::requestCommodityDetails() {
-    if (!isShowIndicator_) loadingView_->startAnimating();
+    loading_.requestSent();
     view()->setUserInteractionEnabled(false);
     SignedRequest::send(endpoints::PRODUCT_DETAIL,
                         {.values = {{"pn_id", kit::displayText(commodityDict_, "pn_id")},
@@ -298,31 +296,25 @@ void DetailsViewController::requestCommodityDetails() {
                         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::detailsArrived));
 }
 
-void DetailsViewController::finishFirstRequest() {
-    if (isShowIndicator_) return;
-    isShowIndicator_ = true;
-    loadingView_->stopAnimating();
-}
-
 void DetailsViewController::detailsArrived(const Answer& reply) {
     if (hasLeft_) return;
     view()->setUserInteractionEnabled(true);
     myTableView_->setHidden(false);
     if (!reply.json()) {
         showFailure("商品详情获取失败，请稍后重试", "确定");
-        finishFirstRequest();
+        loading_.answerArrived();
         return;
     }
     const kit::Json& answer = *reply.json();
     if (!answer.is_object()) {
         showFailure("商品详情获取失败，请稍后重试！", "确定");
-        finishFirstRequest();
+        loading_.answerArrived();
         return;
     }
     if (kit::textOf(answer, "succeed") == "0") {
         const std::string msg = kit::displayText(answer, "msg");
         showFailure(msg.empty() ? "商品详情获取失败，请稍后重试！！" : msg, "知道了");
-        finishFirstRequest();
+        loading_.answerArrived();
         return;
     }
     // Only a good answer may bring back a calculation button that the last state hid.
@@ -346,7 +338,7 @@ void DetailsViewController::detailsArrived(const Answer& reply) {
 
     myTableView_->setTableHeaderView(headTableView_);
     myTableView_->reloadData();
-    finishFirstRequest();
+    loading_.answerArrived();
 }
 
 void DetailsViewController::showFailure(const std::string& message, const std::string& button) {

@@ -11,6 +11,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/FirstLoadIndicator.h"
 #include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
@@ -20,7 +21,6 @@
 #include <string>
 
 class HiProgressView;
-class LoadingView;
 class LuckyNumberPopup;
 
 // The draw page of one period of one product: its pictures and title, how much is sold, the
@@ -80,7 +80,7 @@ public:
     const std::shared_ptr<kit::View>& nextBarView() const { return nextBarView_; }
     const std::shared_ptr<kit::Label>& nextTitleLabel() const { return nextTitleLabel_; }
     const std::shared_ptr<kit::Carousel>& myImagePlayerView() const { return myImagePlayerView_; }
-    const std::shared_ptr<LoadingView>& loadingView() const { return loadingView_; }
+    const std::shared_ptr<LoadingView>& loadingView() const { return loading_.view(); }
     const std::shared_ptr<LuckyNumberPopup>& luckyNumberPopup() const { return popup_; }
 
 protected:
@@ -103,7 +103,6 @@ private:
     void requestCommodityDetails();
     void detailsArrived(const Answer& answer);
     void showFailure(const std::string& message, const std::string& button);
-    void finishFirstRequest();
 
     void applyLayout(const kit::Json& answer, int secondsLeft);
     void showSale(const kit::Json& answer);
@@ -117,7 +116,6 @@ private:
     std::shared_ptr<RecordTableSource> participants_;
     PagedList paged_;
     DetailsLayout layout_;
-    bool isShowIndicator_ = false;
     bool isHiddenBar_ = false;
     bool hasLeft_ = false;  // popped: timers and late answers do nothing more
 
@@ -138,6 +136,6 @@ private:
     std::shared_ptr<kit::Label> nextTitleLabel_;
     std::shared_ptr<kit::View> allJoinView_;
     std::shared_ptr<kit::ImageView> allJoinArrowImage_;
-    std::shared_ptr<LoadingView> loadingView_;
+    FirstLoadIndicator loading_;
     std::shared_ptr<LuckyNumberPopup> popup_;
 };

@@ -9,7 +9,6 @@
 #include "session/AppConfig.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
-#include "ui/LoadingView.h"
 #include "ui/PopupCard.h"
 #include "ui/Style.h"
 #include "ui/WhiteButton.h"
@@ -38,8 +37,7 @@ void LuckyRuleViewController::buildContent() {
     initFormulaButton();
     initUI();
     initRuleView();
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
+    loading_.addTo(*view());
     // The first request starts from the list's header refresh, so the indicator exists by then.
     myTableView_->refreshHeader()->beginRefreshing();
 }
@@ -106,20 +104,13 @@ void LuckyRuleViewController::calculateButtonClick() { formulaCard_->open(); }
 void LuckyRuleViewController::closeButtonClick() { formulaCard_->close(); }
 
 void LuckyRuleViewController::requestLuckyResult() {
-    if (!isShowIndicator_) myIndicatorView_->startAnimating();
+    loading_.requestSent();
     SignedRequest::send(endpoints::PRODUCT_RESULT, {.values = {{"pn_id", publishPnid_}}},
                         kit::weakAction(weakAs<LuckyRuleViewController>(), &LuckyRuleViewController::handleAnswer));
 }
 
-void LuckyRuleViewController::firstAnswerArrived() {
-    if (isShowIndicator_) return;
-    myIndicatorView_->stopAnimating();
-    myTableView_->setHidden(false);
-    isShowIndicator_ = true;
-}
-
 void LuckyRuleViewController::handleAnswer(const Answer& reply) {
-    firstAnswerArrived();
+    if (loading_.answerArrived()) myTableView_->setHidden(false);
     if (!reply.json()) {
         myTableView_->refreshHeader()->endRefreshing();
         showLeavingDialog("获取计算详情失败，请稍后重试");

@@ -5,12 +5,12 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/FirstLoadIndicator.h"
 #include "ui/HeaderedViewController.h"
 
 #include <memory>
 #include <string>
 
-class LoadingView;
 class PopupCard;
 
 // How the server computed one period's lucky number: the purchase-time records it used, the sum
@@ -34,7 +34,7 @@ public:
     const std::shared_ptr<kit::View>& blackbgView() const;
     const std::shared_ptr<kit::View>& rulebgView() const;
     const std::shared_ptr<kit::Label>& ruleTextLabel() const { return ruleTextLabel_; }
-    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
+    const std::shared_ptr<LoadingView>& myIndicatorView() const { return loading_.view(); }
 
 protected:
     void buildContent() override;
@@ -44,17 +44,15 @@ private:
     void initUI();
     void initRuleView();
     void requestLuckyResult();
-    void firstAnswerArrived();
     void handleAnswer(const Answer& answer);
     // A dialog after which the page leaves, when it is still the page on top.
     void showLeavingDialog(const std::string& message);
 
     std::string publishPnid_;
-    bool isShowIndicator_ = false;
 
     std::shared_ptr<LuckyRuleTable> resultTable_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<PopupCard> formulaCard_;
     std::shared_ptr<kit::Label> ruleTextLabel_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
+    FirstLoadIndicator loading_;
 };
