@@ -6,7 +6,6 @@
 #include "ui/AddressChoicePickerView.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include "kit/foundation/Log.h"
@@ -42,19 +41,17 @@ void showMessage(std::string_view message, const char* button, CustomDialogView:
 }  // namespace
 
 std::shared_ptr<AddressViewController> AddressViewController::create(std::string titleStr) {
-    auto screen = std::make_shared<AddressViewController>();
-    screen->titleStr = std::move(titleStr);
-    return screen;
+    return std::make_shared<AddressViewController>(std::move(titleStr));
 }
 
-void AddressViewController::viewDidLoad() {
+AddressViewController::AddressViewController(std::string titleStr)
+    : HeaderedViewController({.title = titleStr, .background = Palette::recordsBackground()}),
+      titleStr_(std::move(titleStr)) {}
+
+void AddressViewController::buildContent() {
     const auto weak = weakAs<AddressViewController>();
-    view()->setBackgroundColor(Palette::recordsBackground());
     // A touch on the background puts the keyboard away.
     view()->addTapRecognizer(kit::weakAction(weak, &AddressViewController::endEditing));
-    auto header = ScreenHeader::create(titleStr);
-    header->backButton()->onTap = kit::weakAction(weak, &AddressViewController::leftItemClick);
-    view()->addSubview(header);
     initForm();
     keyboard_.follow(shared_from_this(), kit::weakAction(weak, &AddressViewController::keyboardWillShow),
                      kit::weakAction(weak, &AddressViewController::keyboardWillHide));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/AddressForm.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/KeyboardWatch.h"
 
 #include "kit/foundation/Json.h"
@@ -19,18 +20,20 @@ class Answer;
 // picker) and street, filled from the stored profile. Saving checks the form in a fixed order,
 // sends it, shows the server's message and leaves once the server accepted the address. The
 // form rises while the keyboard would cover the street address.
-class AddressViewController : public kit::ViewController {
+class AddressViewController : public HeaderedViewController {
 public:
     static constexpr const char* saveIdentifier = "saveAddress";
     static constexpr const char* regionIdentifier = "region";
 
     static std::shared_ptr<AddressViewController> create(std::string titleStr);
+    explicit AddressViewController(std::string titleStr);
 
-    std::string titleStr;
+    // The title the opener gave (its menu item's).
+    const std::string& titleStr() const { return titleStr_; }
 
     void showRegionPicker();
     void saveButtonClick();
-    void leftItemClick();
+    void leftItemClick() override;
 
     // The form as typed.
     AddressForm form() const;
@@ -43,7 +46,7 @@ public:
     double pushLength() const { return pushLength_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
@@ -55,6 +58,7 @@ private:
     void moveForm(double lift);
     void endEditing();
 
+    const std::string titleStr_;
     std::shared_ptr<kit::TextField> userNameText_;
     std::shared_ptr<kit::TextField> accountText_;
     std::shared_ptr<kit::TextField> phoneText_;

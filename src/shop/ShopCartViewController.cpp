@@ -20,7 +20,8 @@
 namespace {}  // namespace
 
 ShopCartViewController::ShopCartViewController()
-    : lines_(std::make_shared<RecordTableSource>(
+    : HeaderedViewController({.title = "购物车", .background = Palette::screenBackground(), .tabRoot = true}),
+      lines_(std::make_shared<RecordTableSource>(
           ShopCartCell::identifier,
           [this] {
               return std::make_shared<ShopCartCell>(kit::Rect{0, 0, myTableView_->frame().width, scaled(85)});
@@ -32,8 +33,7 @@ ShopCartViewController::ShopCartViewController()
     lines_->onSelect = [this](const kit::Json&, int) { view()->endEditing(); };
 }
 
-void ShopCartViewController::viewDidLoad() {
-    initNav();
+void ShopCartViewController::buildContent() {
     readStoredCart();
     initUI();
     keyboard_.follow(
@@ -41,23 +41,10 @@ void ShopCartViewController::viewDidLoad() {
     view()->addTapRecognizer(kit::weakAction(view(), &kit::View::endEditing));
 }
 
-void ShopCartViewController::initNav() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    const double width = kit::Screen::main().width();
-    auto header = kit::View::create({0, 0, width, 64.0 - topYPos_});
-    header->setBackgroundColor(Palette::headerRed());
-    auto title = kit::Label::create({(width - 300) / 2, 20.0 - topYPos_, 300, 44}, "购物车");
-    title->setTextColor(kit::Color::white());
-    title->setFont(kit::Font::bold(17));
-    title->setTextAlignment(kit::TextAlignment::Center);
-    header->addSubview(title);
-    view()->addSubview(header);
-}
-
 void ShopCartViewController::initUI() {
     const double width = kit::Screen::main().width();
     const double height = kit::Screen::main().height();
-    myTableView_ = kit::TableView::create({scaled(5), 64.0 - topYPos_, width - scaled(10), height - 174});
+    myTableView_ = kit::TableView::create({scaled(5), ScreenHeader::height, width - scaled(10), height - 174});
     myTableView_->setBackgroundColor(kit::Color::clear());
     myTableView_->setShowsVerticalScrollIndicator(false);
     myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);

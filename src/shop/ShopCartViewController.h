@@ -8,6 +8,7 @@
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
 #include "shop/ShopCartCell.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/KeyboardWatch.h"
 #include "ui/RecordTableSource.h"
 
@@ -16,7 +17,7 @@
 // The cart tab's root: the cart with quantity controls, the total and checkout. From its creation
 // it keeps the cart tab's badge in step with the cart. Every edit changes the shown copy and
 // then the cart.
-class ShopCartViewController : public kit::ViewController {
+class ShopCartViewController : public HeaderedViewController {
 public:
     static constexpr int cartTab = 3;
     static constexpr int allProductsTab = 1;
@@ -44,11 +45,10 @@ public:
     double pushLength() const { return pushLength_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    void initNav();
     void initUI();
     void readStoredCart();
     void bindLine(ShopCartCell& cell, const kit::Json& line);
@@ -66,7 +66,6 @@ private:
     std::shared_ptr<kit::View> totalMoneyView_;
     std::shared_ptr<kit::Label> totalMoneyLabel_;
     double pushLength_ = 0;
-    int topYPos_ = 0;
     kit::Observation cartObservation_;
     KeyboardWatch keyboard_;
 };

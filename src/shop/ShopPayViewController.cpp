@@ -17,7 +17,6 @@
 #include "shop/ShopPayCell.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
 
@@ -33,7 +32,8 @@
 #include <cmath>
 
 ShopPayViewController::ShopPayViewController()
-    : paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
+    : HeaderedViewController({.title = "支付订单", .background = Palette::screenBackground()}),
+      paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
           ShopNotifications::PaySucceedNotification, [this](const kit::Json& message) { paySucceed(message); })) {}
 
 std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
@@ -44,8 +44,7 @@ void ShopPayViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
-void ShopPayViewController::viewDidLoad() {
-    initNav();
+void ShopPayViewController::buildContent() {
     initUI();
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
@@ -57,14 +56,6 @@ void ShopPayViewController::viewDidLoad() {
     } else {
         requestPayOptions();
     }
-}
-
-void ShopPayViewController::initNav() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    auto header = ScreenHeader::create("支付订单");
-    header->backButton()->onTap =
-        kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::leftItemClick);
-    view()->addSubview(header);
 }
 
 void ShopPayViewController::initUI() {

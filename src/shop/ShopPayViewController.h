@@ -11,6 +11,7 @@
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
 #include "net/Answer.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/LoadingView.h"
 
 #include <memory>
@@ -22,7 +23,7 @@
 // the coins cover) ends in the success dialog, which leads to the purchase records (in this
 // screen's place) or back to shopping. A paid screen is spent: it shows no order, no balance and
 // no pay button, and never orders again.
-class ShopPayViewController : public kit::ViewController,
+class ShopPayViewController : public HeaderedViewController,
                               public kit::TableViewDataSource,
                               public kit::TableViewDelegate {
 public:
@@ -42,7 +43,7 @@ public:
     void payWallViewTap();
     void submitButtonClick();
     void startJdPay() {}
-    void leftItemClick();
+    void leftItemClick() override;
 
     const kit::Json& shopPayMArr() const { return shopPayMArr_; }
     const std::vector<std::string>& payWallArr() const { return payWallArr_; }
@@ -66,13 +67,12 @@ public:
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
     enum class Channel { wallet, aggregator };
 
-    void initNav();
     void initUI();
     void buildHeaders();
     int storedBalance() const;

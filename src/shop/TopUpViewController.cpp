@@ -30,12 +30,11 @@ constexpr const char* kWalletType = "zfbPay";
 
 std::shared_ptr<TopUpViewController> TopUpViewController::create() { return std::make_shared<TopUpViewController>(); }
 
-void TopUpViewController::viewDidLoad() {
+TopUpViewController::TopUpViewController()
+    : HeaderedViewController({.title = title, .background = kit::Color::white()}) {}
+
+void TopUpViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
-    view()->setBackgroundColor(kit::Color::white());
-    auto header = ScreenHeader::create(title);
-    header->backButton()->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick);
-    view()->addSubview(header);
     topUpBGView_ = kit::View::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
     topUpBGView_->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
     view()->addSubview(topUpBGView_);

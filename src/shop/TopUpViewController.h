@@ -2,6 +2,7 @@
 
 #include "shop/PayOptions.h"
 #include "shop/TopUpAmounts.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/KeyboardWatch.h"
 #include "ui/LoadingView.h"
 #include "ui/RecordTableSource.h"
@@ -21,7 +22,7 @@
 // Buys coins: an amount from the server's grid (or a free amount), paid through the wallet
 // ("zfbPay") or the aggregator (every other type). The server creates the order; a verified
 // payment shows "充值成功" and leaves.
-class TopUpViewController : public kit::ViewController {
+class TopUpViewController : public HeaderedViewController {
 public:
     static constexpr const char* title = "充值";
     static constexpr const char* missingAmountMessage = "请输入您要充值的金额";
@@ -29,11 +30,12 @@ public:
     static constexpr const char* submitIdentifier = "submitTopUp";
 
     static std::shared_ptr<TopUpViewController> create();
+    TopUpViewController();
 
     void requestPayOptions();
     void selectMoneyButtonClick(kit::Button& button);
     void submitTopUpClick();
-    void leftItemClick();
+    void leftItemClick() override;
 
     const TopUpAmounts& moneyArr() const { return moneyArr_; }
     const std::vector<std::string>& payWallArr() const { return payWallArr_; }
@@ -47,7 +49,7 @@ public:
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
