@@ -1,9 +1,7 @@
 #include "shop/LuckyNumberPopup.h"
 
-#include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
-#include "ui/Style.h"
 #include "ui/TextMarker.h"
 
 namespace {
@@ -11,12 +9,6 @@ namespace {
 constexpr double kCardSide = 300;
 const kit::Color kMarkColor = kit::Color::rgb(217, 24, 37);
 const kit::Rect kNumbersFrame{10, 62, 280, 180};
-
-std::shared_ptr<kit::View> ruleLine(double y) {
-    auto line = kit::View::create({0, y, kCardSide, 0.5});
-    line->setBackgroundColor(kit::Color::black(0.5));
-    return line;
-}
 
 }  // namespace
 
@@ -27,29 +19,17 @@ std::shared_ptr<LuckyNumberPopup> LuckyNumberPopup::create(const std::shared_ptr
 }
 
 void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
-    const kit::Rect screen = kit::Screen::main().bounds();
-    blackbgView_ = kit::View::create(screen);
-    blackbgView_->setBackgroundColor(kit::Color::black(0.3));
-    blackbgView_->setHidden(true);
-    rootView->addSubview(blackbgView_);
-
-    rulebgView_ =
-        kit::View::create({(screen.width - kCardSide) / 2, (screen.height - kCardSide) / 2, kCardSide, kCardSide});
-    rulebgView_->setBackgroundColor(kit::Color::white());
-    rulebgView_->setCornerRadius(5);
-    rulebgView_->setHidden(true);
-    rootView->addSubview(rulebgView_);
-
-    ruleTitleLabel_ = kit::Label::create({10, 0, 280, 40});
+    popupCard_ = PopupCard::create(rootView, {kCardSide, kCardSide});
+    const auto& card = popupCard_->card();
+    ruleTitleLabel_ = kit::Label::create({10, 0, 280, PopupCard::titleHeight});
     ruleTitleLabel_->setBackgroundColor(kit::Color::white());
     ruleTitleLabel_->setFont(kit::Font::system(13));
     ruleTitleLabel_->setNumberOfLines(2);
-    rulebgView_->addSubview(ruleTitleLabel_);
-    rulebgView_->addSubview(ruleLine(40));
+    card->addSubview(ruleTitleLabel_);
 
     ruleJoinNumLabel_ = kit::Label::create({10, 44, 280, 20}, "参与 10 次 幸运号码");
     ruleJoinNumLabel_->setFont(kit::Font::system(12));
-    rulebgView_->addSubview(ruleJoinNumLabel_);
+    card->addSubview(ruleJoinNumLabel_);
 
     // A multi-line text that scrolls when the numbers do not fit.
     numbersArea_ = kit::ScrollView::create(kNumbersFrame);
@@ -61,23 +41,12 @@ void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
     allNumLabel_->setTextAlignment(kit::TextAlignment::Center);
     allNumLabel_->setFont(kit::Font::named("Arial", 13));
     numbersArea_->addSubview(allNumLabel_);
-    rulebgView_->addSubview(numbersArea_);
-    rulebgView_->addSubview(ruleLine(250));
-
-    auto closeButton = kit::Button::create({0, 260, kCardSide, 30}, "确定");
-    closeButton->setBackgroundColor(kit::Color::white());
-    closeButton->setCornerRadius(5);
-    closeButton->setTitleColor(Palette::headerRed());
-    closeButton->setTitleFont(kit::Font::bold(15));
-    closeButton->onTap = kit::weakAction(weak_from_this(), &LuckyNumberPopup::closeButtonClick);
-    rulebgView_->addSubview(closeButton);
+    card->addSubview(numbersArea_);
 }
 
 void LuckyNumberPopup::open(const Card& card) {
     showNumbers("");
-    blackbgView_->setHidden(false);
-    rulebgView_->setHidden(false);
-    rulebgView_->animateKeyframeScale(0.4, {0.01, 1.1, 0.9, 1.0});
+    popupCard_->open();
     card_ = card;
     ruleTitleLabel_->setText(card.title);
     ruleJoinNumLabel_->setAttributedText(
@@ -85,10 +54,7 @@ void LuckyNumberPopup::open(const Card& card) {
     requestUserJackpot(card.periodId);
 }
 
-void LuckyNumberPopup::closeButtonClick() {
-    blackbgView_->setHidden(true);
-    rulebgView_->setHidden(true);
-}
+void LuckyNumberPopup::closeButtonClick() { popupCard_->close(); }
 
 bool LuckyNumberPopup::isRequestLucky() const { return inFlight_.contains(shownKey()); }
 

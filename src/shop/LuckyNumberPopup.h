@@ -7,6 +7,7 @@
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/View.h"
 #include "net/Answer.h"
+#include "ui/PopupCard.h"
 
 #include <functional>
 #include <memory>
@@ -49,9 +50,9 @@ public:
     static std::string numbersText(const kit::Json& answer);
 
     bool isRequestLucky() const;
-    bool isOpen() const { return !blackbgView_->isHidden(); }
-    const std::shared_ptr<kit::View>& blackbgView() const { return blackbgView_; }
-    const std::shared_ptr<kit::View>& rulebgView() const { return rulebgView_; }
+    bool isOpen() const { return popupCard_->isOpen(); }
+    const std::shared_ptr<kit::View>& blackbgView() const { return popupCard_->backdrop(); }
+    const std::shared_ptr<kit::View>& rulebgView() const { return popupCard_->card(); }
     const std::shared_ptr<kit::Label>& ruleTitleLabel() const { return ruleTitleLabel_; }
     const std::shared_ptr<kit::Label>& ruleJoinNumLabel() const { return ruleJoinNumLabel_; }
     const std::shared_ptr<kit::Label>& allNumLabel() const { return allNumLabel_; }
@@ -67,8 +68,7 @@ private:
 
     Card card_;
     std::set<RequestKey> inFlight_;
-    std::shared_ptr<kit::View> blackbgView_;
-    std::shared_ptr<kit::View> rulebgView_;
+    std::shared_ptr<PopupCard> popupCard_;
     std::shared_ptr<kit::Label> ruleTitleLabel_;
     std::shared_ptr<kit::Label> ruleJoinNumLabel_;
     std::shared_ptr<kit::ScrollView> numbersArea_;
