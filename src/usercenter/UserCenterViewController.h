@@ -40,8 +40,6 @@ public:
     const kit::Json& frostMoneyArr() const { return frostMoneyArr_; }
     const std::shared_ptr<kit::CollectionView>& myCollectionView() const { return myCollectionView_; }
     const std::shared_ptr<UserCenterProfile>& profile() const { return profile_; }
-    bool isRequestInfo() const { return isRequestInfo_; }
-    bool isRequestFreeze() const { return isRequestFreeze_; }
 
 protected:
     void buildContent() override;

@@ -3,6 +3,8 @@
 #include "support/PhotoLibrary.h"
 #include "support/TestPictures.h"
 
+#include "TextPhotosSteps.h"
+
 #include "usercenter/FeedbackViewController.h"
 #include "usercenter/MoreViewController.h"
 
@@ -32,8 +34,7 @@ protected:
         push(screen, userCentreTab);
     }
     void submit(const std::string& text) {
-        screen->form().text->setText(text);
-        ASSERT_TRUE(kit::test::tap(screen->form().confirmButton));
+        ASSERT_TRUE(typeAndConfirm(*screen, text));
         drain();
     }
 

@@ -1,6 +1,8 @@
 #include "support/TestPictures.h"
 #include "support/UserCentreScreenTest.h"
 
+#include "TextPhotosSteps.h"
+
 #include "usercenter/LuckyBaskViewController.h"
 #include "usercenter/LuckyRecordCell.h"
 #include "usercenter/LuckyViewController.h"
@@ -74,8 +76,7 @@ protected:
         return std::dynamic_pointer_cast<LuckyBaskViewController>(top());
     }
     void submit(const std::shared_ptr<LuckyBaskViewController>& editor, const std::string& text) {
-        editor->form().text->setText(text);
-        ASSERT_TRUE(kit::test::tap(editor->form().confirmButton));
+        ASSERT_TRUE(typeAndConfirm(*editor, text));
         drain();
     }
 
