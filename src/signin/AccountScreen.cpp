@@ -5,11 +5,10 @@
 #include "ui/AccountInput.h"
 #include "ui/Style.h"
 
-void AccountScreen::viewDidLoad() {
-    view()->setBackgroundColor(Palette::screenBackground());
-    header_ = ScreenHeader::create(headerTitle());
-    header_->backButton()->onTap = kit::weakAction(weakAs<AccountScreen>(), &AccountScreen::leftItemClick);
-    view()->addSubview(header_);
+AccountScreen::AccountScreen(std::string title)
+    : HeaderedViewController({.title = std::move(title), .background = Palette::screenBackground()}) {}
+
+void AccountScreen::buildContent() {
     initUI();
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);

@@ -2,30 +2,29 @@
 
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TextField.h"
-#include "kit/ui/ViewController.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/LoadingView.h"
-#include "ui/ScreenHeader.h"
 
 #include <memory>
 #include <string>
 
-// The frame the account screens (sign-in, registration, password reset) share: the page colour,
-// the header whose back button leaves the screen, the form each screen builds, the busy indicator
-// above both, and the mobile-number and password fields every one of them holds, each kept to
-// its length limit as it is edited.
-class AccountScreen : public kit::ViewController {
+// The frame the account screens (sign-in, registration, password reset) share: under the header,
+// the form each screen builds, the busy indicator above both, and the mobile-number and password fields every one of
+// them holds, each kept to its length limit as it is edited.
+class AccountScreen : public HeaderedViewController {
 public:
-    virtual void leftItemClick() = 0;
+    void leftItemClick() override = 0;
 
-    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
+    using HeaderedViewController::header;
     const std::shared_ptr<kit::TextField>& accountText() const { return accountText_; }
     const std::shared_ptr<kit::TextField>& passworkText() const { return passworkText_; }
 
 protected:
-    void viewDidLoad() override;
+    explicit AccountScreen(std::string title);
+
+    void buildContent() override;
     // The screen covers the tab bar.
     void viewWillAppear(bool animated) override;
-    virtual std::string headerTitle() const = 0;
     // The form under the header; built before the busy indicator.
     virtual void initUI() = 0;
 
@@ -47,6 +46,4 @@ protected:
 private:
     void accountEditChanged();
     void passwordEditChanged();
-
-    std::shared_ptr<ScreenHeader> header_;
 };

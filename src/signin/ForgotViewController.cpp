@@ -30,6 +30,8 @@ std::shared_ptr<ForgotViewController> ForgotViewController::create() {
     return std::make_shared<ForgotViewController>();
 }
 
+ForgotViewController::ForgotViewController() : AccountScreen("找回密码") {}
+
 void ForgotViewController::initUI() {
     const auto weakSelf = weakAs<ForgotViewController>();
     auto numberPanel = mobilePanel(94, 50);

@@ -16,6 +16,7 @@ public:
     static constexpr int countdownSeconds = 60;
 
     static std::shared_ptr<ForgotViewController> create();
+    ForgotViewController();
 
     void getCodeButtonClick();
     void resetPasswordClick();
@@ -28,7 +29,6 @@ public:
     int pushLength() const { return pushLength_; }
 
 protected:
-    std::string headerTitle() const override { return "找回密码"; }
     void initUI() override;
     void accountChanged() override { updateCodeButton(); }
 

@@ -15,6 +15,8 @@
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 
+LoginViewController::LoginViewController() : AccountScreen("登录") {}
+
 void LoginViewController::initUI() {
     const auto weakSelf = weakAs<LoginViewController>();
     auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
@@ -85,11 +87,8 @@ void LoginViewController::registerButtonClick() { pushRegistration(false); }
 
 void LoginViewController::pushRegistration(bool withSocialAccount) {
     view()->endEditing();
-    auto registration = RegisterViewController::create();
+    auto registration = RegisterViewController::create(withSocialAccount ? socialAccount : SocialAccount{});
     registration->noShowBar = true;
-    if (withSocialAccount) {
-        registration->socialAccount = socialAccount;
-    }
     if (auto stack = navigationController()) stack->pushViewController(registration, true);
 }
 

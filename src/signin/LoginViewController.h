@@ -14,6 +14,7 @@
 class LoginViewController : public AccountScreen {
 public:
     static std::shared_ptr<LoginViewController> create();
+    LoginViewController();
 
     void loginButtonClick();
     void registerButtonClick();
@@ -29,7 +30,6 @@ public:
     SocialAccount socialAccount;
 
 protected:
-    std::string headerTitle() const override { return "登录"; }
     void initUI() override;
 
 private:

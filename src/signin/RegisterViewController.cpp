@@ -11,11 +11,12 @@
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
 
-std::shared_ptr<RegisterViewController> RegisterViewController::create() {
-    return std::make_shared<RegisterViewController>();
+std::shared_ptr<RegisterViewController> RegisterViewController::create(SocialAccount socialAccount) {
+    return std::make_shared<RegisterViewController>(std::move(socialAccount));
 }
 
-std::string RegisterViewController::headerTitle() const { return socialAccount.nickName.empty() ? "注册" : "手机验证"; }
+RegisterViewController::RegisterViewController(SocialAccount socialAccount)
+    : AccountScreen(socialAccount.nickName.empty() ? "注册" : "手机验证"), socialAccount(std::move(socialAccount)) {}
 
 void RegisterViewController::initUI() {
     const auto weakSelf = weakAs<RegisterViewController>();

@@ -11,10 +11,11 @@
 
 // Creates an account from a mobile number and a password once the user agrees to the terms,
 // and signs it in at once. Given a social account it binds the new
-// account to it. After success it returns to the root of its stack.
+// account to it (and reads "手机验证"). After success it returns to the root of its stack.
 class RegisterViewController : public AccountScreen {
 public:
-    static std::shared_ptr<RegisterViewController> create();
+    static std::shared_ptr<RegisterViewController> create(SocialAccount socialAccount = {});
+    explicit RegisterViewController(SocialAccount socialAccount);
 
     void registerButtonClick();
     void protocolCheckClick();
@@ -27,10 +28,9 @@ public:
 
     // Set by the opener: true when the screen below keeps the tab bar hidden.
     bool noShowBar = false;
-    SocialAccount socialAccount;
+    const SocialAccount socialAccount;
 
 protected:
-    std::string headerTitle() const override;
     void initUI() override;
     void accountChanged() override;
 

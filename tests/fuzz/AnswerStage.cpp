@@ -151,7 +151,7 @@ const std::map<std::string, std::vector<Visit>, std::less<>>& visitsReading() {
                                               &FeedbackViewController::confirmClick)}},
             {"LOGIN", {login}},
             {"REGISTER",
-             {visitOf<RegisterViewController>(RegisterViewController::create,
+             {visitOf<RegisterViewController>([] { return RegisterViewController::create(); },
                                               &RegisterViewController::registerButtonClick)}},
             {"SMSCODE", {forgotCode}},
             {"PASSBACK", {forgotReset}},
