@@ -15,14 +15,12 @@ constexpr const char* kPlaceholder = "commodityLoad";
 }  // namespace
 
 BaskRecordCell::BaskRecordCell(const char* reuseIdentifier)
-    : kit::TableViewCell(reuseIdentifier, {0, 0, kit::Screen::main().width(), height}) {
+    : ScreenWideCell(reuseIdentifier, height, kit::Color::clear()) {
     setUIView();
 }
 
 void BaskRecordCell::setUIView() {
     const double width = kit::Screen::main().width();
-    setBackgroundColor(kit::Color::clear());
-    setSelectionStyle(SelectionStyle::None);
     auto card = kit::View::create({5, 5, width - 10, height - 5});
     card->setBackgroundColor(kit::Color::white());
     contentView()->addSubview(card);

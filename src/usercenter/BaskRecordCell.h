@@ -3,13 +3,13 @@
 #include "kit/foundation/Json.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/TableViewCell.h"
+#include "ui/ScreenWideCell.h"
 
 #include <memory>
 
 // One bask post on a white card: the product's title, the winner and the post's time, the first
 // photo and the start of the text (at most 60 points of it; the detail shows it whole).
-class BaskRecordCell : public kit::TableViewCell {
+class BaskRecordCell : public ScreenWideCell {
 public:
     static constexpr const char* identifier = "BaskRecordCellIdentifier";
     static constexpr double height = 145;

@@ -23,15 +23,10 @@ std::shared_ptr<kit::Button> stripButton(kit::Rect frame, const char* title, con
 
 }  // namespace
 
-LuckyRecordCell::LuckyRecordCell()
-    : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), unfoldedHeight}) {
-    setUIView();
-}
+LuckyRecordCell::LuckyRecordCell() : ScreenWideCell(identifier, unfoldedHeight, kit::Color::white()) { setUIView(); }
 
 void LuckyRecordCell::setUIView() {
     const double width = kit::Screen::main().width();
-    setBackgroundColor(kit::Color::white());
-    setSelectionStyle(SelectionStyle::None);
     setClipsToBounds(true);  // a folded row shows none of its strip
 
     card_ = PrizeCard::create(foldedHeight, {"zhongjiang", 40}, "幸运号码：", "揭晓时间：");

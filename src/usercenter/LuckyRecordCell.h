@@ -4,16 +4,16 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/TableViewCell.h"
 #include "kit/ui/View.h"
 #include "ui/PrizeCard.h"
+#include "ui/ScreenWideCell.h"
 
 #include <memory>
 
 // One win: the product with the win badge, its title, the lucky number and the announcement
 // time. Unfolded, a strip under it offers "晒单", disabled once the win has a post; the strip's
 // share button is built hidden. The owner targets both buttons.
-class LuckyRecordCell : public kit::TableViewCell {
+class LuckyRecordCell : public ScreenWideCell {
 public:
     static constexpr const char* identifier = "LuckyRecordCellIdentifier";
     static constexpr double foldedHeight = 90;

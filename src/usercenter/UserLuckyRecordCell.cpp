@@ -12,15 +12,10 @@ constexpr const char* kPlaceholder = "commodityLoad";
 
 }  // namespace
 
-UserLuckyRecordCell::UserLuckyRecordCell()
-    : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), height}) {
-    setUIView();
-}
+UserLuckyRecordCell::UserLuckyRecordCell() : ScreenWideCell(identifier, height, kit::Color::white()) { setUIView(); }
 
 void UserLuckyRecordCell::setUIView() {
     const double width = kit::Screen::main().width();
-    setBackgroundColor(kit::Color::white());
-    setSelectionStyle(SelectionStyle::None);
     headImageView_ = kit::ImageView::create({5, 10, 75, 75}, kPlaceholder);
     contentView()->addSubview(headImageView_);
     titleLabel_ = kit::Label::create({85, 8, width - 90, 40});

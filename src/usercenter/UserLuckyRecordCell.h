@@ -4,15 +4,15 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/TableViewCell.h"
 #include "ui/CaptionedValues.h"
+#include "ui/ScreenWideCell.h"
 
 #include <memory>
 
 // One win of another user: the product, its title and total shares, the lucky number, the shares
 // the winner bought and the announcement time ("???" for any of these three that is missing or
 // empty), and "查看TA的号码", which the owner targets.
-class UserLuckyRecordCell : public kit::TableViewCell {
+class UserLuckyRecordCell : public ScreenWideCell {
 public:
     static constexpr const char* identifier = "LuckyRecordUserDetailsIdentifier";
     static constexpr double height = 130;
