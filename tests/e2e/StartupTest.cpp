@@ -97,20 +97,28 @@ TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
     SandboxProcess sandbox;
     ClientProcess client(sandbox.baseUrl());
     ASSERT_TRUE(waitFor(client, [&] { return received(sandbox).size() >= 4; }));
+    // The start-up notice is on screen: its fetch is back, so coming to the foreground asks again
+    // (a fetch still out is not started twice; the version check may still be).
+    ASSERT_TRUE(waitFor(client, [&] { return client.shows("知道了"); }));
     sandbox.control("rotate-key");
     std::size_t before = received(sandbox).size();
 
     client.send("background");
-    client.send("foreground");  // notice and update, signed with the stale key
-    auto count = [&](const std::string& endpoint) {
+    client.send("foreground");  // the notice (and the version check), signed with the stale key
+    // The names received since the key changed, from the first new cipher on.
+    auto sinceCipher = [&] {
         auto names = endpointsOf(received(sandbox), before);
-        return std::count(names.begin(), names.end(), endpoint);
+        names.erase(names.begin(), std::find(names.begin(), names.end(), "CIPHER"));
+        return names;
     };
     // The new cipher starts another round: configuration, notice and update, signed again.
     ASSERT_TRUE(waitFor(client, [&] {
-        return count("CIPHER") >= 1 && count("CONF") >= 1 && count("NOTICE") >= 2 && count("UPDATE") >= 2;
-    }));
+        const auto names = sinceCipher();
+        return std::ranges::all_of(std::vector<std::string>{"CIPHER", "CONF", "NOTICE", "UPDATE"},
+                                   [&](const std::string& name) { return std::ranges::count(names, name) >= 1; });
+    })) << testing::PrintToString(endpointsOf(received(sandbox), before));
     auto requests = received(sandbox);
+    ASSERT_GT(requests.size(), before);
     EXPECT_FALSE(requests[before].signOk);  // the first request after the change is refused
     for (const std::string endpoint : {"CIPHER", "CONF", "NOTICE", "UPDATE"}) {
         auto last =
