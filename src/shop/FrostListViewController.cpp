@@ -7,10 +7,9 @@
 #include "shop/FrostListCell.h"
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
+#include "ui/HeaderTextButton.h"
 #include "ui/Style.h"
 
-#include "kit/ui/Button.h"
-#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
@@ -25,11 +24,8 @@ std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Js
 
 void FrostListViewController::viewDidLoad() {
     RecordListViewController::viewDidLoad();
-    auto rule = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "说明");
-    rule->setTitleFont(kit::Font::bold(15));
-    rule->setIdentifier("frostRule");
-    rule->onTap = kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
-    header()->addSubview(rule);
+    HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "说明", "frostRule")->onTap =
+        kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
 }
 
 void FrostListViewController::viewWillDisappear(bool) {

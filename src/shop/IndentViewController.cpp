@@ -26,8 +26,8 @@ IndentViewController::IndentViewController(std::string titleStr)
     : PurchaseTabsViewController(std::move(titleStr),
                                  {.refreshNotification = ShopNotifications::refreshSelfIndentPublish}) {}
 
-void IndentViewController::viewDidLoad() {
-    PurchaseTabsViewController::viewDidLoad();
+void IndentViewController::buildContent() {
+    PurchaseTabsViewController::buildContent();
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
 }
 

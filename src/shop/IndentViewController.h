@@ -19,7 +19,7 @@ public:
     void leftItemClick() override;
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     std::vector<Tab> makeTabs() override;
     void requestList(int tab, const PagedList::Ticket& ticket) override;
 };

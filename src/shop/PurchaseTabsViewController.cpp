@@ -18,11 +18,16 @@
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
-void PurchaseTabsViewController::viewDidLoad() {
+PurchaseTabsViewController::PurchaseTabsViewController(std::string title, Settings settings)
+    : HeaderedViewController({.title = title, .background = Palette::screenBackground()}),
+      titleStr(std::move(title)),
+      settings_(settings) {}
+
+void PurchaseTabsViewController::buildContent() {
     const auto self = weakAs<PurchaseTabsViewController>();
+    header()->addCartButton(self);
     for (Tab& tab : makeTabs())
         tabs_.push_back({std::move(tab.title), std::move(tab.rows), tab.rowHeight, PagedList(settings_.failedRefresh)});
-    initNav();
     addBlock();
     initUI();
     popup_ = LuckyNumberPopup::create(view());
@@ -36,15 +41,6 @@ void PurchaseTabsViewController::viewDidLoad() {
 
 void PurchaseTabsViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden()) tabs->setTabBarHidden(true, true);
-}
-
-void PurchaseTabsViewController::initNav() {
-    const auto self = weakAs<PurchaseTabsViewController>();
-    view()->setBackgroundColor(Palette::screenBackground());
-    auto header = ScreenHeader::create(titleStr);
-    header->backButton()->onTap = kit::weakAction(self, &PurchaseTabsViewController::leftItemClick);
-    header->addCartButton(self);
-    view()->addSubview(header);
 }
 
 void PurchaseTabsViewController::initUI() {

@@ -3,6 +3,7 @@
 #include "shop/LuckyNumberPopup.h"
 #include "ui/HYSegmentedControl.h"
 #include "ui/HYSegmentedControlDelegate.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/LoadingView.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
@@ -27,11 +28,11 @@
 // for it, whichever tab shows now. The strip takes no touches from a request until stripPause
 // after its answer. The busy indicator runs until the first answer. Purchase rows open the draw
 // page, the lucky-number card (the screen says with which values) and buy their period again.
-class PurchaseTabsViewController : public kit::ViewController, public HYSegmentedControlDelegate {
+class PurchaseTabsViewController : public HeaderedViewController, public HYSegmentedControlDelegate {
 public:
     static constexpr double stripPause = 0.5;
 
-    std::string titleStr;
+    const std::string titleStr;
 
     void segmentedControlSelectAtIndex(int index) override;
     void headerRereshing();
@@ -41,7 +42,7 @@ public:
     void addShopCartClick(int row);
     // Opens the lucky-number card of the record at `row` of the shown tab.
     virtual void luckyNumButtonClick(int row) = 0;
-    virtual void leftItemClick() = 0;
+    void leftItemClick() override = 0;
 
     int selectIndex() const { return selectIndex_; }
     // The loaded records and the page shown of tab `tab`.
@@ -69,8 +70,7 @@ protected:
         std::shared_ptr<RecordTableSource> rows;
     };
 
-    PurchaseTabsViewController(std::string title, Settings settings)
-        : titleStr(std::move(title)), settings_(settings) {}
+    PurchaseTabsViewController(std::string title, Settings settings);
 
     // The tabs in order; asked for once, when the view loads.
     virtual std::vector<Tab> makeTabs() = 0;
@@ -84,7 +84,7 @@ protected:
     const kit::Json* recordAt(int row) const;
     void pushPage(std::shared_ptr<kit::ViewController> page);
 
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
     // Adds the screen's own block under the header (blockHeight high); before the strip.
     virtual void addBlock() {}
@@ -97,7 +97,6 @@ private:
         PagedList paged;
     };
 
-    void initNav();
     void initUI();
     void showTab(int index);
     void listArrived(int tab, const PagedList::Ticket& ticket, const Answer& answer);

@@ -2,7 +2,6 @@
 
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/NavigationController.h"
-#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
@@ -11,6 +10,7 @@
 #include "signin/AccountForm.h"
 #include "signin/ForgotViewController.h"
 #include "signin/RegisterViewController.h"
+#include "ui/HeaderTextButton.h"
 #include "ui/ReducedModeBanner.h"
 
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
@@ -19,11 +19,8 @@ LoginViewController::LoginViewController() : AccountScreen("登录") {}
 
 void LoginViewController::initUI() {
     const auto weakSelf = weakAs<LoginViewController>();
-    auto registerButton = kit::Button::create({kit::Screen::main().width() - 60, 27, 50, 30}, "注册");
-    registerButton->setTitleFont(kit::Font::bold(15));
-    registerButton->setTitleColor(kit::Color::white());
-    registerButton->onTap = kit::weakAction(weakSelf, &LoginViewController::registerButtonClick);
-    header()->addSubview(registerButton);
+    HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "注册")->onTap =
+        kit::weakAction(weakSelf, &LoginViewController::registerButtonClick);
 
     auto panel = mobilePanel(94, 100);
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
