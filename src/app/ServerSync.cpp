@@ -30,9 +30,10 @@ std::shared_ptr<ServerSync> ServerSync::create(Hooks hooks) {
 }
 
 void ServerSync::start(Fetch ServerSync::*fetch, const Endpoint& endpoint, RequestValues values, Answered answered) {
-    if ((this->*fetch).inFlight) return;
-    (this->*fetch).inFlight = true;
-    (this->*fetch).retry.reset();
+    Fetch& state = this->*fetch;
+    if (state.inFlight) return;
+    state.inFlight = true;
+    state.retry.reset();
     SignedRequest::send(endpoint, {.values = std::move(values)},
                         kit::weakAction(weak_from_this(), [fetch, answered](ServerSync& self, const Answer& answer) {
                             (self.*fetch).inFlight = false;
