@@ -29,7 +29,6 @@
 #include "kit/ui/TabBarController.h"
 
 #include <algorithm>
-#include <cmath>
 
 ShopPayViewController::ShopPayViewController()
     : HeaderedViewController({.title = "支付订单", .background = Palette::screenBackground()}),
@@ -73,30 +72,14 @@ void ShopPayViewController::initUI() {
 
 void ShopPayViewController::buildHeaders() {
     const double width = kit::Screen::main().width();
-    const auto weak = weakAs<ShopPayViewController>();
-    auto makeHeader = [&](const char* title, double titleWidth, std::shared_ptr<kit::Label>& amount,
-                          std::shared_ptr<kit::ImageView>& arrow, void (ShopPayViewController::*tap)()) {
-        auto header = kit::View::create({0, 0, width, 45});
-        header->setBackgroundColor(kit::Color::white());
-        auto label = kit::Label::create({10, 7.5, titleWidth, 30}, title);
-        label->setFont(kit::Font::system(scaledNarrow(14)));
-        header->addSubview(label);
-        amount = kit::Label::create({width - 235, 7.5, 200, 30});
-        amount->setTextAlignment(kit::TextAlignment::Right);
-        header->addSubview(amount);
-        arrow = kit::ImageView::create({width - 25, 13, 12, 19}, "qianjin");
-        arrow->setTransform(kit::Transform::rotation(M_PI / 2));
-        header->addSubview(arrow);
-        header->addTapRecognizer(kit::weakAction(weak, tap));
-        return header;
-    };
-    tableHeadView_ =
-        makeHeader("商品合计", 100, headTotalLabel_, allJoinArrowImage_, &ShopPayViewController::allJoinViewTap);
-    headTotalLabel_->setFont(kit::Font::bold(scaledNarrow(14)));
-    payHeadView_ =
-        makeHeader("其他支付方式", 200, payTotalLabel_, payWallArrowImage_, &ShopPayViewController::payWallViewTap);
-    payTotalLabel_->setFont(kit::Font::system(scaledNarrow(14)));
-    payTotalLabel_->setTextColor(Palette::amountRed());
+    const auto reload = kit::weakAction(myTableView_, &kit::TableView::reloadData);
+    tableHeadView_ = PaySectionHeader::create(width, "商品合计", 100);
+    tableHeadView_->amountLabel()->setFont(kit::Font::bold(scaledNarrow(14)));
+    tableHeadView_->onToggle = reload;
+    payHeadView_ = PaySectionHeader::create(width, "其他支付方式", 200);
+    payHeadView_->amountLabel()->setFont(kit::Font::system(scaledNarrow(14)));
+    payHeadView_->amountLabel()->setTextColor(Palette::amountRed());
+    payHeadView_->onToggle = reload;
     auto line = kit::View::create({0, 0, width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     payHeadView_->addSubview(line);
@@ -156,7 +139,7 @@ void ShopPayViewController::updateTotalMoney() {
     totalMoneyLabel_->setAttributedText(
         TextMarker::colorFirst(kit::format("共参与 %lu 件物品，总计：￥ %d", shopPayMArr_.size(), split_.totalPay),
                                amount, kit::Color::red()));
-    headTotalLabel_->setText(amount);
+    tableHeadView_->amountLabel()->setText(amount);
 }
 
 void ShopPayViewController::recomputeSplit() {
@@ -167,18 +150,6 @@ void ShopPayViewController::recomputeSplit() {
 void ShopPayViewController::balanceButtonClick() {
     isBalancePay_ = !isBalancePay_;
     recomputeSplit();
-    myTableView_->reloadData();
-}
-
-void ShopPayViewController::allJoinViewTap() {
-    isTransform_ = !isTransform_;
-    allJoinArrowImage_->setTransform(isTransform_ ? kit::Transform() : kit::Transform::rotation(M_PI / 2));
-    myTableView_->reloadData();
-}
-
-void ShopPayViewController::payWallViewTap() {
-    isPayTransform_ = !isPayTransform_;
-    payWallArrowImage_->setTransform(isPayTransform_ ? kit::Transform() : kit::Transform::rotation(M_PI / 2));
     myTableView_->reloadData();
 }
 
@@ -298,13 +269,14 @@ void ShopPayViewController::leftItemClick() {
 int ShopPayViewController::numberOfSections(kit::TableView&) { return payWallArr_.empty() ? 0 : 2; }
 
 int ShopPayViewController::numberOfRows(kit::TableView&, int section) {
-    if (section == 0) return (isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size())) + (hasCoinRow() ? 1 : 0);
-    return isPayTransform_ ? 0 : static_cast<int>(payWallArr_.size());
+    if (section == 0)
+        return (tableHeadView_->isFolded() ? 0 : static_cast<int>(shopPayMArr_.size())) + (hasCoinRow() ? 1 : 0);
+    return payHeadView_->isFolded() ? 0 : static_cast<int>(payWallArr_.size());
 }
 
 std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
     const double width = table.frame().width;
-    const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
+    const int lines = tableHeadView_->isFolded() ? 0 : static_cast<int>(shopPayMArr_.size());
     if (indexPath.section == 0 && indexPath.row < lines) {
         auto cell = table.dequeueReusableCell<ShopPayCell>(ShopPayCell::identifier);
         if (!cell) cell = std::make_shared<ShopPayCell>(kit::Rect{0, 0, width, scaledNarrow(35)});
@@ -326,7 +298,7 @@ std::shared_ptr<kit::TableViewCell> ShopPayViewController::cellForRow(kit::Table
 }
 
 double ShopPayViewController::heightForRow(kit::TableView&, kit::IndexPath indexPath) {
-    const int lines = isTransform_ ? 0 : static_cast<int>(shopPayMArr_.size());
+    const int lines = tableHeadView_->isFolded() ? 0 : static_cast<int>(shopPayMArr_.size());
     return indexPath.section == 0 && indexPath.row < lines ? scaledNarrow(35) : 45;
 }
 
@@ -336,7 +308,7 @@ double ShopPayViewController::heightForHeader(kit::TableView&, int section) {
 
 std::shared_ptr<kit::View> ShopPayViewController::viewForHeader(kit::TableView&, int section) {
     recomputeSplit();
-    payTotalLabel_->setText(kit::format("￥ %d", split_.otherPay));
+    payHeadView_->amountLabel()->setText(kit::format("￥ %d", split_.otherPay));
     return section == 0 ? tableHeadView_ : payHeadView_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/PayOptions.h"
+#include "shop/PaySectionHeader.h"
 #include "shop/PaySplit.h"
 
 #include "kit/foundation/Json.h"
@@ -39,8 +40,6 @@ public:
     void setupPayView();
     void updateTotalMoney();
     void balanceButtonClick();
-    void allJoinViewTap();
-    void payWallViewTap();
     void submitButtonClick();
     void startJdPay() {}
     void leftItemClick() override;
@@ -55,8 +54,8 @@ public:
     bool isPaid() const { return isPaid_; }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
-    const std::shared_ptr<kit::Label>& payTotalLabel() const { return payTotalLabel_; }
-    const std::shared_ptr<kit::Label>& headTotalLabel() const { return headTotalLabel_; }
+    const std::shared_ptr<kit::Label>& payTotalLabel() const { return payHeadView_->amountLabel(); }
+    const std::shared_ptr<kit::Label>& headTotalLabel() const { return tableHeadView_->amountLabel(); }
 
     int numberOfSections(kit::TableView& table) override;
     int numberOfRows(kit::TableView& table, int section) override;
@@ -93,20 +92,15 @@ private:
     int selectIndex_ = 0;
     PaySplit split_;
     bool isBalancePay_ = true;
-    bool isTransform_ = false;
-    bool isPayTransform_ = false;
     bool isRequest_ = false;
     bool isPaid_ = false;
     // This screen's own options request (a screen left meanwhile never blocks another).
     PayOptionsRequest optionsRequest_;
 
     std::shared_ptr<kit::TableView> myTableView_;
-    std::shared_ptr<kit::View> tableHeadView_;
-    std::shared_ptr<kit::View> payHeadView_;
-    std::shared_ptr<kit::Label> headTotalLabel_;
-    std::shared_ptr<kit::Label> payTotalLabel_;
-    std::shared_ptr<kit::ImageView> allJoinArrowImage_;
-    std::shared_ptr<kit::ImageView> payWallArrowImage_;
+    // The goods' and the payment types' section headers.
+    std::shared_ptr<PaySectionHeader> tableHeadView_;
+    std::shared_ptr<PaySectionHeader> payHeadView_;
     std::shared_ptr<kit::Label> totalMoneyLabel_;
     std::shared_ptr<kit::View> bottomBar_;
     std::shared_ptr<LoadingView> myIndicatorView_;
