@@ -91,27 +91,6 @@ std::shared_ptr<View> CollectionView::makeView(const LayoutAttributes& a) {
     return source->viewForSupplementary(*this, a.kind, a.indexPath);
 }
 
-void CollectionView::reloadSections(const std::vector<int>& sections) {
-    reload([&](Kind, IndexPath p) { return std::find(sections.begin(), sections.end(), p.section) != sections.end(); });
-}
-
-void CollectionView::reloadItems(const std::vector<IndexPath>& items) {
-    reload([&](Kind kind, IndexPath p) {
-        return kind == Kind::Cell && std::find(items.begin(), items.end(), p) != items.end();
-    });
-}
-
-std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(IndexPath indexPath) const {
-    return std::dynamic_pointer_cast<CollectionViewCell>(visibleView(Kind::Cell, indexPath));
-}
-
-std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells() const {
-    std::vector<std::shared_ptr<CollectionViewCell>> cells;
-    for (auto& [path, view] : visibleViews(Kind::Cell))
-        if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(view)) cells.push_back(cell);
-    return cells;
-}
-
 void CollectionView::selectItem(IndexPath indexPath) {
     auto keep = shared_from_this();
     if (auto delegate = delegate_.lock()) delegate->didSelectItem(*this, indexPath);

@@ -73,13 +73,14 @@ public:
         return dequeueReusable(identifier);
     }
 
-    void reloadSections(const std::vector<int>& sections);
-    void reloadItems(const std::vector<IndexPath>& indexPaths);
+    void reloadItems(const std::vector<IndexPath>& indexPaths) { reloadCells(indexPaths); }
 
     int numberOfSections() const { return static_cast<int>(itemCounts_.size()); }
     int numberOfItems(int section) const;
-    std::shared_ptr<CollectionViewCell> cellForItem(IndexPath indexPath) const;
-    std::vector<std::shared_ptr<CollectionViewCell>> visibleCells() const;
+    std::shared_ptr<CollectionViewCell> cellForItem(IndexPath indexPath) const {
+        return shownCell<CollectionViewCell>(indexPath);
+    }
+    std::vector<std::shared_ptr<CollectionViewCell>> visibleCells() const { return shownCells<CollectionViewCell>(); }
     std::optional<IndexPath> indexPathForCell(const View& cell) const { return indexPathOf(cell); }
     std::optional<Rect> frameForItem(IndexPath indexPath) const { return frameOf(Kind::Cell, indexPath); }
     std::shared_ptr<View> supplementaryView(Kind kind, int section) const { return visibleView(kind, {section, 0}); }

@@ -38,6 +38,16 @@ void ListView::reloadData() {
     reload([](Kind, IndexPath) { return true; });
 }
 
+void ListView::reloadSections(const std::vector<int>& sections) {
+    reload([&](Kind, IndexPath p) { return std::find(sections.begin(), sections.end(), p.section) != sections.end(); });
+}
+
+void ListView::reloadCells(const std::vector<IndexPath>& indexPaths) {
+    reload([&](Kind kind, IndexPath p) {
+        return kind == Kind::Cell && std::find(indexPaths.begin(), indexPaths.end(), p) != indexPaths.end();
+    });
+}
+
 void ListView::reload(const std::function<bool(Kind, IndexPath)>& stale) {
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (stale(it->first.first, it->first.second)) {

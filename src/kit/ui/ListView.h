@@ -38,8 +38,10 @@ public:
         return std::dynamic_pointer_cast<T>(dequeueReusable(identifier));
     }
 
-    // Asks the data source again for everything.
+    // Asks the data source again for everything, for whole sections, or for some cells.
     void reloadData();
+    void reloadSections(const std::vector<int>& sections);
+    void reloadCells(const std::vector<IndexPath>& indexPaths);
 
     const std::vector<LayoutAttributes>& layoutAttributes() const { return attributes_; }
     // The view shown for a piece, if it is in the visible area.
@@ -72,6 +74,20 @@ protected:
     virtual void cellTapped(IndexPath indexPath) = 0;
     // Top of the pieces (below a table header view).
     virtual double contentTop() const { return 0; }
+
+    // The shown cell at a place, null when it is not in the visible area or not a `Cell`.
+    template <class Cell>
+    std::shared_ptr<Cell> shownCell(IndexPath indexPath) const {
+        return std::dynamic_pointer_cast<Cell>(visibleView(Kind::Cell, indexPath));
+    }
+    // The shown cells that are `Cell`s, in layout order.
+    template <class Cell>
+    std::vector<std::shared_ptr<Cell>> shownCells() const {
+        std::vector<std::shared_ptr<Cell>> cells;
+        for (auto& [path, view] : visibleViews(Kind::Cell))
+            if (auto cell = std::dynamic_pointer_cast<Cell>(view)) cells.push_back(cell);
+        return cells;
+    }
 
     // Reloads the pieces for which `stale` answers true; the others keep their views.
     void reload(const std::function<bool(Kind, IndexPath)>& stale);

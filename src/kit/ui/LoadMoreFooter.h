@@ -9,18 +9,14 @@ namespace kit {
 
 // Pull-up-to-load-more footer below the content: pulling past the end starts its action; the
 // list calls endRefreshing() when the next page has arrived.
-class LoadMoreFooter : public RefreshControl {
-public:
+struct LoadMoreFooter {
     static constexpr double height = 44;
+    static constexpr RefreshControl::Settings settings{"LoadMoreFooter", RefreshControl::Edge::Bottom, height,
+                                                       "上拉加载更多", "正在加载..."};
 
-    explicit LoadMoreFooter(std::function<void()> action);
-    static std::shared_ptr<LoadMoreFooter> create(std::function<void()> action);
-
-    std::string_view kind() const override { return "LoadMoreFooter"; }
-
-protected:
-    std::string textFor(State state) const override;
-    void reserveRoom(ScrollView& scrollView, double sign) override;
+    static std::shared_ptr<RefreshControl> create(std::function<void()> action) {
+        return RefreshControl::create(settings, std::move(action));
+    }
 };
 
 }  // namespace kit

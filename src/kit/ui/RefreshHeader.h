@@ -9,18 +9,14 @@ namespace kit {
 
 // Pull-down-to-refresh header: pulling the content down past it, or beginRefreshing(), starts
 // its action; the list calls endRefreshing() when its answer has arrived.
-class RefreshHeader : public RefreshControl {
-public:
+struct RefreshHeader {
     static constexpr double height = 54;
+    static constexpr RefreshControl::Settings settings{"RefreshHeader", RefreshControl::Edge::Top, height, "下拉刷新",
+                                                       "正在刷新..."};
 
-    explicit RefreshHeader(std::function<void()> action);
-    static std::shared_ptr<RefreshHeader> create(std::function<void()> action);
-
-    std::string_view kind() const override { return "RefreshHeader"; }
-
-protected:
-    std::string textFor(State state) const override;
-    void reserveRoom(ScrollView& scrollView, double sign) override;
+    static std::shared_ptr<RefreshControl> create(std::function<void()> action) {
+        return RefreshControl::create(settings, std::move(action));
+    }
 };
 
 }  // namespace kit

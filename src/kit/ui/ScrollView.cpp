@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/ui/LoadMoreFooter.h"
-#include "kit/ui/RefreshHeader.h"
+#include "kit/ui/RefreshControl.h"
 
 namespace kit {
 
@@ -96,17 +95,13 @@ void ScrollView::userDrag(Point fingerDelta) {
     if (onDidEndDecelerating) onDidEndDecelerating(*this);
 }
 
-void ScrollView::setRefreshHeader(std::shared_ptr<RefreshHeader> header) {
-    if (header_) header_->removeFromSuperview();
-    header_ = std::move(header);
-    if (header_) addSubview(header_);
+void ScrollView::setRefreshHeader(std::shared_ptr<RefreshControl> header) {
+    replaceSubview(header_, std::move(header));
     placeAccessories();
 }
 
-void ScrollView::setLoadMoreFooter(std::shared_ptr<LoadMoreFooter> footer) {
-    if (footer_) footer_->removeFromSuperview();
-    footer_ = std::move(footer);
-    if (footer_) addSubview(footer_);
+void ScrollView::setLoadMoreFooter(std::shared_ptr<RefreshControl> footer) {
+    replaceSubview(footer_, std::move(footer));
     placeAccessories();
 }
 

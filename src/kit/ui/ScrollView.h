@@ -7,8 +7,7 @@
 
 namespace kit {
 
-class RefreshHeader;
-class LoadMoreFooter;
+class RefreshControl;
 
 // A view that shows a window onto a larger content: the content offset is the bounds origin.
 // Users move it by dragging (userDrag); programs with setContentOffset. A released drag
@@ -61,10 +60,10 @@ public:
     void userDrag(Point fingerDelta);
 
     // Pull-to-refresh and load-more controls, shown above and below the content.
-    void setRefreshHeader(std::shared_ptr<RefreshHeader> header);
-    const std::shared_ptr<RefreshHeader>& refreshHeader() const { return header_; }
-    void setLoadMoreFooter(std::shared_ptr<LoadMoreFooter> footer);
-    const std::shared_ptr<LoadMoreFooter>& loadMoreFooter() const { return footer_; }
+    void setRefreshHeader(std::shared_ptr<RefreshControl> header);
+    const std::shared_ptr<RefreshControl>& refreshHeader() const { return header_; }
+    void setLoadMoreFooter(std::shared_ptr<RefreshControl> footer);
+    const std::shared_ptr<RefreshControl>& loadMoreFooter() const { return footer_; }
 
 protected:
     void boundsOriginChanged() override;
@@ -86,8 +85,8 @@ private:
     bool showsVertical_ = true;
     bool showsHorizontal_ = true;
     bool dragging_ = false;
-    std::shared_ptr<RefreshHeader> header_;
-    std::shared_ptr<LoadMoreFooter> footer_;
+    std::shared_ptr<RefreshControl> header_;
+    std::shared_ptr<RefreshControl> footer_;
 };
 
 }  // namespace kit

@@ -29,16 +29,12 @@ void TableView::setSeparatorColor(Color color) {
 }
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
-    if (tableHeader_) tableHeader_->removeFromSuperview();
-    tableHeader_ = std::move(view);
-    if (tableHeader_) addSubview(tableHeader_);
+    replaceSubview(tableHeader_, std::move(view));
     reloadData();
 }
 
 void TableView::setTableFooterView(std::shared_ptr<View> view) {
-    if (tableFooter_) tableFooter_->removeFromSuperview();
-    tableFooter_ = std::move(view);
-    if (tableFooter_) addSubview(tableFooter_);
+    replaceSubview(tableFooter_, std::move(view));
     reloadData();
 }
 
@@ -228,27 +224,6 @@ std::shared_ptr<View> TableView::makeView(const LayoutAttributes& a) {
     if (!delegate) return nullptr;
     return a.kind == Kind::Header ? delegate->viewForHeader(*this, a.indexPath.section)
                                   : delegate->viewForFooter(*this, a.indexPath.section);
-}
-
-void TableView::reloadSections(const std::vector<int>& sections) {
-    reload([&](Kind, IndexPath p) { return std::find(sections.begin(), sections.end(), p.section) != sections.end(); });
-}
-
-void TableView::reloadRows(const std::vector<IndexPath>& rows) {
-    reload([&](Kind kind, IndexPath p) {
-        return kind == Kind::Cell && std::find(rows.begin(), rows.end(), p) != rows.end();
-    });
-}
-
-std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath indexPath) const {
-    return std::dynamic_pointer_cast<TableViewCell>(visibleView(Kind::Cell, indexPath));
-}
-
-std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const {
-    std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (auto& [path, view] : visibleViews(Kind::Cell))
-        if (auto cell = std::dynamic_pointer_cast<TableViewCell>(view)) cells.push_back(cell);
-    return cells;
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {

@@ -81,14 +81,13 @@ public:
     std::shared_ptr<T> dequeueReusableCell(const std::string& identifier) {
         return dequeueReusable<T>(identifier);
     }
-    void reloadSections(const std::vector<int>& sections);
-    void reloadRows(const std::vector<IndexPath>& indexPaths);
+    void reloadRows(const std::vector<IndexPath>& indexPaths) { reloadCells(indexPaths); }
 
     int numberOfSections() const { return static_cast<int>(sections_.size()); }
     int numberOfRows(int section) const;
     // The shown cell of a row, null when the row is not in the visible area.
-    std::shared_ptr<TableViewCell> cellForRow(IndexPath indexPath) const;
-    std::vector<std::shared_ptr<TableViewCell>> visibleCells() const;
+    std::shared_ptr<TableViewCell> cellForRow(IndexPath indexPath) const { return shownCell<TableViewCell>(indexPath); }
+    std::vector<std::shared_ptr<TableViewCell>> visibleCells() const { return shownCells<TableViewCell>(); }
     std::vector<IndexPath> indexPathsForVisibleRows() const;
     std::optional<IndexPath> indexPathForCell(const View& cell) const { return indexPathOf(cell); }
     std::optional<Rect> rectForRow(IndexPath indexPath) const { return frameOf(Kind::Cell, indexPath); }

@@ -1,11 +1,11 @@
 #include "kit/ui/TableViewCell.h"
 
-#include "kit/ui/ListView.h"
+#include <algorithm>
 
 namespace kit {
 
 TableViewCell::TableViewCell(std::string reuseIdentifier, Rect frame)
-    : ReusableView(std::move(reuseIdentifier), frame), contentView_(View::create({0, 0, frame.width, frame.height})) {
+    : ListCell(std::move(reuseIdentifier), frame), contentView_(View::create({0, 0, frame.width, frame.height})) {
     setBackgroundColor(Color::white());
     addSubview(contentView_);
 }
@@ -64,15 +64,6 @@ void TableViewCell::layoutSubviews() {
     double textWidth = std::max(0.0, w - accessoryWidth - x - 15);
     if (textLabel_) textLabel_->setFrame({x, 0, detailTextLabel_ ? textWidth * 0.6 : textWidth, h});
     if (detailTextLabel_) detailTextLabel_->setFrame({x + textWidth * 0.4, 0, textWidth * 0.6, h});
-}
-
-bool TableViewCell::handleTap(Point local) {
-    if (View::handleTap(local)) return true;
-    if (auto list = std::dynamic_pointer_cast<ListView>(superview())) {
-        list->tapCell(*this);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace kit

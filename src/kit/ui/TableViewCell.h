@@ -5,13 +5,13 @@
 
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ReusableView.h"
+#include "kit/ui/ListCell.h"
 
 namespace kit {
 
 // One row of a table. Screens add their views to contentView(); plain rows use the text
 // label, detail label and image view, which exist once asked for.
-class TableViewCell : public ReusableView {
+class TableViewCell : public ListCell {
 public:
     enum class SelectionStyle { None, Default };
     enum class Accessory { None, DisclosureIndicator, Checkmark };
@@ -31,7 +31,6 @@ public:
     Accessory accessory() const { return accessory_; }
     void setAccessory(Accessory accessory);
 
-    bool handleTap(Point local) override;
     void layoutSubviews() override;
 
 private:

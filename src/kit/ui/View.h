@@ -146,6 +146,13 @@ protected:
     virtual void didMoveToWindow() {}
     virtual void didAddSubview(View&) {}
     virtual void willRemoveSubview(View&) {}
+    // Lets go of the subview `slot` holds and adds `replacement` (if any) on top in its place.
+    template <class Subview>
+    void replaceSubview(std::shared_ptr<Subview>& slot, std::shared_ptr<Subview> replacement) {
+        if (slot) slot->removeFromSuperview();
+        slot = std::move(replacement);
+        if (slot) addSubview(slot);
+    }
     // Scroll views move their bounds origin.
     void setBoundsOrigin(Point origin);
     virtual void boundsOriginChanged() {}
