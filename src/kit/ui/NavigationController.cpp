@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 
 namespace kit {
@@ -24,11 +23,9 @@ std::shared_ptr<ViewController> NavigationController::topViewController() const 
 }
 
 void NavigationController::loadView() {
-    auto container = View::create(Screen::main().bounds());
-    container->setBackgroundColor(Color::white());
-    bar_ = std::make_shared<NavigationBar>(Rect{0, 0, container->frame().width, NavigationBar::height});
+    ViewController::loadView();
+    bar_ = std::make_shared<NavigationBar>(Rect{0, 0, view()->frame().width, NavigationBar::height});
     bar_->setHidden(barHidden_);
-    setView(container);
     if (!adopted_) {
         for (auto& c : stack_) adoptChild(*c);
         adopted_ = true;
@@ -37,17 +34,9 @@ void NavigationController::loadView() {
 }
 
 void NavigationController::showTop() {
-    auto& container = view();
     auto top = topViewController();
-    for (auto& c : stack_)
-        if (c != top && c->isViewLoaded()) c->view()->removeFromSuperview();
-    if (top) {
-        auto& content = top->view();
-        content->setFrame(container->bounds());
-        container->insertSubview(content, 0);
-        bar_->titleLabel()->setText(top->title());
-    }
-    container->addSubview(bar_);
+    showOnlyChild(top, stack_, bar_);
+    if (top) bar_->titleLabel()->setText(top->title());  // once its view has loaded and named it
 }
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::shownChildren() const {

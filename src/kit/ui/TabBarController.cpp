@@ -57,24 +57,11 @@ void TabBarController::setSelectedIndex(int index) {
 }
 
 void TabBarController::loadView() {
-    auto container = View::create(Screen::main().bounds());
-    container->setBackgroundColor(Color::white());
-    setView(container);
+    ViewController::loadView();
     showSelected();
 }
 
-void TabBarController::showSelected() {
-    auto& container = view();
-    auto shown = selectedViewController();
-    for (auto& c : tabs_)
-        if (c != shown && c->isViewLoaded()) c->view()->removeFromSuperview();
-    if (shown) {
-        auto& content = shown->view();
-        content->setFrame(container->bounds());
-        container->insertSubview(content, 0);
-    }
-    container->addSubview(tabBar());
-}
+void TabBarController::showSelected() { showOnlyChild(selectedViewController(), tabs_, tabBar()); }
 
 std::vector<std::shared_ptr<ViewController>> TabBarController::shownChildren() const {
     if (auto c = selectedViewController()) return {c};

@@ -43,6 +43,19 @@ void ViewController::releaseChild(ViewController& child) {
     if (child.parent_.lock().get() == this) child.parent_.reset();
 }
 
+void ViewController::showOnlyChild(const std::shared_ptr<ViewController>& shown,
+                                   const std::vector<std::shared_ptr<ViewController>>& children,
+                                   const std::shared_ptr<View>& bar) {
+    for (auto& c : children)
+        if (c != shown && c->isViewLoaded()) c->view()->removeFromSuperview();
+    if (shown) {
+        auto& content = shown->view();
+        content->setFrame(view_->bounds());
+        view_->insertSubview(content, 0);
+    }
+    view_->addSubview(bar);
+}
+
 void ViewController::beginAppearance(bool appearing, bool animated) {
     if (appearing && isVisible()) return;
     if (!appearing && !isVisible()) return;

@@ -77,6 +77,10 @@ protected:
     void adoptChild(ViewController& child);
     void releaseChild(ViewController& child);
     virtual std::vector<std::shared_ptr<ViewController>> shownChildren() const { return {}; }
+    // Fills this container's view with `shown`'s view (if any) under `bar`, kept on top, and takes
+    // the views of the other `children` away.
+    void showOnlyChild(const std::shared_ptr<ViewController>& shown,
+                       const std::vector<std::shared_ptr<ViewController>>& children, const std::shared_ptr<View>& bar);
 
 private:
     friend class NavigationController;
