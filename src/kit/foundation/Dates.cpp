@@ -1,6 +1,7 @@
 #include "kit/foundation/Dates.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -51,6 +52,18 @@ CivilTime shanghaiTime(double unixTime) {
 
 std::string padded(long long value, size_t width) { return fmt::format("{:0{}}", value, width); }
 
+// The pattern letters that stand for one field padded to the run's length.
+constexpr std::pair<char, int CivilTime::*> kPaddedFields[] = {
+    {'M', &CivilTime::month},  {'d', &CivilTime::day},    {'H', &CivilTime::hour},
+    {'m', &CivilTime::minute}, {'s', &CivilTime::second},
+};
+
+int CivilTime::*paddedField(char letter) {
+    for (auto [fieldLetter, field] : kPaddedFields)
+        if (fieldLetter == letter) return field;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string formatDate(double unixTime, std::string_view pattern) {
@@ -68,25 +81,15 @@ std::string formatDate(double unixTime, std::string_view pattern) {
         }
         size_t run = 1;
         while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
+        if (auto field = paddedField(letter)) {
+            out += padded(time.*field, run);
+            i += run;
+            continue;
+        }
         switch (letter) {
             case 'y':
             case 'Y':
                 out += run == 2 ? padded(time.year % 100, 2) : padded(time.year, run);
-                break;
-            case 'M':
-                out += padded(time.month, run);
-                break;
-            case 'd':
-                out += padded(time.day, run);
-                break;
-            case 'H':
-                out += padded(time.hour, run);
-                break;
-            case 'm':
-                out += padded(time.minute, run);
-                break;
-            case 's':
-                out += padded(time.second, run);
                 break;
             case 'S':
                 out += padded(time.millisecond, 3).substr(0, std::min<size_t>(run, 3));

@@ -142,20 +142,21 @@ void Painter::paintTree(cairo_t* cr, const View& view) const {
     cairo_restore(cr);
 }
 
-std::shared_ptr<cairo_surface_t> Painter::blankSurface(Size size) const {
+std::shared_ptr<cairo_surface_t> Painter::renderWith(Size size, const std::function<void(cairo_t*)>& draw) const {
     int width = std::max(1, static_cast<int>(std::ceil(size.width * scale_)));
     int height = std::max(1, static_cast<int>(std::ceil(size.height * scale_)));
-    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy};
-}
-
-std::shared_ptr<cairo_surface_t> Painter::render(const View& view) const {
-    auto surface = blankSurface(view.presentationFrame().size());
+    std::shared_ptr<cairo_surface_t> surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                             cairo_surface_destroy};
     cairo_t* cr = cairo_create(surface.get());
     cairo_scale(cr, scale_, scale_);
-    paint(cr, view);
+    draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return surface;
+}
+
+std::shared_ptr<cairo_surface_t> Painter::render(const View& view) const {
+    return renderWith(view.presentationFrame().size(), [&](cairo_t* cr) { paint(cr, view); });
 }
 
 bool Painter::writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
@@ -180,13 +181,7 @@ void Painter::paint(cairo_t* cr, const Window& window) const {
 }
 
 std::shared_ptr<cairo_surface_t> Painter::render(const Window& window) const {
-    auto surface = blankSurface(window.frame().size());
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, scale_, scale_);
-    paint(cr, window);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface.get());
-    return surface;
+    return renderWith(window.frame().size(), [&](cairo_t* cr) { paint(cr, window); });
 }
 
 bool Painter::snapshot(const Window& window, const std::filesystem::path& file) const {

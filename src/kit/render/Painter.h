@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include <cairo.h>
@@ -37,7 +38,8 @@ public:
 
 private:
     void paintTree(cairo_t* cr, const View& view) const;
-    std::shared_ptr<cairo_surface_t> blankSurface(Size size) const;
+    // A surface of `size` at the painter's scale with what `draw` paints on it.
+    std::shared_ptr<cairo_surface_t> renderWith(Size size, const std::function<void(cairo_t*)>& draw) const;
     static bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
     double scale_;

@@ -17,11 +17,6 @@ void ActivityIndicator::setStyle(Style style) {
     setNeedsDisplay();
 }
 
-void ActivityIndicator::setColor(Color color) {
-    color_ = color;
-    setNeedsDisplay();
-}
-
 void ActivityIndicator::setHidesWhenStopped(bool hides) {
     hidesWhenStopped_ = hides;
     if (!animating_) setHidden(hides);

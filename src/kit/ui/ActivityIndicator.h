@@ -19,7 +19,7 @@ public:
     Style style() const { return style_; }
     void setStyle(Style style);
     Color color() const { return color_; }
-    void setColor(Color color);
+    void setColor(Color color) { redrawWith(color_, color); }
     bool hidesWhenStopped() const { return hidesWhenStopped_; }
     void setHidesWhenStopped(bool hides);
 

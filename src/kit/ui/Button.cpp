@@ -12,26 +12,6 @@ std::shared_ptr<Button> Button::create(Rect frame, std::string title) {
     return button;
 }
 
-void Button::setTitle(std::string title, State s) {
-    look(s).title = std::move(title);
-    setNeedsDisplay();
-}
-
-void Button::setTitleColor(Color color, State s) {
-    look(s).titleColor = color;
-    setNeedsDisplay();
-}
-
-void Button::setImage(std::string imageName, State s) {
-    look(s).image = std::move(imageName);
-    setNeedsDisplay();
-}
-
-void Button::setBackgroundImage(std::string imageName, State s) {
-    look(s).backgroundImage = std::move(imageName);
-    setNeedsDisplay();
-}
-
 std::string Button::title(State s) const {
     if (auto& t = look(s).title) return *t;
     return look(State::Normal).title.value_or("");
@@ -57,31 +37,6 @@ Button::State Button::state() const {
     if (highlighted_) return State::Highlighted;
     if (selected_) return State::Selected;
     return State::Normal;
-}
-
-void Button::setTitleFont(Font font) {
-    titleFont_ = std::move(font);
-    setNeedsDisplay();
-}
-
-void Button::setTitleAlignment(TextAlignment alignment) {
-    titleAlignment_ = alignment;
-    setNeedsDisplay();
-}
-
-void Button::setSelected(bool selected) {
-    selected_ = selected;
-    setNeedsDisplay();
-}
-
-void Button::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    setNeedsDisplay();
-}
-
-void Button::setHighlighted(bool highlighted) {
-    highlighted_ = highlighted;
-    setNeedsDisplay();
 }
 
 bool Button::handleTap(Point local) {

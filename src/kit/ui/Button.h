@@ -23,10 +23,14 @@ public:
     std::string_view kind() const override { return "Button"; }
 
     // Per-state looks; a state without its own value shows the normal one.
-    void setTitle(std::string title, State state = State::Normal);
-    void setTitleColor(Color color, State state = State::Normal);
-    void setImage(std::string imageName, State state = State::Normal);
-    void setBackgroundImage(std::string imageName, State state = State::Normal);
+    void setTitle(std::string title, State state = State::Normal) { redrawWith(look(state).title, std::move(title)); }
+    void setTitleColor(Color color, State state = State::Normal) { redrawWith(look(state).titleColor, color); }
+    void setImage(std::string imageName, State state = State::Normal) {
+        redrawWith(look(state).image, std::move(imageName));
+    }
+    void setBackgroundImage(std::string imageName, State state = State::Normal) {
+        redrawWith(look(state).backgroundImage, std::move(imageName));
+    }
     std::string title(State state = State::Normal) const;
     Color titleColor(State state = State::Normal) const;
     std::string image(State state = State::Normal) const;
@@ -40,16 +44,16 @@ public:
     std::string currentBackgroundImage() const { return backgroundImage(state()); }
 
     const Font& titleFont() const { return titleFont_; }
-    void setTitleFont(Font font);
+    void setTitleFont(Font font) { redrawWith(titleFont_, std::move(font)); }
     TextAlignment titleAlignment() const { return titleAlignment_; }
-    void setTitleAlignment(TextAlignment alignment);
+    void setTitleAlignment(TextAlignment alignment) { redrawWith(titleAlignment_, alignment); }
 
     bool isSelected() const { return selected_; }
-    void setSelected(bool selected);
+    void setSelected(bool selected) { redrawWith(selected_, selected); }
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) { redrawWith(enabled_, enabled); }
     bool isHighlighted() const { return highlighted_; }
-    void setHighlighted(bool highlighted);
+    void setHighlighted(bool highlighted) { redrawWith(highlighted_, highlighted); }
 
     // Runs on a tap while the button is enabled.
     std::function<void(Button&)> onTap;

@@ -43,9 +43,4 @@ void ImageView::setImageFile(std::string path) {
     setNeedsDisplay();
 }
 
-void ImageView::setContentMode(ContentMode mode) {
-    contentMode_ = mode;
-    setNeedsDisplay();
-}
-
 }  // namespace kit

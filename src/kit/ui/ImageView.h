@@ -35,7 +35,7 @@ public:
     const ImageLoader::Bytes& imageData() const { return data_; }
 
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode mode);
+    void setContentMode(ContentMode mode) { redrawWith(contentMode_, mode); }
 
 private:
     std::string imageName_;

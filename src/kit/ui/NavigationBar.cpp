@@ -17,11 +17,6 @@ NavigationBar::NavigationBar(Rect frame)
     layoutSubviews();
 }
 
-void NavigationBar::setBackgroundImage(std::string name) {
-    backgroundImage_ = std::move(name);
-    setNeedsDisplay();
-}
-
 void NavigationBar::layoutSubviews() { titleLabel_->setFrame({60, 20, std::max(0.0, frame().width - 120), 44}); }
 
 }  // namespace kit

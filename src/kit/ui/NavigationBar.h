@@ -27,7 +27,7 @@ public:
 
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
     const std::string& backgroundImage() const { return backgroundImage_; }
-    void setBackgroundImage(std::string name);
+    void setBackgroundImage(std::string name) { redrawWith(backgroundImage_, std::move(name)); }
     void layoutSubviews() override;
 
 private:

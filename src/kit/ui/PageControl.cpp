@@ -14,15 +14,7 @@ void PageControl::setNumberOfPages(int pages) {
     setNeedsDisplay();
 }
 
-void PageControl::setCurrentPage(int page) {
-    current_ = std::clamp(page, 0, std::max(0, pages_ - 1));
-    setNeedsDisplay();
-}
-
-void PageControl::setHidesForSinglePage(bool hides) {
-    hidesForSinglePage_ = hides;
-    setNeedsDisplay();
-}
+void PageControl::setCurrentPage(int page) { redrawWith(current_, std::clamp(page, 0, std::max(0, pages_ - 1))); }
 
 void PageControl::setIndicatorColors(Color dots, Color current) {
     dotColor_ = dots;

@@ -20,7 +20,7 @@ public:
     int currentPage() const { return current_; }
     void setCurrentPage(int page);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
-    void setHidesForSinglePage(bool hides);
+    void setHidesForSinglePage(bool hides) { redrawWith(hidesForSinglePage_, hides); }
     Color pageIndicatorColor() const { return dotColor_; }
     Color currentPageIndicatorColor() const { return currentDotColor_; }
     void setIndicatorColors(Color dots, Color current);

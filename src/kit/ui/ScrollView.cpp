@@ -26,11 +26,6 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
     }
 }
 
-void ScrollView::setContentInset(EdgeInsets inset) {
-    contentInset_ = inset;
-    setNeedsDisplay();
-}
-
 Point ScrollView::minContentOffset() const { return {-contentInset_.left, -contentInset_.top}; }
 
 Point ScrollView::maxContentOffset() const {

@@ -28,7 +28,7 @@ public:
     // at once; the scroll callbacks run at once).
     void setContentOffset(Point offset, bool animated = false);
     EdgeInsets contentInset() const { return contentInset_; }
-    void setContentInset(EdgeInsets inset);
+    void setContentInset(EdgeInsets inset) { redrawWith(contentInset_, inset); }
     // The smallest and largest offsets a released drag settles between.
     Point minContentOffset() const;
     Point maxContentOffset() const;

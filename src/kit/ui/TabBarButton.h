@@ -22,9 +22,9 @@ public:
     std::string backgroundImage;
     std::string selectedBackgroundImage;
     const std::string& badgeValue() const { return badge_; }
-    void setBadgeValue(std::string badge);
+    void setBadgeValue(std::string badge) { redrawWith(badge_, std::move(badge)); }
     bool isSelected() const { return selected_; }
-    void setSelected(bool selected);
+    void setSelected(bool selected) { redrawWith(selected_, selected); }
     // The image shown now.
     const std::string& currentImage() const { return selected_ && !selectedImage.empty() ? selectedImage : image; }
     const std::string& currentBackgroundImage() const {

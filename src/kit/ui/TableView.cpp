@@ -18,16 +18,6 @@ std::shared_ptr<TableView> TableView::create(Rect frame, Style style) {
     return std::make_shared<TableView>(frame, style);
 }
 
-void TableView::setSeparatorStyle(SeparatorStyle style) {
-    separatorStyle_ = style;
-    setNeedsDisplay();
-}
-
-void TableView::setSeparatorColor(Color color) {
-    separatorColor_ = color;
-    setNeedsDisplay();
-}
-
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
     replaceSubview(tableHeader_, std::move(view));
     reloadData();

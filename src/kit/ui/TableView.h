@@ -63,9 +63,9 @@ public:
     double sectionFooterHeight() const { return sectionFooterHeight_; }
     void setSectionFooterHeight(double height) { sectionFooterHeight_ = height; }
     SeparatorStyle separatorStyle() const { return separatorStyle_; }
-    void setSeparatorStyle(SeparatorStyle style);
+    void setSeparatorStyle(SeparatorStyle style) { redrawWith(separatorStyle_, style); }
     Color separatorColor() const { return separatorColor_; }
-    void setSeparatorColor(Color color);
+    void setSeparatorColor(Color color) { redrawWith(separatorColor_, color); }
 
     // Views above the first section and below the last (their heights count; widths follow
     // the table's).

@@ -7,36 +7,6 @@ namespace kit {
 
 TextInput::TextInput(Rect frame) : View(frame) {}
 
-void TextInput::setText(std::string text) {
-    text_ = std::move(text);
-    setNeedsDisplay();
-}
-
-void TextInput::setPlaceholder(std::string placeholder) {
-    placeholder_ = std::move(placeholder);
-    setNeedsDisplay();
-}
-
-void TextInput::setFont(Font font) {
-    font_ = std::move(font);
-    setNeedsDisplay();
-}
-
-void TextInput::setTextColor(Color color) {
-    textColor_ = color;
-    setNeedsDisplay();
-}
-
-void TextInput::setTextAlignment(TextAlignment alignment) {
-    alignment_ = alignment;
-    setNeedsDisplay();
-}
-
-void TextInput::setSecureTextEntry(bool secure) {
-    secure_ = secure;
-    setNeedsDisplay();
-}
-
 std::string TextInput::displayText() const {
     if (text_.empty()) return placeholder_;
     if (!secure_) return text_;

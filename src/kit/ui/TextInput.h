@@ -30,17 +30,17 @@ public:
     explicit TextInput(Rect frame = {});
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string text) { redrawWith(text_, std::move(text)); }
     const std::string& placeholder() const { return placeholder_; }
-    void setPlaceholder(std::string placeholder);
+    void setPlaceholder(std::string placeholder) { redrawWith(placeholder_, std::move(placeholder)); }
     const Font& font() const { return font_; }
-    void setFont(Font font);
+    void setFont(Font font) { redrawWith(font_, std::move(font)); }
     Color textColor() const { return textColor_; }
-    void setTextColor(Color color);
+    void setTextColor(Color color) { redrawWith(textColor_, color); }
     TextAlignment textAlignment() const { return alignment_; }
-    void setTextAlignment(TextAlignment alignment);
+    void setTextAlignment(TextAlignment alignment) { redrawWith(alignment_, alignment); }
     bool isSecureTextEntry() const { return secure_; }
-    void setSecureTextEntry(bool secure);
+    void setSecureTextEntry(bool secure) { redrawWith(secure_, secure); }
     KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
     ReturnKeyType returnKeyType() const { return returnKeyType_; }

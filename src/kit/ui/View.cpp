@@ -67,19 +67,9 @@ void View::setHidden(bool hidden) {
     setNeedsDisplay();
 }
 
-void View::setCornerRadius(double radius) {
-    cornerRadius_ = radius;
-    setNeedsDisplay();
-}
-
 void View::setBorder(double width, Color color) {
     borderWidth_ = width;
     borderColor_ = color;
-    setNeedsDisplay();
-}
-
-void View::setClipsToBounds(bool clips) {
-    clipsToBounds_ = clips;
     setNeedsDisplay();
 }
 

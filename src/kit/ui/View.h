@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kit/ui/Color.h"
@@ -61,12 +62,12 @@ public:
     bool isHidden() const { return hidden_; }
     void setHidden(bool hidden);
     double cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(double radius);
+    void setCornerRadius(double radius) { redrawWith(cornerRadius_, radius); }
     double borderWidth() const { return borderWidth_; }
     Color borderColor() const { return borderColor_; }
     void setBorder(double width, Color color);
     bool clipsToBounds() const { return clipsToBounds_; }
-    void setClipsToBounds(bool clips);
+    void setClipsToBounds(bool clips) { redrawWith(clipsToBounds_, clips); }
 
     // Identity for code and tests.
     int tag() const { return tag_; }
@@ -146,6 +147,12 @@ protected:
     virtual void didMoveToWindow() {}
     virtual void didAddSubview(View&) {}
     virtual void willRemoveSubview(View&) {}
+    // Stores a value the view draws and asks for a repaint.
+    template <class Property, class Value>
+    void redrawWith(Property& property, Value&& value) {
+        property = std::forward<Value>(value);
+        setNeedsDisplay();
+    }
     // Lets go of the subview `slot` holds and adds `replacement` (if any) on top in its place.
     template <class Subview>
     void replaceSubview(std::shared_ptr<Subview>& slot, std::shared_ptr<Subview> replacement) {
