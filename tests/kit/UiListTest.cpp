@@ -233,20 +233,25 @@ struct GridCase {
 
 class FlowLayoutWidths : public ::testing::TestWithParam<GridCase> {};
 
+// A collection view of `frame` showing `grid`, loaded; the grid counts the cells made.
+std::shared_ptr<CollectionView> showGrid(const std::shared_ptr<Grid>& grid, Rect frame) {
+    auto view = CollectionView::create(frame);
+    view->registerCell("cell", [counter = std::weak_ptr<Grid>(grid)](Rect f) {
+        if (auto counting = counter.lock()) ++counting->made;
+        return std::make_shared<CollectionViewCell>("cell", f);
+    });
+    view->setDataSource(grid);
+    view->setDelegate(grid);
+    view->reloadData();
+    return view;
+}
+
 }  // namespace
 
 TEST_P(FlowLayoutWidths, PutsTwoItemsPerLine) {
     GridCase c = GetParam();
     auto grid = std::make_shared<Grid>(5, c.itemWidth, 100, c.spacing);
-    auto view = CollectionView::create({0, 0, c.screenWidth, 2000});
-    int made = 0;
-    view->registerCell("cell", [&made](Rect frame) {
-        ++made;
-        return std::make_shared<CollectionViewCell>("cell", frame);
-    });
-    view->setDataSource(grid);
-    view->setDelegate(grid);
-    view->reloadData();
+    auto view = showGrid(grid, {0, 0, c.screenWidth, 2000});
     // Lines at 40 (after the header), 142, 244; two items each, the fifth alone on the last.
     double xs[] = {0, c.itemWidth + c.spacing};
     for (int i = 0; i < 5; ++i) {
@@ -258,7 +263,7 @@ TEST_P(FlowLayoutWidths, PutsTwoItemsPerLine) {
     EXPECT_EQ(view->contentSize().height, 40 + 3 * 100 + 2 * 2);
     // Cells are made at their item's size, so they can lay themselves out once.
     EXPECT_EQ(view->cellForItem({0, 1})->frame().width, c.itemWidth);
-    EXPECT_EQ(made, 5);
+    EXPECT_EQ(grid->made, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, FlowLayoutWidths,
@@ -268,27 +273,15 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, FlowLayoutWidths,
 
 TEST(FlowLayout, AnItemWiderThanTheRestOfTheLineStartsANewOne) {
     auto grid = std::make_shared<Grid>(2, 188, 50, 1);  // 188 + 1 + 188 > 375
-    auto view = CollectionView::create({0, 0, 375, 600});
-    view->registerCell("cell", [](Rect f) { return std::make_shared<CollectionViewCell>("cell", f); });
-    view->setDataSource(grid);
-    view->setDelegate(grid);
-    view->reloadData();
+    auto view = showGrid(grid, {0, 0, 375, 600});
     EXPECT_EQ(view->frameForItem({0, 1})->x, 0);
     EXPECT_EQ(view->frameForItem({0, 1})->y, 40 + 50 + 2);
 }
 
 TEST(FlowLayout, LargeGridMakesCellsForTheScreenOnlyAndTapsSelect) {
     auto grid = std::make_shared<Grid>(10000, 187, 259, 1);
-    auto view = CollectionView::create({0, 0, 375, 553});
-    int made = 0;
-    view->registerCell("cell", [&made](Rect f) {
-        ++made;
-        return std::make_shared<CollectionViewCell>("cell", f);
-    });
-    view->setDataSource(grid);
-    view->setDelegate(grid);
-    view->reloadData();
-    EXPECT_LE(made, 8);  // 3 lines of two on screen, a fourth in the margin
+    auto view = showGrid(grid, {0, 0, 375, 553});
+    EXPECT_LE(grid->made, 8);  // 3 lines of two on screen, a fourth in the margin
     auto window = Window::create();
     window->addSubview(view);
     ASSERT_TRUE(test::tap(view->cellForItem({0, 3})));

@@ -17,6 +17,16 @@ namespace {
 // Views this transparent are not drawn (nor hit by touches).
 constexpr double kInvisibleAlpha = 0.01;
 
+// Stores a new value of an animatable property `view` draws (an animation block in progress
+// notes where it starts from) and asks for a repaint; an unchanged value does nothing.
+template <class Value>
+void changeAnimatable(View& view, Property property, Value& stored, const Value& value) {
+    if (value == stored) return;
+    Animator::willChange(view, property);
+    stored = value;
+    view.setNeedsDisplay();
+}
+
 }  // namespace
 
 View::View(Rect frame) : frame_(frame) {}
@@ -40,26 +50,14 @@ void View::setCenter(Point c) {
 }
 
 void View::setTransform(const Transform& transform) {
-    if (transform == transform_) return;
-    Animator::willChange(*this, Property::Transform);
-    transform_ = transform;
-    setNeedsDisplay();
+    changeAnimatable(*this, Property::Transform, transform_, transform);
 }
 
 void View::setBackgroundColor(Color color) {
-    if (color == backgroundColor_) return;
-    Animator::willChange(*this, Property::BackgroundColor);
-    backgroundColor_ = color;
-    setNeedsDisplay();
+    changeAnimatable(*this, Property::BackgroundColor, backgroundColor_, color);
 }
 
-void View::setAlpha(double alpha) {
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    if (alpha == alpha_) return;
-    Animator::willChange(*this, Property::Alpha);
-    alpha_ = alpha;
-    setNeedsDisplay();
-}
+void View::setAlpha(double alpha) { changeAnimatable(*this, Property::Alpha, alpha_, std::clamp(alpha, 0.0, 1.0)); }
 
 void View::setHidden(bool hidden) {
     if (hidden == hidden_) return;
