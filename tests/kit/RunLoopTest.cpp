@@ -137,7 +137,7 @@ TEST(RunLoopRealClock, RunUntilGivesUpAfterTheTimeout) {
 
 namespace {
 
-// An eventfd that a test makes readable.
+// An eventfd that a test makes readable, and how often a run loop watching it has read it.
 class Readable {
 public:
     Readable() : fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -150,7 +150,15 @@ public:
         uint64_t count = 0;
         EXPECT_EQ(read(fd, &count, sizeof count), static_cast<ssize_t>(sizeof count));
     }
+    // Has `loop` watch the descriptor: each time it is readable, read it and count.
+    void watchOn(RunLoop& loop) {
+        loop.watch(fd, [this] {
+            consume();
+            ++serviced;
+        });
+    }
     const int fd;
+    int serviced = 0;
 };
 
 }  // namespace
@@ -158,31 +166,23 @@ public:
 TEST(RunLoopWatch, TheLoopsOwnWaitEndsWhenAWatchedDescriptorIsReadable) {
     RunLoop& loop = RunLoop::main();
     Readable readable;
-    int serviced = 0;
-    loop.watch(readable.fd, [&] {
-        readable.consume();
-        ++serviced;
-    });
+    readable.watchOn(loop);
     std::thread other([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         readable.signal();
     });
-    EXPECT_TRUE(loop.runUntil([&] { return serviced == 1; }, 10));
+    EXPECT_TRUE(loop.runUntil([&] { return readable.serviced == 1; }, 10));
     other.join();
     loop.unwatch(readable.fd);
     readable.signal();
     loop.drain();
-    EXPECT_EQ(serviced, 1) << "an unwatched descriptor is left alone";
+    EXPECT_EQ(readable.serviced, 1) << "an unwatched descriptor is left alone";
 }
 
 TEST(RunLoopWatch, AShellWaitingOnItsOwnEventsIsWokenForAWatchedDescriptor) {
     RunLoop& loop = RunLoop::main();
     Readable readable;
-    int serviced = 0;
-    loop.watch(readable.fd, [&] {
-        readable.consume();
-        ++serviced;
-    });
+    readable.watchOn(loop);
     // The shell's own wait, as a window's event queue would be.
     std::mutex mutex;
     std::condition_variable wakeUp;
@@ -203,7 +203,7 @@ TEST(RunLoopWatch, AShellWaitingOnItsOwnEventsIsWokenForAWatchedDescriptor) {
         EXPECT_TRUE(shellWaitsForAWakeUp()) << "round " << round;
         other.join();
         loop.drain();
-        EXPECT_EQ(serviced, round);
+        EXPECT_EQ(readable.serviced, round);
     }
     loop.setWakeUpHook(nullptr);
     loop.unwatch(readable.fd);
