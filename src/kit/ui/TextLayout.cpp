@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include <pango/pangocairo.h>
 
@@ -12,15 +13,41 @@
 namespace kit {
 namespace {
 
+// A context of a font map of its own, with the font options texts are measured with.
+PangoContext* newContext() {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    g_object_unref(map);  // the context holds it
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+// The context prepareFontsInBackground() makes ready on a thread of its own.
+struct Preparation {
+    std::thread thread;
+    PangoContext* context = nullptr;
+    // Joined when the program ends, in case it ends before the fonts are ready.
+    ~Preparation() {
+        if (thread.joinable()) thread.join();
+        if (context) g_object_unref(context);
+    }
+};
+
+Preparation& preparation() {
+    static Preparation prepared;
+    return prepared;
+}
+
+// The context every layout is made in: the one made ready in the background when there is one
+// (taken over once its thread has ended, and used by this thread alone from then on), else a new one.
 PangoContext* sharedContext() {
     static PangoContext* context = [] {
-        PangoFontMap* map = pango_cairo_font_map_get_default();
-        PangoContext* c = pango_font_map_create_context(map);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(c, options);
-        cairo_font_options_destroy(options);
-        return c;
+        Preparation& prepared = preparation();
+        if (prepared.thread.joinable()) prepared.thread.join();
+        return prepared.context ? std::exchange(prepared.context, nullptr) : newContext();
     }();
     return context;
 }
@@ -168,27 +195,18 @@ Size TextLayout::size() const {
 int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_); }
 
 void TextLayout::prepareFontsInBackground() {
-    // Joined when the program ends, in case it ends before the fonts are ready.
-    struct Preparation {
-        std::thread thread;
-        ~Preparation() {
-            if (thread.joinable()) thread.join();
-        }
-    };
-    static Preparation preparation;
-    if (preparation.thread.joinable()) return;
-    preparation.thread = std::thread([] {
-        // A font map of this thread's own: the font configuration and the font files it reads
-        // are shared by the whole process.
-        PangoFontMap* map = pango_cairo_font_map_new();
-        PangoContext* context = pango_font_map_create_context(map);
+    Preparation& prepared = preparation();
+    if (prepared.thread.joinable() || prepared.context) return;
+    prepared.thread = std::thread([&prepared] {
+        // Reading the font configuration and opening the house typeface take a while: done
+        // here, the first text on the main thread finds them ready (other sizes open quickly).
+        PangoContext* context = newContext();
         for (bool bold : {false, true}) {
             PangoFontDescription* d = describe(bold ? Font::bold(17) : Font::system(17));
             if (PangoFont* font = pango_context_load_font(context, d)) g_object_unref(font);
             pango_font_description_free(d);
         }
-        g_object_unref(context);
-        g_object_unref(map);
+        prepared.context = context;
     });
 }
 

@@ -46,9 +46,10 @@ public:
     // The pango font description text of a font ("Noto Sans CJK SC Bold 17px"-like).
     static std::string fontDescription(const Font& font);
 
-    // Starts finding and opening the system font on a thread of its own (the font configuration
-    // is read once per process and takes a while), so that the first text laid out on the main
-    // thread does not wait for it. Call once, early; the thread is joined at exit.
+    // Starts reading the font configuration and opening the system font on a thread of its own,
+    // in the font map every layout is then made in, so that the first text laid out on the main
+    // thread finds it ready instead of doing it all over. Call once, early, from the thread that
+    // lays texts out; the thread is joined at exit.
     static void prepareFontsInBackground();
 
 private:
