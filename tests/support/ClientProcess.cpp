@@ -66,6 +66,9 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
     }
     pid_ = fork();
     if (pid_ == 0) {
+        // A group of its own, so that a kill also ends what the client started: a sanitizer
+        // build's leak check runs in a helper process that would otherwise spin on, orphaned.
+        setpgid(0, 0);
         int logFile = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
@@ -76,6 +79,7 @@ ClientProcess::ClientProcess(std::string baseUrl, std::vector<std::string> extra
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (pid_ > 0) setpgid(pid_, pid_);  // in place before any kill, whichever process runs first
     close(input[0]);
     close(output[1]);
     toClient_ = input[1];
@@ -176,7 +180,7 @@ int ClientProcess::stop(double timeoutSeconds) {
         toClient_ = -1;
     }
     if (pid_ > 0 && !waitForExit(timeoutSeconds)) {
-        kill(pid_, SIGKILL);
+        kill(-pid_, SIGKILL);
         waitForExit(timeoutSeconds);
     }
     if (fromClient_ >= 0) {
