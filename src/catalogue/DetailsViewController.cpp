@@ -21,6 +21,7 @@
 #include "ui/HiProgressView.h"
 #include "ui/ListRefresh.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 #include "ui/WhiteButton.h"
 #include "ui/YJAlertView.h"
@@ -39,13 +40,6 @@ constexpr double kSectionHeaderHeight = 45;
 constexpr int kCartTab = 3;
 
 double screenWidth() { return kit::Screen::main().width(); }
-
-std::shared_ptr<kit::Label> label(kit::Rect frame, kit::Font font, kit::Color color, std::string text = {}) {
-    auto view = kit::Label::create(frame, std::move(text));
-    view->setFont(font);
-    view->setTextColor(color);
-    return view;
-}
 
 std::shared_ptr<kit::View> rule(kit::Rect frame) {
     auto view = kit::View::create(frame);
@@ -67,7 +61,7 @@ std::shared_ptr<kit::View> itemRow(double y, const char* icon, const char* title
     auto row = kit::View::create({0, y, w, 45});
     row->setBackgroundColor(kit::Color::white());
     row->addSubview(kit::ImageView::create({15, 15, 15, 15}, icon));
-    row->addSubview(label({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), title));
+    row->addSubview(styledLabel({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), title));
     row->addSubview(kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin"));
     row->addSubview(rule({0, 44.5, w, 0.5}));
     return row;
@@ -167,16 +161,16 @@ void DetailsViewController::initHeadView() {
     myImagePlayerView_->setBackgroundColor(Palette::periodBackground());
     myImagePlayerView_->onSelect = [](int) {};  // a picture leads nowhere
     headView_->addSubview(myImagePlayerView_);
-    headTitleLabel_ = label({10, 202, w - 20, 43}, kit::Font::system(15), kit::Color::black());
+    headTitleLabel_ = styledLabel({10, 202, w - 20, 43}, kit::Font::system(15), kit::Color::black());
     headTitleLabel_->setNumberOfLines(2);
     headView_->addSubview(headTitleLabel_);
 
     joinProView_ = kit::View::create({0, 245, w, 45});
     joinProView_->setHidden(true);
-    totalLabel_ = label({15, 0, w - 50, 15}, kit::Font::system(13), Palette::quietGrey(), "总需：???");
+    totalLabel_ = styledLabel({15, 0, w - 50, 15}, kit::Font::system(13), Palette::quietGrey(), "总需：???");
     progressView_ = HiProgressView::create({15, 17.5, w - 30, 5}, 0);
-    isJoinLabel_ = label({15, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "??? 参与");
-    surplusLabel_ = label({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "剩余 ???");
+    isJoinLabel_ = styledLabel({15, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "??? 参与");
+    surplusLabel_ = styledLabel({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "剩余 ???");
     surplusLabel_->setTextAlignment(kit::TextAlignment::Right);
     for (const auto& view :
          std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
@@ -228,7 +222,7 @@ void DetailsViewController::initAddBuyView() {
     nextBarView_ = kit::View::create(barFrame);
     nextBarView_->setBackgroundColor(kBarGrey);
     nextBarView_->setUserInteractionEnabled(false);
-    nextTitleLabel_ = label({10, 15, 150, 20}, kit::Font::bold(14), kit::Color::white());
+    nextTitleLabel_ = styledLabel({10, 15, 150, 20}, kit::Font::bold(14), kit::Color::white());
     nextBarView_->addSubview(nextTitleLabel_);
     auto go = barButton({screen.width - 150, 7.5, 130, 35}, "立即前往", "redBtn", "redBtn_s");
     go->onTap = kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::goNextPeriodClick);
@@ -494,7 +488,8 @@ void DetailsViewController::initParticipants() {
     allJoinView_->addTapRecognizer(
         kit::weakAction(weakAs<DetailsViewController>(), &DetailsViewController::allJoinViewTap));
     allJoinView_->addSubview(kit::ImageView::create({15, 15, 15, 15}, "allJoin"));
-    allJoinView_->addSubview(label({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), "所有参与记录"));
+    allJoinView_->addSubview(
+        styledLabel({35, 15, 100, 15}, kit::Font::system(15), kit::Color::black(), "所有参与记录"));
     allJoinArrowImage_ = kit::ImageView::create({w - 25, 13, 12, 19}, "qianjin");
     allJoinArrowImage_->setTransform(kit::Transform::rotation(std::numbers::pi / 2));
     allJoinView_->addSubview(allJoinArrowImage_);

@@ -2,6 +2,7 @@
 
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 #include "ui/WhiteButton.h"
 
@@ -12,13 +13,6 @@ namespace {
 const kit::Color kResultRed = kit::Color::rgb(238, 0, 25);
 constexpr double kCountingLineY = 159.5;
 constexpr double kAnnouncedLineY = 134.5;
-
-std::shared_ptr<kit::Label> label(kit::Rect frame, kit::Font font, kit::Color color, std::string text = {}) {
-    auto view = kit::Label::create(frame, std::move(text));
-    view->setFont(font);
-    view->setTextColor(color);
-    return view;
-}
 
 }  // namespace
 
@@ -50,14 +44,14 @@ void DrawResultView::buildWinner() {
     beforewinerImage_ = kit::ImageView::create({w - 25, 0, 18, 50}, "beforewiner");
     addSubview(beforewinerImage_);
 
-    accountLabel_ = label({65, 8, w - 120, 20}, kit::Font::system(13), text);
+    accountLabel_ = styledLabel({65, 8, w - 120, 20}, kit::Font::system(13), text);
     accountLabel_->setUserInteractionEnabled(true);
     addSubview(accountLabel_);
-    numLabel_ = label({65, 30, w - 120, 20}, kit::Font::system(13), text);
+    numLabel_ = styledLabel({65, 30, w - 120, 20}, kit::Font::system(13), text);
     addSubview(numLabel_);
     luckyNumButton_ = makeWhiteButton({w - 130, 7, 80, 20}, "查看TA的号码", Palette::nameBlue(), 13);
     addSubview(luckyNumButton_);
-    timeLabel_ = label({65, 48, w - 100, 20}, kit::Font::system(13), text);
+    timeLabel_ = styledLabel({65, 48, w - 100, 20}, kit::Font::system(13), text);
     addSubview(timeLabel_);
 }
 
@@ -65,7 +59,7 @@ void DrawResultView::buildLuckyStrip() {
     const double w = frame().width;
     indentView_ = kit::View::create({0, 75, w, 45});
     indentView_->setBackgroundColor(kResultRed);
-    luckNumLabel_ = label({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
+    luckNumLabel_ = styledLabel({10, 10, w - 60, 25}, kit::Font::bold(15), kit::Color::white());
     indentView_->addSubview(luckNumLabel_);
     calculateButton_ = makeWhiteButton({w - 110, 7, 100, 30}, "查看计算详情", kResultRed, 13);
     indentView_->addSubview(calculateButton_);
@@ -78,13 +72,14 @@ void DrawResultView::buildCountdown() {
     countDowmView_->setBackgroundColor(kResultRed);
     countDowmView_->setHidden(true);
     countDowmView_->addSubview(
-        label({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
+        styledLabel({(w - 160) / 2, 15, 90, 20}, kit::Font::bold(15), kit::Color::white(), "揭晓倒计时："));
     countDowmTimer_ = kit::CountdownLabel::create({(w - 160) / 2 + 90, 15, 80, 20});
     countDowmTimer_->setFont(kit::Font::bold(18));
     countDowmTimer_->setTextColor(kit::Color::white());
     countDowmTimer_->setText("02:07:47");
     countDowmView_->addSubview(countDowmTimer_);
-    auto wish = label({(w - 200) / 2, 40, 200, 20}, kit::Font::bold(14), kit::Color::white(), "相信美好的事即将发生");
+    auto wish =
+        styledLabel({(w - 200) / 2, 40, 200, 20}, kit::Font::bold(14), kit::Color::white(), "相信美好的事即将发生");
     wish->setTextAlignment(kit::TextAlignment::Center);
     countDowmView_->addSubview(wish);
     addSubview(countDowmView_);

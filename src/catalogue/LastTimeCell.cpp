@@ -2,13 +2,13 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 namespace {
 
 std::shared_ptr<kit::Label> centredLine(double y, double width, std::string text) {
-    auto label = kit::Label::create({20, y, width - 40, 20}, std::move(text));
-    label->setFont(kit::Font::named("HelveticaNeue", scaledNarrow(12, width)));
-    label->setTextColor(Palette::ruleText());
+    auto label = styledLabel({20, y, width - 40, 20}, kit::Font::named("HelveticaNeue", scaledNarrow(12, width)),
+                             Palette::ruleText(), std::move(text));
     label->setTextAlignment(kit::TextAlignment::Center);
     return label;
 }

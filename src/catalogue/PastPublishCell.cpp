@@ -3,16 +3,14 @@
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include <string>
 
 namespace {
 
 std::shared_ptr<kit::Label> rowLabel(kit::Rect frame, kit::Color color, std::string text = {}) {
-    auto label = kit::Label::create(frame, std::move(text));
-    label->setFont(kit::Font::system(13));
-    label->setTextColor(color);
-    return label;
+    return styledLabel(frame, kit::Font::system(13), color, std::move(text));
 }
 
 }  // namespace

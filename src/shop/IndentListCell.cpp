@@ -5,6 +5,7 @@
 #include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 
 #include "kit/foundation/Format.h"
@@ -14,10 +15,7 @@
 namespace {
 
 std::shared_ptr<kit::Label> lineLabel(kit::Rect frame, double fontSize, kit::Color color) {
-    auto label = kit::Label::create(frame);
-    label->setFont(kit::Font::system(fontSize));
-    label->setTextColor(color);
-    return label;
+    return styledLabel(frame, kit::Font::system(fontSize), color);
 }
 
 }  // namespace

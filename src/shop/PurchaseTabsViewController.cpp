@@ -32,8 +32,7 @@ void PurchaseTabsViewController::buildContent() {
     initUI();
     popup_ = LuckyNumberPopup::create(view());
     popup_->onBusyChanged = kit::weakAction(self, &PurchaseTabsViewController::busyChanged);
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
+    loading_.addTo(*view());
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         settings_.refreshNotification, kit::weakAction(self, &PurchaseTabsViewController::refreshShownTab));
     myTableView_->refreshHeader()->beginRefreshing();
@@ -101,7 +100,7 @@ void PurchaseTabsViewController::footerRereshing() {
 
 void PurchaseTabsViewController::sendListRequest(const Endpoint& endpoint, RequestValues values, int tab,
                                                  const PagedList::Ticket& ticket) {
-    if (!isShowIndicator_) myIndicatorView_->startAnimating();
+    loading_.requestSent();
     mySegmentedControl_->setUserInteractionEnabled(false);
     SignedRequest::send(
         endpoint, {.values = std::move(values)},
@@ -110,10 +109,7 @@ void PurchaseTabsViewController::sendListRequest(const Endpoint& endpoint, Reque
 
 void PurchaseTabsViewController::listArrived(int tab, const PagedList::Ticket& ticket, const Answer& reply) {
     const kit::Json* answer = reply.json();
-    if (!isShowIndicator_) {
-        myIndicatorView_->stopAnimating();
-        isShowIndicator_ = true;
-    }
+    loading_.answerArrived();
     myTableView_->setHidden(false);
     requestStateTimer_ = kit::RunLoop::main().after(
         stripPause, kit::weakAction(weakAs<PurchaseTabsViewController>(), &PurchaseTabsViewController::requestState));
@@ -128,9 +124,9 @@ void PurchaseTabsViewController::requestState() { mySegmentedControl_->setUserIn
 
 void PurchaseTabsViewController::busyChanged(bool busy) {
     if (busy)
-        myIndicatorView_->startAnimating();
+        loading_.view()->startAnimating();
     else
-        myIndicatorView_->stopAnimating();
+        loading_.view()->stopAnimating();
 }
 
 void PurchaseTabsViewController::refreshShownTab() { myTableView_->reloadData(); }

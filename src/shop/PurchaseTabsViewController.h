@@ -1,10 +1,10 @@
 #pragma once
 
 #include "shop/LuckyNumberPopup.h"
+#include "ui/FirstLoadIndicator.h"
 #include "ui/HYSegmentedControl.h"
 #include "ui/HYSegmentedControlDelegate.h"
 #include "ui/HeaderedViewController.h"
-#include "ui/LoadingView.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
 
@@ -106,12 +106,11 @@ private:
     const Settings settings_;
     std::vector<TabList> tabs_;
     int selectIndex_ = 0;
-    bool isShowIndicator_ = false;
 
     std::shared_ptr<HYSegmentedControl> mySegmentedControl_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::ImageView> nullImageView_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
+    FirstLoadIndicator loading_;
     std::shared_ptr<LuckyNumberPopup> popup_;
     kit::TimerHandle requestStateTimer_;
     kit::Observation refreshObservation_;

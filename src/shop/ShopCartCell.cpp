@@ -4,14 +4,12 @@
 #include "kit/ui/Screen.h"
 #include "session/AppConfig.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 namespace {
 
 std::shared_ptr<kit::Label> smallLabel(kit::Rect frame, double size) {
-    auto label = kit::Label::create(frame);
-    label->setFont(kit::Font::system(size));
-    label->setTextColor(kit::Color::black(0.8));
-    return label;
+    return styledLabel(frame, kit::Font::system(size), kit::Color::black(0.8));
 }
 
 std::shared_ptr<kit::Button> imageButton(kit::Rect frame, const char* image) {

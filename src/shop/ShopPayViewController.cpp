@@ -47,6 +47,7 @@ void ShopPayViewController::buildContent() {
     initUI();
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
+    ordering_.use(myIndicatorView_, {.screen = view()});
     if (AppConfig::isReducedMode()) {
         payWallArr_ = {"zfbPay"};
         payNoteStr_ = reducedPayNote;
@@ -168,10 +169,7 @@ void ShopPayViewController::submitButtonClick() {
 
 void ShopPayViewController::requestOrder(Channel channel) {
     // One order at a time, never one for nothing, and never a second for a paid cart.
-    if (isRequest_ || isPaid_ || split_.totalPay < 1) return;
-    isRequest_ = true;
-    myIndicatorView_->startAnimating();
-    view()->setUserInteractionEnabled(false);
+    if (isPaid_ || split_.totalPay < 1 || !ordering_.begin()) return;
 
     kit::Json info = kit::Json::array();
     for (const kit::Json& line : shopPayMArr_)
@@ -188,9 +186,7 @@ void ShopPayViewController::requestOrder(Channel channel) {
 }
 
 void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) {
-    isRequest_ = false;
-    myIndicatorView_->stopAnimating();
-    view()->setUserInteractionEnabled(true);
+    ordering_.end();
     if (!PaymentReactions::isOrderCreated(reply.json())) return;
     const kit::Json& answer = *reply.json();
     const auto weak = weakAs<ShopPayViewController>();

@@ -14,6 +14,7 @@
 #include "net/Answer.h"
 #include "ui/HeaderedViewController.h"
 #include "ui/LoadingView.h"
+#include "ui/SendingGuard.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +51,7 @@ public:
     int selectIndex() const { return selectIndex_; }
     const PaySplit& split() const { return split_; }
     bool isBalancePay() const { return isBalancePay_; }
-    bool isRequest() const { return isRequest_; }
+    bool isRequest() const { return ordering_.isSending(); }
     bool isPaid() const { return isPaid_; }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
@@ -92,7 +93,7 @@ private:
     int selectIndex_ = 0;
     PaySplit split_;
     bool isBalancePay_ = true;
-    bool isRequest_ = false;
+    SendingGuard ordering_;
     bool isPaid_ = false;
     // This screen's own options request (a screen left meanwhile never blocks another).
     PayOptionsRequest optionsRequest_;

@@ -40,6 +40,7 @@ void TopUpViewController::buildContent() {
     view()->addSubview(topUpBGView_);
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
+    ordering_.use(myIndicatorView_, {});  // the top-up screen stays usable while it waits
     requestPayOptions();
     keyboard_.follow(shared_from_this(), {},
                      kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::keyboardWillHide));
@@ -189,7 +190,7 @@ void TopUpViewController::keyboardWillHide() {
 void TopUpViewController::yingchang() { view()->endEditing(); }
 
 void TopUpViewController::submitTopUpClick() {
-    if (isRequest_ || moneyArr_.count() == 0 || payWallArr_.empty()) return;
+    if (ordering_.isSending() || moneyArr_.count() == 0 || payWallArr_.empty()) return;
     const auto amount = moneyArr_.amount(selectIndex_, moneyText_ ? moneyText_->text() : "");
     if (!amount) {
         CustomDialogView::create("温馨提示", missingAmountMessage, {"确定"})->showWithCompletion({});
@@ -200,8 +201,7 @@ void TopUpViewController::submitTopUpClick() {
 }
 
 void TopUpViewController::requestTopUpOrder(const std::string& amount) {
-    isRequest_ = true;
-    myIndicatorView_->startAnimating();
+    ordering_.begin();
     totalMoney_ = amount;
     orderType_ = payWallArr_[static_cast<size_t>(paySelectIndex_)];
     SignedRequest::send(
@@ -212,8 +212,7 @@ void TopUpViewController::requestTopUpOrder(const std::string& amount) {
 
 void TopUpViewController::orderArrived(const Answer& reply) {
     const kit::Json* answer = reply.json();
-    isRequest_ = false;
-    myIndicatorView_->stopAnimating();
+    ordering_.end();
     if (!PaymentReactions::isOrderCreated(answer)) return;
     if (orderType_ == kWalletType)
         WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,

@@ -6,6 +6,7 @@
 #include "ui/KeyboardWatch.h"
 #include "ui/LoadingView.h"
 #include "ui/RecordTableSource.h"
+#include "ui/SendingGuard.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
@@ -42,7 +43,7 @@ public:
     int selectIndex() const { return selectIndex_; }
     int paySelectIndex() const { return paySelectIndex_; }
     const std::string& totalMoney() const { return totalMoney_; }
-    bool isRequest() const { return isRequest_; }
+    bool isRequest() const { return ordering_.isSending(); }
     // Null until the options arrived, and when they offer no free amount.
     const std::shared_ptr<kit::TextField>& moneyText() const { return moneyText_; }
     const std::shared_ptr<kit::View>& topUpBGView() const { return topUpBGView_; }
@@ -77,7 +78,7 @@ private:
     // The type of the order being created.
     std::string orderType_;
     // A top-up order request is out: one order at a time.
-    bool isRequest_ = false;
+    SendingGuard ordering_;
     PayOptionsRequest optionsRequest_;
 
     std::shared_ptr<kit::View> topUpBGView_;

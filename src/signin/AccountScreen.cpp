@@ -10,7 +10,6 @@ AccountScreen::AccountScreen(std::string title)
 
 void AccountScreen::buildContent() {
     initUI();
-    myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);
 }
 

@@ -41,7 +41,8 @@ protected:
 
     std::shared_ptr<kit::TextField> accountText_;
     std::shared_ptr<kit::TextField> passworkText_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
+    // The busy indicator, on top of the form; its requests spin it through their sending guards.
+    std::shared_ptr<LoadingView> myIndicatorView_ = LoadingView::create();
 
 private:
     void accountEditChanged();

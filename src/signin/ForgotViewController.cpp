@@ -41,6 +41,7 @@ void ForgotViewController::initUI() {
     codeButton_->setEnabled(false);
     codeButton_->onTap = kit::weakAction(weakSelf, &ForgotViewController::getCodeButtonClick);
     view()->addSubview(codeButton_);
+    codeSending_.use(myIndicatorView_, {.sendButton = codeButton_});
 
     auto codePanel = AccountForm::panel(codePanelTop, 50);
     codeText_ = AccountForm::field(*codePanel, 10, "请输入验证码", kit::ReturnKeyType::Next);
@@ -60,37 +61,33 @@ void ForgotViewController::initUI() {
     registerButton_->setEnabled(false);
     registerButton_->onTap = kit::weakAction(weakSelf, &ForgotViewController::resetPasswordClick);
     view()->addSubview(registerButton_);
+    resetSending_.use(myIndicatorView_, {.sendButton = registerButton_});
     AccountForm::endEditingOnTap(view());
     keyboard_.follow(shared_from_this(), kit::weakAction(weakSelf, &ForgotViewController::keyboardWillShow),
                      kit::weakAction(weakSelf, &ForgotViewController::keyboardWillHide));
 }
 
 void ForgotViewController::updateCodeButton() {
-    codeButton_->setEnabled(!isCodeRequest_ && countDowmTime_ == 0 &&
+    codeButton_->setEnabled(!codeSending_.isSending() && countDowmTime_ == 0 &&
                             AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
 // The button follows the code's length, but never while a reset is in flight.
 void ForgotViewController::codeEditChanged() {
     AccountForm::limitLength(*codeText_, AccountInput::codeLimit);
-    registerButton_->setEnabled(!isResetRequest_ &&
+    registerButton_->setEnabled(!resetSending_.isSending() &&
                                 AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
 }
 
 void ForgotViewController::getCodeButtonClick() {
-    if (isCodeRequest_) return;
-    isCodeRequest_ = true;
-    myIndicatorView_->startAnimating();
-    codeButton_->setEnabled(false);
+    if (!codeSending_.begin()) return;
     const std::string account = accountText_->text();
     SignedRequest::send(endpoints::SMSCODE, {.values = {{"account", account}, {"type", "2"}}},
                         kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::codeAnswered));
 }
 
 void ForgotViewController::codeAnswered(const Answer& answer) {
-    isCodeRequest_ = false;
-    codeButton_->setEnabled(true);
-    myIndicatorView_->stopAnimating();
+    codeSending_.end();
     const kit::Json* json = answer.json();
     if (json && AccountForm::isSuccess(*json)) {
         startCountDown();
@@ -136,19 +133,14 @@ void ForgotViewController::resetPasswordClick() {
     if (code.empty()) return AccountForm::showMessage("请输入正确的验证码");
     if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
-    if (isResetRequest_) return;
-    isResetRequest_ = true;
-    registerButton_->setEnabled(false);
-    myIndicatorView_->startAnimating();
+    if (!resetSending_.begin()) return;
     SignedRequest::send(endpoints::PASSBACK, {.values = {{"account", account}, {"password", password}, {"code", code}}},
                         kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::resetAnswered));
 }
 
 void ForgotViewController::resetAnswered(const Answer& answer) {
     view()->endEditing();
-    isResetRequest_ = false;
-    registerButton_->setEnabled(true);
-    myIndicatorView_->stopAnimating();
+    resetSending_.end();
     if (!answer.json()) return AccountForm::showMessage("修改密码失败，请稍后重试");
     AccountForm::showAnswer(*answer.json(), "修改密码失败，请稍后重试！",
                             kit::weakAction(weakAs<ForgotViewController>(), &ForgotViewController::leftItemClick));

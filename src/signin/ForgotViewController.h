@@ -6,6 +6,7 @@
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
 #include "ui/KeyboardWatch.h"
+#include "ui/SendingGuard.h"
 
 #include <memory>
 
@@ -40,8 +41,8 @@ private:
     int keyboardHeight_ = 0;
     kit::TimerHandle changeTimer_;
     int countDowmTime_ = 0;
-    bool isCodeRequest_ = false;
-    bool isResetRequest_ = false;
+    SendingGuard codeSending_;
+    SendingGuard resetSending_;
     KeyboardWatch keyboard_;
 
     void codeEditChanged();

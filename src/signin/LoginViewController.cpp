@@ -38,19 +38,8 @@ void LoginViewController::initUI() {
     loginButton_->onTap = kit::weakAction(weakSelf, &LoginViewController::loginButtonClick);
     view()->addSubview(loginButton_);
     AccountForm::endEditingOnTap(view());
+    sending_.use(myIndicatorView_, {.screen = view()});
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
-}
-
-void LoginViewController::beginRequest() {
-    isRequest_ = true;
-    myIndicatorView_->startAnimating();
-    view()->setUserInteractionEnabled(false);
-}
-
-void LoginViewController::endRequest() {
-    isRequest_ = false;
-    myIndicatorView_->stopAnimating();
-    view()->setUserInteractionEnabled(true);
 }
 
 void LoginViewController::loginButtonClick() {
@@ -58,8 +47,7 @@ void LoginViewController::loginButtonClick() {
     const std::string account = accountText_->text();
     const std::string password = passworkText_->text();
     if (const char* fault = credentialsFault("请输入正确的密码")) return AccountForm::showMessage(fault);
-    if (isRequest_) return;
-    beginRequest();
+    if (!sending_.begin()) return;
 
     auto& defaults = kit::UserDefaults::standard();
     if (!defaults.has("apnsToken")) {
@@ -71,7 +59,7 @@ void LoginViewController::loginButtonClick() {
 }
 
 void LoginViewController::passwordSignInAnswered(const Answer& answer) {
-    endRequest();
+    sending_.end();
     const kit::Json* json = answer.json();
     if (!json) return AccountForm::showMessage("登录验证失败,请稍后重试");
     // Stored before the dialog is closed, so the user is signed in even if it never is.
@@ -100,14 +88,13 @@ void LoginViewController::forgetPasswordClick() {
 }
 
 void LoginViewController::thirdCertRequest() {
-    if (isRequest_) return;
-    beginRequest();
+    if (!sending_.begin()) return;
     SignedRequest::send(endpoints::THIRDCERT, {.values = socialAccount.requestValues()},
                         kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::socialSignInAnswered));
 }
 
 void LoginViewController::socialSignInAnswered(const Answer& reply) {
-    endRequest();
+    sending_.end();
     if (!reply.json()) return AccountForm::showMessage("登录验证失败,请稍后重试");
     const kit::Json& answer = *reply.json();
     if (!answer.is_object()) return AccountForm::showMessage("登录验证失败,请稍后重试！");

@@ -5,6 +5,7 @@
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
 #include "signin/SocialAccount.h"
+#include "ui/SendingGuard.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ public:
     void thirdCertRequest();
 
     const std::shared_ptr<kit::Button>& loginButton() const { return loginButton_; }
-    bool isRequest() const { return isRequest_; }
+    bool isRequest() const { return sending_.isSending(); }
 
     SocialAccount socialAccount;
 
@@ -34,10 +35,8 @@ protected:
 
 private:
     std::shared_ptr<kit::Button> loginButton_;
-    bool isRequest_ = false;
+    SendingGuard sending_;
 
-    void beginRequest();
-    void endRequest();
     void passwordSignInAnswered(const Answer& answer);
     void socialSignInAnswered(const Answer& answer);
     void pushRegistration(bool withSocialAccount);

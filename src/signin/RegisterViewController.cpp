@@ -32,6 +32,7 @@ void RegisterViewController::initUI() {
     registerButton_->setEnabled(false);
     registerButton_->onTap = kit::weakAction(weakSelf, &RegisterViewController::registerButtonClick);
     view()->addSubview(registerButton_);
+    sending_.use(myIndicatorView_, {.sendButton = registerButton_});
     initConsentRow();
     AccountForm::endEditingOnTap(view());
 }
@@ -58,7 +59,7 @@ void RegisterViewController::initConsentRow() {
 
 // The button follows the number's validity, but never while a registration is in flight.
 void RegisterViewController::accountChanged() {
-    registerButton_->setEnabled(!isRequest_ && AccountInput::isValidPhoneNumber(accountText_->text()));
+    registerButton_->setEnabled(!sending_.isSending() && AccountInput::isValidPhoneNumber(accountText_->text()));
 }
 
 void RegisterViewController::protocolCheckClick() {
@@ -76,10 +77,7 @@ void RegisterViewController::registerButtonClick() {
     const std::string password = passworkText_->text();
     if (const char* fault = credentialsFault("密码不得小于6位数")) return AccountForm::showMessage(fault);
     if (!isAgreeProtocol_) return AccountForm::showMessage("阅读并同意《用户使用协议》后才可注册！");
-    if (isRequest_) return;
-    isRequest_ = true;
-    registerButton_->setEnabled(false);
-    myIndicatorView_->startAnimating();
+    if (!sending_.begin()) return;
 
     // The code field is not part of this screen: the server has always been sent "(null)".
     RequestValues values = socialAccount.requestValues();
@@ -90,9 +88,7 @@ void RegisterViewController::registerButtonClick() {
 }
 
 void RegisterViewController::registrationAnswered(const Answer& answer) {
-    isRequest_ = false;
-    registerButton_->setEnabled(true);
-    myIndicatorView_->stopAnimating();
+    sending_.end();
     const kit::Json* json = answer.json();
     if (!json) return AccountForm::showMessage("注册验证失败，请稍后重试");
     if (AccountForm::isSuccess(*json)) SignedInUser::store(*json);

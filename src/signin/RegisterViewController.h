@@ -5,6 +5,7 @@
 #include "net/Answer.h"
 #include "signin/AccountScreen.h"
 #include "signin/SocialAccount.h"
+#include "ui/SendingGuard.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ private:
     std::shared_ptr<kit::Button> protocolButton_;
     std::shared_ptr<kit::Button> registerButton_;
     bool isAgreeProtocol_ = true;
-    bool isRequest_ = false;
+    SendingGuard sending_;
 
     void initConsentRow();
     void registrationAnswered(const Answer& answer);

@@ -42,11 +42,10 @@ void RecordListViewController::viewDidLoad() {
     nullImageView_->setHidden(true);
     myTableView_->addSubview(nullImageView_);
     view()->addSubview(myTableView_);
-    myIndicatorView_ = LoadingView::create();
-    view()->addSubview(myIndicatorView_);
+    loading_.addTo(*view());
 
     if (!records_.empty()) {
-        isShowIndicator_ = true;
+        loading_.answerArrived();  // the rows it opens with stand for the first answer
         myTableView_->reloadData();
         return;
     }
@@ -64,7 +63,7 @@ void RecordListViewController::leftItemClick() {
 }
 
 void RecordListViewController::headerRereshing() {
-    if (!isShowIndicator_) myIndicatorView_->startAnimating();
+    loading_.requestSent();
     requestPage(paged_.refresh());
 }
 
@@ -87,10 +86,7 @@ void RecordListViewController::sendPageRequest(const Endpoint& endpoint, Request
 }
 
 void RecordListViewController::pageArrived(const PagedList::Ticket& ticket, const kit::Json* answer) {
-    if (!isShowIndicator_) {
-        myIndicatorView_->stopAnimating();
-        isShowIndicator_ = true;
-    }
+    loading_.answerArrived();
     myTableView_->setHidden(false);
     const auto records = recordsIn(answer);
     const auto outcome = records ? paged_.finish(ticket, !records->empty()) : paged_.fail(ticket);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/SignedRequest.h"
-#include "ui/LoadingView.h"
+#include "ui/FirstLoadIndicator.h"
 #include "ui/PagedList.h"
 #include "ui/ScreenHeader.h"
 
@@ -40,7 +40,7 @@ public:
     int page() const { return paged_.page(); }
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
-    const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
+    const std::shared_ptr<LoadingView>& myIndicatorView() const { return loading_.view(); }
 
     int numberOfRows(kit::TableView& table, int section) override;
     std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
@@ -73,9 +73,8 @@ private:
     const Style style_;
     kit::Json records_ = kit::Json::array();
     PagedList paged_;
-    bool isShowIndicator_ = false;
     std::shared_ptr<ScreenHeader> header_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::ImageView> nullImageView_;
-    std::shared_ptr<LoadingView> myIndicatorView_;
+    FirstLoadIndicator loading_;
 };

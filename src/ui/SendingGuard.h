@@ -2,20 +2,30 @@
 
 #include "ui/LoadingView.h"
 
+#include "kit/ui/Button.h"
 #include "kit/ui/View.h"
 
 #include <memory>
 
-// One request at a time for a screen that waits on its answer: while the request is out, the busy
-// indicator spins over the screen and the screen takes no taps.
+// One request at a time for a screen that waits on its answer: while the request is out, a busy
+// indicator spins and what the screen names takes no taps.
 class SendingGuard {
 public:
-    // Puts the indicator on top of `screen`, which the guard then holds weakly.
+    // What waits with the request; the guard holds both weakly.
+    struct Holds {
+        std::shared_ptr<kit::View> screen = nullptr;        // takes no taps
+        std::shared_ptr<kit::Button> sendButton = nullptr;  // disabled, and enabled again at the end
+    };
+
+    // Puts a new indicator on top of `screen`, which takes no taps while a request is out.
     void addTo(const std::shared_ptr<kit::View>& screen);
+    // Spins `indicator`, which the screen owns and may spin for other requests too, and holds
+    // what `holds` names (nothing but the indicator when it names nothing).
+    void use(std::shared_ptr<LoadingView> indicator, const Holds& holds);
 
     // Starts a wait; false, and nothing changes, while a request is already out.
     bool begin();
-    // Ends the wait: the screen takes taps again.
+    // Ends the wait: what it held takes taps again.
     void end();
 
     bool isSending() const { return sending_; }
@@ -25,6 +35,7 @@ private:
     void setWaiting(bool waiting);
 
     std::weak_ptr<kit::View> screen_;
+    std::weak_ptr<kit::Button> sendButton_;
     std::shared_ptr<LoadingView> indicator_;
     bool sending_ = false;
 };

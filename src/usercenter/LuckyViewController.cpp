@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
+#include "ui/ListRefresh.h"
 #include "ui/Style.h"
 #include "ui/Watermark.h"
 #include "usercenter/LuckyBaskViewController.h"
@@ -14,7 +15,6 @@
 #include "kit/render/PictureStore.h"
 #include "kit/services/ShareService.h"
 #include "kit/ui/NavigationController.h"
-#include "kit/ui/RefreshHeader.h"
 #include "kit/ui/WeakAction.h"
 
 std::shared_ptr<LuckyViewController> LuckyViewController::create(std::string titleStr) {
@@ -41,12 +41,8 @@ void LuckyViewController::requestPage(const PagedList::Ticket& ticket) {
 }
 
 void LuckyViewController::refreshLuckyRecord() {
-    // A refresh already under way may have been asked before the change: a new one outdates it.
-    const auto& header = myTableView()->refreshHeader();
-    if (header->isRefreshing())
-        headerRereshing();
-    else
-        header->beginRefreshing();
+    refreshAfterChange(*myTableView(),
+                       kit::weakAction(weakAs<LuckyViewController>(), &LuckyViewController::headerRereshing));
 }
 
 void LuckyViewController::recordsMerged(PagedList::Outcome outcome) {
