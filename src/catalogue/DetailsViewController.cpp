@@ -18,7 +18,6 @@
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/FirstLoadIndicator.h"
-#include "ui/HiProgressView.h"
 #include "ui/ListRefresh.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
@@ -168,13 +167,12 @@ void DetailsViewController::initHeadView() {
     joinProView_ = kit::View::create({0, 245, w, 45});
     joinProView_->setHidden(true);
     totalLabel_ = styledLabel({15, 0, w - 50, 15}, kit::Font::system(13), Palette::quietGrey(), "总需：???");
-    progressView_ = HiProgressView::create({15, 17.5, w - 30, 5}, 0);
-    isJoinLabel_ = styledLabel({15, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "??? 参与");
-    surplusLabel_ = styledLabel({w / 2, 25, w / 2 - 15, 15}, kit::Font::system(13), Palette::nameBlue(), "剩余 ???");
-    surplusLabel_->setTextAlignment(kit::TextAlignment::Right);
-    for (const auto& view :
-         std::initializer_list<std::shared_ptr<kit::View>>{totalLabel_, progressView_, isJoinLabel_, surplusLabel_})
-        joinProView_->addSubview(view);
+    joinProView_->addSubview(totalLabel_);
+    sales_.addTo(*joinProView_, {.bar = {15, 17.5, w - 30, 5},
+                                 .counts = {15, 25, w - 30, 15},
+                                 .countColor = Palette::nameBlue(),
+                                 .marksUnknown = true});
+    sales_.show(kit::Json::object());  // unknown until the details come
     headView_->addSubview(joinProView_);
     headTableView_->addSubview(headView_);
 }
@@ -374,9 +372,7 @@ void DetailsViewController::showSale(const kit::Json& answer) {
     copyKey(commodityDict_, "re_num", answer, "re_num");
     copyKey(commodityDict_, "title", answer, "title");
     totalLabel_->setText("总需：" + CommodityRecord::announcedText(answer, "num"));
-    isJoinLabel_->setText(CommodityRecord::announcedText(answer, "buy_num") + " 参与");
-    surplusLabel_->setText("剩余 " + CommodityRecord::announcedText(answer, "re_num"));
-    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(answer)));
+    sales_.show(answer);
 }
 
 void DetailsViewController::showNextPeriod(const kit::Json& answer) {

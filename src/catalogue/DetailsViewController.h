@@ -15,12 +15,12 @@
 #include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
+#include "ui/SalesProgress.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class HiProgressView;
 class LuckyNumberPopup;
 
 // The draw page of one period of one product: its pictures and title, how much is sold, the
@@ -73,9 +73,9 @@ public:
     const std::shared_ptr<kit::View>& itemView() const { return itemView_; }
     const std::shared_ptr<kit::Label>& headTitleLabel() const { return headTitleLabel_; }
     const std::shared_ptr<kit::Label>& totalLabel() const { return totalLabel_; }
-    const std::shared_ptr<kit::Label>& isJoinLabel() const { return isJoinLabel_; }
-    const std::shared_ptr<kit::Label>& surplusLabel() const { return surplusLabel_; }
-    const std::shared_ptr<HiProgressView>& progressView() const { return progressView_; }
+    const std::shared_ptr<kit::Label>& isJoinLabel() const { return sales_.joinedLabel(); }
+    const std::shared_ptr<kit::Label>& surplusLabel() const { return sales_.remainLabel(); }
+    const std::shared_ptr<HiProgressView>& progressView() const { return sales_.bar(); }
     const std::shared_ptr<kit::View>& shopBarView() const { return shopBarView_; }
     const std::shared_ptr<kit::View>& nextBarView() const { return nextBarView_; }
     const std::shared_ptr<kit::Label>& nextTitleLabel() const { return nextTitleLabel_; }
@@ -126,9 +126,7 @@ private:
     std::shared_ptr<kit::Label> headTitleLabel_;
     std::shared_ptr<kit::View> joinProView_;
     std::shared_ptr<kit::Label> totalLabel_;
-    std::shared_ptr<HiProgressView> progressView_;
-    std::shared_ptr<kit::Label> isJoinLabel_;
-    std::shared_ptr<kit::Label> surplusLabel_;
+    SalesProgress sales_;
     std::shared_ptr<DrawResultView> result_;
     std::shared_ptr<kit::View> itemView_;
     std::shared_ptr<kit::View> shopBarView_;

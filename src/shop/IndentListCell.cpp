@@ -61,13 +61,9 @@ void IndentListCell::setUIView() {
 
     underwayPanel_ = kit::View::create({85, 65, panelWidth, 80});
     underwayPanel_->setBackgroundColor(kit::Color::white());
-    progressView_ = HiProgressView::create({0, 15, panelWidth - 70, 8}, 0);
-    underwayPanel_->addSubview(progressView_);
-    joinedLabel_ = lineLabel({0, 30, (panelWidth - 60) / 2, 20}, 13, kit::Color::lightGray());
-    underwayPanel_->addSubview(joinedLabel_);
-    remainLabel_ = lineLabel({(panelWidth - 60) / 2, 30, (panelWidth - 60) / 2, 20}, 13, kit::Color::lightGray());
-    remainLabel_->setTextAlignment(kit::TextAlignment::Right);
-    underwayPanel_->addSubview(remainLabel_);
+    sales_.addTo(*underwayPanel_, {.bar = {0, 15, panelWidth - 70, 8},
+                                   .counts = {0, 30, panelWidth - 60, 20},
+                                   .countColor = kit::Color::lightGray()});
     buyButton_ = kit::Button::create({panelWidth - 50, 5, 35, 35});
     buyButton_->setImage("gouwuche");
     underwayPanel_->addSubview(buyButton_);
@@ -116,9 +112,7 @@ void IndentListCell::showUnderway(const kit::Json& record) {
     // A reused row must not post the end of a countdown it no longer shows.
     countdownLabel_->reset();
     showPanel(underwayPanel_, 120);
-    joinedLabel_->setText(kit::format("%@ 参与", kit::displayText(record, "buy_num")));
-    remainLabel_->setText(kit::format("剩余 %@", kit::displayText(record, "re_num")));
-    progressView_->setProgress(static_cast<float>(CommodityRecord::progress(record)));
+    sales_.show(record);
 }
 
 void IndentListCell::showCountdown(const kit::Json& record, bool isSelf) {

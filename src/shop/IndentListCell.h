@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/HiProgressView.h"
+#include "ui/SalesProgress.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/ui/AttributedText.h"
@@ -40,7 +40,7 @@ public:
     const std::shared_ptr<kit::View>& countdownPanel() const { return countdownPanel_; }
     const std::shared_ptr<kit::View>& underwayPanel() const { return underwayPanel_; }
     const std::shared_ptr<kit::CountdownLabel>& countdownLabel() const { return countdownLabel_; }
-    const std::shared_ptr<HiProgressView>& progressView() const { return progressView_; }
+    const std::shared_ptr<HiProgressView>& progressView() const { return sales_.bar(); }
 
 private:
     void setUIView();
@@ -59,9 +59,7 @@ private:
     std::shared_ptr<kit::View> countdownPanel_;
     std::shared_ptr<kit::CountdownLabel> countdownLabel_;
     std::shared_ptr<kit::View> underwayPanel_;
-    std::shared_ptr<HiProgressView> progressView_;
-    std::shared_ptr<kit::Label> joinedLabel_;
-    std::shared_ptr<kit::Label> remainLabel_;
+    SalesProgress sales_;
     std::shared_ptr<kit::Button> buyButton_;
     std::shared_ptr<kit::Button> luckyNumButton_;
 };

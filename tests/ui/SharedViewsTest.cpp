@@ -6,6 +6,7 @@
 #include "ui/CustomDialogView.h"
 #include "ui/HiProgressView.h"
 #include "ui/LoadingView.h"
+#include "ui/SalesProgress.h"
 #include "ui/ScreenHeader.h"
 #include "ui/SendingGuard.h"
 #include "ui/YJAlertView.h"
@@ -174,4 +175,79 @@ TEST_F(SharedViewsTest, HeaderCartButtonReturnsToTheCartTab) {
     advance(1);
     EXPECT_EQ(stack(1)->viewControllers().size(), 1u);
     EXPECT_EQ(tabs->selectedIndex(), ScreenHeader::cartTabIndex);
+}
+
+// Two requests of one screen, each held by its own guard, spin the screen's one indicator and
+// disable only their own button; the screen keeps taking taps.
+TEST_F(SharedViewsTest, SharedIndicatorAndSendButtons) {
+    auto screen = kit::View::create({0, 0, 320, 480});
+    auto indicator = LoadingView::create();
+    auto codeButton = kit::Button::create({0, 0, 80, 30});
+    auto resetButton = kit::Button::create({0, 40, 80, 30});
+    SendingGuard code;
+    SendingGuard reset;
+    code.use(indicator, {.sendButton = codeButton});
+    reset.use(indicator, {.sendButton = resetButton});
+
+    ASSERT_TRUE(code.begin());
+    EXPECT_TRUE(indicator->isAnimating());
+    EXPECT_FALSE(codeButton->isEnabled());
+    EXPECT_TRUE(resetButton->isEnabled());
+    EXPECT_TRUE(screen->isUserInteractionEnabled());
+
+    ASSERT_TRUE(reset.begin());
+    code.end();
+    EXPECT_TRUE(codeButton->isEnabled());
+    EXPECT_FALSE(resetButton->isEnabled());
+    EXPECT_TRUE(reset.isSending());
+}
+
+TEST_F(SharedViewsTest, AGoneButtonIsNotKeptAlive) {
+    auto button = kit::Button::create({0, 0, 80, 30});
+    SendingGuard sending;
+    sending.use(LoadingView::create(), {.sendButton = button});
+    const std::weak_ptr<kit::Button> watched = button;
+    button.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(sending.begin());
+    sending.end();
+}
+
+TEST_F(SharedViewsTest, CountsUnderTheBarInTwoHalves) {
+    auto panel = kit::View::create({0, 0, 300, 60});
+    SalesProgress sales;
+    sales.addTo(*panel, {.bar = {15, 17.5, 270, 5}, .counts = {15, 25, 270, 15}, .countColor = kit::Color::black()});
+    EXPECT_EQ(sales.bar()->superview(), panel);
+    EXPECT_EQ(sales.joinedLabel()->frame(), (kit::Rect{15, 25, 135, 15}));
+    EXPECT_EQ(sales.remainLabel()->frame(), (kit::Rect{150, 25, 135, 15}));
+    EXPECT_EQ(sales.remainLabel()->textAlignment(), kit::TextAlignment::Right);
+}
+
+TEST_F(SharedViewsTest, FillsFromARecord) {
+    struct Case {
+        const char* name;
+        bool marksUnknown;
+        kit::Json record;
+        const char* joined;
+        const char* remain;
+        double fill;
+    };
+    const Case cases[] = {
+        {"counts", false, {{"num", "100"}, {"buy_num", "60"}, {"re_num", "40"}}, "60 参与", "剩余 40", 0.6},
+        {"missing, empty", false, kit::Json::object(), " 参与", "剩余 ", 0},
+        {"missing, unknown", true, {{"num", "100"}}, "??? 参与", "剩余 ???", 0},
+        {"numbers", true, {{"num", 10}, {"buy_num", 10}, {"re_num", 0}}, "10 参与", "剩余 0", 1},
+    };
+    for (const Case& c : cases) {
+        auto panel = kit::View::create({0, 0, 300, 60});
+        SalesProgress sales;
+        sales.addTo(*panel, {.bar = {0, 15, 200, 8},
+                             .counts = {0, 30, 200, 20},
+                             .countColor = kit::Color::lightGray(),
+                             .marksUnknown = c.marksUnknown});
+        sales.show(c.record);
+        EXPECT_EQ(sales.joinedLabel()->text(), c.joined) << c.name;
+        EXPECT_EQ(sales.remainLabel()->text(), c.remain) << c.name;
+        EXPECT_NEAR(sales.bar()->progressView()->frame().x, (c.fill - 1) * 200, 1e-3) << c.name;  // the fill slides in
+    }
 }
