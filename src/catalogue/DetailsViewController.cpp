@@ -231,12 +231,8 @@ void DetailsViewController::initAddBuyView() {
 void DetailsViewController::initRuleView() {
     popup_ = LuckyNumberPopup::create(view());
     popup_->onBusyChanged =
-        kit::weakAction(weakAs<DetailsViewController>(), [](DetailsViewController& page, bool busy) {
-            if (busy)
-                page.loading_.view()->startAnimating();
-            else
-                page.loading_.view()->stopAnimating();
-        });
+        kit::weakAction(weakAs<DetailsViewController>(),
+                        [](DetailsViewController& page, bool busy) { page.loading_.view()->setAnimating(busy); });
 }
 
 // Refreshing.

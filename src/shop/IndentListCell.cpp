@@ -7,6 +7,7 @@
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
+#include "ui/WhiteButton.h"
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -69,11 +70,7 @@ void IndentListCell::setUIView() {
     underwayPanel_->addSubview(buyButton_);
     contentView()->addSubview(underwayPanel_);
 
-    luckyNumButton_ = kit::Button::create({width - 100, 100, 90, 20});
-    luckyNumButton_->setBackgroundColor(kit::Color::white());
-    luckyNumButton_->setCornerRadius(5);
-    luckyNumButton_->setTitleColor(Palette::nameBlue());
-    luckyNumButton_->setTitleFont(kit::Font::bold(13));
+    luckyNumButton_ = makeWhiteButton({width - 100, 100, 90, 20}, {}, Palette::nameBlue(), 13);
     contentView()->addSubview(luckyNumButton_);
 
     auto separator = kit::View::create({20, 149.5, width - 20, 0.5});

@@ -122,12 +122,7 @@ void PurchaseTabsViewController::listArrived(int tab, const PagedList::Ticket& t
 
 void PurchaseTabsViewController::requestState() { mySegmentedControl_->setUserInteractionEnabled(true); }
 
-void PurchaseTabsViewController::busyChanged(bool busy) {
-    if (busy)
-        loading_.view()->startAnimating();
-    else
-        loading_.view()->stopAnimating();
-}
+void PurchaseTabsViewController::busyChanged(bool busy) { loading_.view()->setAnimating(busy); }
 
 void PurchaseTabsViewController::refreshShownTab() { myTableView_->reloadData(); }
 

@@ -34,3 +34,10 @@ void LoadingView::stopAnimating() {
     myIndicatorView_->stopAnimating();
     setHidden(true);
 }
+
+void LoadingView::setAnimating(bool animating) {
+    if (animating)
+        startAnimating();
+    else
+        stopAnimating();
+}

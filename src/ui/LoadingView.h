@@ -14,6 +14,8 @@ public:
 
     void startAnimating();
     void stopAnimating();
+    // Starts or stops, for a caller that is told whether it is busy.
+    void setAnimating(bool animating);
     bool isAnimating() const { return myIndicatorView_->isAnimating(); }
 
     const std::shared_ptr<kit::ActivityIndicator>& myIndicatorView() const { return myIndicatorView_; }

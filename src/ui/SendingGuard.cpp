@@ -24,9 +24,5 @@ void SendingGuard::setWaiting(bool waiting) {
     sending_ = waiting;
     if (auto screen = screen_.lock()) screen->setUserInteractionEnabled(!waiting);
     if (auto button = sendButton_.lock()) button->setEnabled(!waiting);
-    if (!indicator_) return;
-    if (waiting)
-        indicator_->startAnimating();
-    else
-        indicator_->stopAnimating();
+    if (indicator_) indicator_->setAnimating(waiting);
 }

@@ -3,6 +3,7 @@
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
+#include "ui/WhiteButton.h"
 
 #include "kit/ui/Screen.h"
 
@@ -27,11 +28,7 @@ void UserLuckyRecordCell::setUIView() {
     winners_ = CaptionedValues::create({85, 65}, width - 85, {"幸运号码：", "本期参与：", "揭晓时间："});
     contentView()->addSubview(winners_);
 
-    luckyNumButton_ = kit::Button::create({width - 100, 85, 90, 20}, "查看TA的号码");
-    luckyNumButton_->setTitleFont(kit::Font::bold(13));
-    luckyNumButton_->setTitleColor(Palette::nameBlue());
-    luckyNumButton_->setBackgroundColor(kit::Color::white());
-    luckyNumButton_->setCornerRadius(5);
+    luckyNumButton_ = makeWhiteButton({width - 100, 85, 90, 20}, "查看TA的号码", Palette::nameBlue(), 13);
     luckyNumButton_->setIdentifier("userLuckyNumButton");
     contentView()->addSubview(luckyNumButton_);
 
