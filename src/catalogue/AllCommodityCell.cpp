@@ -4,6 +4,7 @@
 #include "kit/foundation/Format.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 
 AllCommodityCell::AllCommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }
@@ -19,9 +20,7 @@ void AllCommodityCell::initDetailsView() {
     commodityImage_ = kit::ImageView::create({5, 5, 60, 60});
     addSubview(commodityImage_);
 
-    titleLabel_ = kit::Label::create({70, 0, w - 80, 40});
-    titleLabel_->setFont(kit::Font::system(12.5));
-    titleLabel_->setTextColor(kit::Color::black(0.85));
+    titleLabel_ = styledLabel({70, 0, w - 80, 40}, kit::Font::system(12.5), kit::Color::black(0.85));
     titleLabel_->setNumberOfLines(2);
     addSubview(titleLabel_);
 

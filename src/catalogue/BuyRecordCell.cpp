@@ -3,6 +3,7 @@
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 
 BuyRecordCell::BuyRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 60}) {
@@ -32,9 +33,7 @@ void BuyRecordCell::setUIView() {
     userNameLabel_->setTextColor(Palette::quietGrey());
     contentView()->addSubview(userNameLabel_);
 
-    joinNumLabel_ = kit::Label::create({60, 35, w - 65, 15});
-    joinNumLabel_->setFont(kit::Font::system(12));
-    joinNumLabel_->setTextColor(Palette::quietGrey());
+    joinNumLabel_ = styledLabel({60, 35, w - 65, 15}, kit::Font::system(12), Palette::quietGrey());
     contentView()->addSubview(joinNumLabel_);
 }
 

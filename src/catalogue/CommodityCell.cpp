@@ -5,6 +5,7 @@
 #include "kit/ui/Screen.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 
 CommodityCell::CommodityCell(kit::Rect frame) : CommodityCellBase(identifier, frame) { initDetailsView(); }
@@ -25,18 +26,16 @@ void CommodityCell::initDetailsView() {
     titleLabel_->setTextColor(kit::Color::black(0.8));
     addSubview(titleLabel_);
 
-    totalLabel_ = kit::Label::create({scaled(10), w + scaled(wide ? 15 : 21), w - scaled(50), scaled(20)});
-    totalLabel_->setFont(kit::Font::system(wide ? 11 : 10));
-    totalLabel_->setTextColor(Palette::quietGrey());
+    totalLabel_ = styledLabel({scaled(10), w + scaled(wide ? 15 : 21), w - scaled(50), scaled(20)},
+                              kit::Font::system(wide ? 11 : 10), Palette::quietGrey());
     addSubview(totalLabel_);
 
     progressView_ = wide ? HiProgressView::create({scaled(10), w + scaled(39), w - scaled(70), scaled(7)}, 0)
                          : HiProgressView::create({scaled(10), w + scaled(44), w - scaled(55), scaled(4)}, 0);
     addSubview(progressView_);
 
-    surplusLabel_ = kit::Label::create({scaled(10), w + scaled(50), w - scaled(50), scaled(20)});
-    surplusLabel_->setFont(kit::Font::system(11));
-    surplusLabel_->setTextColor(kit::Color::red());
+    surplusLabel_ =
+        styledLabel({scaled(10), w + scaled(50), w - scaled(50), scaled(20)}, kit::Font::system(11), kit::Color::red());
     addSubview(surplusLabel_);
 
     buyButton_ = wide ? kit::Button::create({w - scaled(50), w + scaled(18), scaled(40), scaled(40)})

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 CommodityHeaderCell::CommodityHeaderCell(kit::Rect frame) : kit::ReusableView(identifier, frame) { initDetailsView(); }
 
@@ -13,9 +14,7 @@ void CommodityHeaderCell::initDetailsView() {
     const double screenWidth = kit::Screen::main().width();
     hotImage_ = kit::ImageView::create({0, 0, 67, 40}, "main_hot");
     addSubview(hotImage_);
-    titleLabel_ = kit::Label::create({14, 10, screenWidth - 90, 20});
-    titleLabel_->setFont(kit::Font::bold(13));
-    titleLabel_->setTextColor(kit::Color::black(0.8));
+    titleLabel_ = styledLabel({14, 10, screenWidth - 90, 20}, kit::Font::bold(13), kit::Color::black(0.8));
     addSubview(titleLabel_);
 
     auto makeButton = [&](const char* title) {

@@ -23,6 +23,7 @@
 #include "ui/CustomDialogView.h"
 #include "ui/PagedList.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include <cmath>
 #include <utility>
@@ -233,9 +234,7 @@ void MainViewController::buildMoreView() {
     moreView_ = kit::View::create();
     moreView_->setBackgroundColor(kit::Color::white());
     moreView_->addTapRecognizer(kit::weakAction(weakAs<MainViewController>(), &MainViewController::morePublishClick));
-    auto label = kit::Label::create({10, 10, 100, 20});
-    label->setFont(kit::Font::system(14));
-    label->setTextColor(kit::Color::black(0.6));
+    auto label = styledLabel({10, 10, 100, 20}, kit::Font::system(14), kit::Color::black(0.6));
     moreView_->addSubview(label);
     moreView_->addSubview(kit::ImageView::create({0, 0, 67, 40}, "main_new"));
     moreView_->addSubview(kit::ImageView::create({W - 40, 5, 30, 30}, "more_arrow"));

@@ -6,6 +6,7 @@
 #include "net/TYSignUtil.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include <string>
 
@@ -23,22 +24,18 @@ void PublishCell::initDetailsView() {
     commodityImageView_ = kit::ImageView::create({(cw - scaled(130)) / 2, scaled(10), scaled(130), scaled(130)});
     addSubview(commodityImageView_);
 
-    titleLabel_ = kit::Label::create({scaled(10), scaled(150), scaled(165), scaled(40)});
-    titleLabel_->setFont(kit::Font::system(12));
-    titleLabel_->setTextColor(kit::Color::black(0.8));
+    titleLabel_ =
+        styledLabel({scaled(10), scaled(150), scaled(165), scaled(40)}, kit::Font::system(12), kit::Color::black(0.8));
     titleLabel_->setNumberOfLines(2);
     addSubview(titleLabel_);
 
     userInfoView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     addSubview(userInfoView_);
     auto addRow = [&](const char* caption, double y, double valueHeight, kit::Color valueColor) {
-        auto captionLabel = kit::Label::create({scaled(10), y, 60, scaled(20)}, caption);
-        captionLabel->setFont(kit::Font::system(12));
-        captionLabel->setTextColor(kit::Color::black(0.6));
+        auto captionLabel =
+            styledLabel({scaled(10), y, 60, scaled(20)}, kit::Font::system(12), kit::Color::black(0.6), caption);
         userInfoView_->addSubview(captionLabel);
-        auto value = kit::Label::create({scaled(10) + 60, y, valueWidth, valueHeight});
-        value->setFont(kit::Font::system(12));
-        value->setTextColor(valueColor);
+        auto value = styledLabel({scaled(10) + 60, y, valueWidth, valueHeight}, kit::Font::system(12), valueColor);
         userInfoView_->addSubview(value);
         return value;
     };
@@ -52,9 +49,8 @@ void PublishCell::initDetailsView() {
     countDownView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     countDownView_->setHidden(true);
     addSubview(countDownView_);
-    auto caption = kit::Label::create({scaled(10), scaled(20), 100, scaled(20)}, "倒计时：");
-    caption->setFont(kit::Font::system(15));
-    caption->setTextColor(kit::Color::black(0.8));
+    auto caption = styledLabel({scaled(10), scaled(20), 100, scaled(20)}, kit::Font::system(15), kit::Color::black(0.8),
+                               "倒计时：");
     countDownView_->addSubview(caption);
     countDownLabel_ = kit::CountdownLabel::create({50, scaled(50), 100, 30});
     countDownLabel_->setFont(kit::Font::system(13));

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 PublishRuleCell::PublishRuleCell() : kit::TableViewCell(identifier, {0, 0, kit::Screen::main().width(), 140}) {
     const double w = kit::Screen::main().width();
@@ -9,9 +10,7 @@ PublishRuleCell::PublishRuleCell() : kit::TableViewCell(identifier, {0, 0, kit::
     const kit::Rect frames[] = {{20, 10, 200, 20},    {20, 30, 200, 20},    {75, 50, w - 100, 20},
                                 {20, 70, w - 40, 20}, {50, 90, w - 70, 20}, {20, 110, w - 40, 20}};
     for (size_t i = 0; i < lines_.size(); ++i) {
-        auto label = kit::Label::create(frames[i]);
-        label->setFont(font);
-        label->setTextColor(kit::Color::white());
+        auto label = styledLabel(frames[i], font, kit::Color::white());
         contentView()->addSubview(label);
         lines_[i] = label;
     }

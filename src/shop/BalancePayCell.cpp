@@ -4,6 +4,7 @@
 #include "kit/ui/Screen.h"
 #include "session/SignedInUser.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
 
 BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
@@ -22,9 +23,7 @@ BalancePayCell::BalancePayCell(kit::Rect frame) : kit::TableViewCell(identifier,
     title->setAttributedText(
         TextMarker::colorFirst(kit::format("夺宝币支付（夺宝币 %@）", balance), balance, kit::Color::red()));
     row->addSubview(title);
-    balnaceLabel_ = kit::Label::create({width - 235, 7.5, 200, 30});
-    balnaceLabel_->setFont(kit::Font::system(scaledNarrow(14)));
-    balnaceLabel_->setTextColor(Palette::amountRed());
+    balnaceLabel_ = styledLabel({width - 235, 7.5, 200, 30}, kit::Font::system(scaledNarrow(14)), Palette::amountRed());
     balnaceLabel_->setTextAlignment(kit::TextAlignment::Right);
     row->addSubview(balnaceLabel_);
     balnaceButton_ = kit::Button::create({width - 33, 7.5, 30, 30});

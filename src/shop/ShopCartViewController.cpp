@@ -6,6 +6,7 @@
 #include "shop/ShopPayViewController.h"
 #include "signin/LoginViewController.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 #include "kit/foundation/Format.h"
 #include "kit/foundation/UserDefaults.h"
@@ -66,13 +67,9 @@ void ShopCartViewController::initUI() {
     auto line = kit::View::create({0, 0, width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     totalMoneyView_->addSubview(line);
-    auto sumTitle = kit::Label::create({20, 20, 43, 20}, "合计：");
-    sumTitle->setFont(kit::Font::system(14));
-    sumTitle->setTextColor(kit::Color::black(0.6));
+    auto sumTitle = styledLabel({20, 20, 43, 20}, kit::Font::system(14), kit::Color::black(0.6), "合计：");
     totalMoneyView_->addSubview(sumTitle);
-    totalMoneyLabel_ = kit::Label::create({60, 20, 100, 20});
-    totalMoneyLabel_->setFont(kit::Font::system(14));
-    totalMoneyLabel_->setTextColor(Palette::amountRed());
+    totalMoneyLabel_ = styledLabel({60, 20, 100, 20}, kit::Font::system(14), Palette::amountRed());
     totalMoneyView_->addSubview(totalMoneyLabel_);
     updateTotalMoney();
     auto submit = kit::Button::create({width - 125, 9, 119, 43}, "去结算");

@@ -2,6 +2,7 @@
 
 #include "kit/ui/Screen.h"
 #include "ui/Style.h"
+#include "ui/StyledLabel.h"
 
 ShopPayCell::ShopPayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame) {
     setSelectionStyle(SelectionStyle::None);
@@ -10,9 +11,8 @@ ShopPayCell::ShopPayCell(kit::Rect frame) : kit::TableViewCell(identifier, frame
     auto panel = kit::View::create({7.5, 0, width - 15, scaledNarrow(35)});
     panel->setBackgroundColor(kit::Color::rgb(255, 238, 225));
     contentView()->addSubview(panel);
-    titleLabel_ = kit::Label::create({5, scaledNarrow(5), width - scaledNarrow(100), scaledNarrow(20)});
-    titleLabel_->setFont(kit::Font::system(scaledNarrow(14)));
-    titleLabel_->setTextColor(kit::Color::black(0.8));
+    titleLabel_ = styledLabel({5, scaledNarrow(5), width - scaledNarrow(100), scaledNarrow(20)},
+                              kit::Font::system(scaledNarrow(14)), kit::Color::black(0.8));
     panel->addSubview(titleLabel_);
     joinNumLabel_ = kit::Label::create({width - scaledNarrow(85), scaledNarrow(5), scaledNarrow(40), scaledNarrow(20)});
     joinNumLabel_->setTextAlignment(kit::TextAlignment::Right);

@@ -1,6 +1,7 @@
 #include "shop/TopupRecordCell.h"
 
 #include "ui/CommodityRecord.h"
+#include "ui/StyledLabel.h"
 
 #include "kit/ui/Screen.h"
 
@@ -8,13 +9,9 @@ TopupRecordCell::TopupRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::
     const double width = kit::Screen::main().width();
     setBackgroundColor(kit::Color::white());
     setSelectionStyle(SelectionStyle::None);
-    titleLabel_ = kit::Label::create({10, 0, width / 2 - 10, height});
-    titleLabel_->setFont(kit::Font::system(14));
-    titleLabel_->setTextColor(kit::Color::red());
+    titleLabel_ = styledLabel({10, 0, width / 2 - 10, height}, kit::Font::system(14), kit::Color::red());
     contentView()->addSubview(titleLabel_);
-    timeLabel_ = kit::Label::create({width / 2, 0, width / 2 - 10, height});
-    timeLabel_->setFont(kit::Font::system(12));
-    timeLabel_->setTextColor(kit::Color::lightGray());
+    timeLabel_ = styledLabel({width / 2, 0, width / 2 - 10, height}, kit::Font::system(12), kit::Color::lightGray());
     timeLabel_->setTextAlignment(kit::TextAlignment::Right);
     contentView()->addSubview(timeLabel_);
     auto separator = kit::View::create({20, height - 0.5, width - 20, 0.5});

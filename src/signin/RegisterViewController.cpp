@@ -10,6 +10,7 @@
 #include "signin/AccountForm.h"
 #include "ui/AccountInput.h"
 #include "ui/ProtocolViewController.h"
+#include "ui/StyledLabel.h"
 
 std::shared_ptr<RegisterViewController> RegisterViewController::create(SocialAccount socialAccount) {
     return std::make_shared<RegisterViewController>(std::move(socialAccount));
@@ -44,9 +45,8 @@ void RegisterViewController::initConsentRow() {
     protocolButton_->setImage("bank_list_icon1");
     protocolButton_->onTap = kit::weakAction(weakSelf, &RegisterViewController::protocolCheckClick);
     row->addSubview(protocolButton_);
-    auto consent = kit::Label::create({25, 0, 150, 18}, "我已看过并同意星澜集市");
-    consent->setTextColor(kit::Color::darkGray());
-    consent->setFont(kit::Font::system(12));
+    auto consent =
+        styledLabel({25, 0, 150, 18}, kit::Font::system(12), kit::Color::darkGray(), "我已看过并同意星澜集市");
     row->addSubview(consent);
     auto terms = kit::Button::create({155, 0, 100, 18}, "《用户使用协议》");
     terms->setTitleFont(kit::Font::bold(12));

@@ -1,4 +1,5 @@
 #include "ui/CustomDialogView.h"
+#include "ui/StyledLabel.h"
 
 #include "kit/ui/Application.h"
 #include "kit/ui/WeakAction.h"
@@ -42,15 +43,11 @@ void CustomDialogView::buildCard() {
     contentView_->setClipsToBounds(true);
     addSubview(contentView_);
 
-    titleLabel_ = kit::Label::create({}, title_);
-    titleLabel_->setFont(kit::Font::bold(18));
-    titleLabel_->setTextColor(textColor);
+    titleLabel_ = styledLabel({}, kit::Font::bold(18), textColor, title_);
     titleLabel_->setTextAlignment(kit::TextAlignment::Center);
     contentView_->addSubview(titleLabel_);
 
-    msgLabel_ = kit::Label::create({}, message_);
-    msgLabel_->setFont(kit::Font::system(14));
-    msgLabel_->setTextColor(textColor);
+    msgLabel_ = styledLabel({}, kit::Font::system(14), textColor, message_);
     msgLabel_->setTextAlignment(kit::TextAlignment::Center);
     msgLabel_->setNumberOfLines(0);
     contentView_->addSubview(msgLabel_);
