@@ -2,20 +2,14 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/net/CookieStore.h"
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 
-WebPageViewController::WebPageViewController(std::string title, std::string address)
-    : title_(std::move(title)), address_(std::move(address)) {}
+WebPageViewController::WebPageViewController(std::string title, std::string address, kit::Color background)
+    : HeaderedViewController({.title = std::move(title), .background = background}), address_(std::move(address)) {}
 
-void WebPageViewController::viewDidLoad() {
-    view()->setBackgroundColor(pageBackground_);
+void WebPageViewController::buildContent() {
     const auto weakSelf = weakAs<WebPageViewController>();
-    header_ = ScreenHeader::create(title_);
-    header_->backButton()->onTap = kit::weakAction(weakSelf, &WebPageViewController::leftItemClick);
-    view()->addSubview(header_);
-
     const kit::Rect screen = kit::Screen::main().bounds();
     myWebView_ = kit::WebView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
     myWebView_->setBackgroundColor(kit::Color::clear());
@@ -42,11 +36,6 @@ void WebPageViewController::loadPage(std::string address) {
     myWebView_->loadURL(address_);
 }
 
-void WebPageViewController::setTitleText(std::string title) {
-    title_ = std::move(title);
-    if (header_) header_->titleLabel()->setText(title_);
-}
-
-void WebPageViewController::leftItemClick() {
-    if (auto stack = navigationController()) stack->popViewController(true);
+void WebPageViewController::setTitleText(const std::string& title) {
+    if (header()) header()->titleLabel()->setText(title);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "kit/ui/ViewController.h"
 #include "kit/ui/WebView.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/LoadingView.h"
-#include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 
 #include <memory>
@@ -12,27 +11,22 @@
 // A screen that shows one web page under the red header. Every finished load deletes all
 // cookies of the shared store, so no page keeps a web login. Subclasses give the title and the
 // address, and choose what happens to the tab bar.
-class WebPageViewController : public kit::ViewController {
+class WebPageViewController : public HeaderedViewController {
 public:
-    WebPageViewController(std::string title, std::string address);
-
-    virtual void leftItemClick();
+    WebPageViewController(std::string title, std::string address, kit::Color background = Palette::screenBackground());
 
     const std::shared_ptr<kit::WebView>& myWebView() const { return myWebView_; }
     const std::shared_ptr<LoadingView>& myIndicatorView() const { return myIndicatorView_; }
-    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
+    using HeaderedViewController::header;
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void loadPage(std::string address);
-    void setTitleText(std::string title);
-    void setPageBackground(kit::Color color) { pageBackground_ = color; }
+    // Retitles the loaded page's header.
+    void setTitleText(const std::string& title);
 
 private:
-    std::string title_;
     std::string address_;
-    kit::Color pageBackground_ = Palette::screenBackground();
     std::shared_ptr<kit::WebView> myWebView_;
     std::shared_ptr<LoadingView> myIndicatorView_;
-    std::shared_ptr<ScreenHeader> header_;
 };

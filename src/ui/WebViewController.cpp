@@ -11,10 +11,9 @@ std::string textField(const kit::Json& record, const char* key) {
 }  // namespace
 
 WebViewController::WebViewController(kit::Json bannerDict)
-    : WebPageViewController(textField(bannerDict, "title"), textField(bannerDict, "url")),
-      bannerDict_(std::move(bannerDict)) {
-    setPageBackground(kit::Color::rgb(237, 241, 244));
-}
+    : WebPageViewController(textField(bannerDict, "title"), textField(bannerDict, "url"),
+                            kit::Color::rgb(237, 241, 244)),
+      bannerDict_(std::move(bannerDict)) {}
 
 std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDict) {
     return std::make_shared<WebViewController>(std::move(bannerDict));

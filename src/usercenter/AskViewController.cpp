@@ -4,9 +4,8 @@
 #include "ui/Style.h"
 
 AskViewController::AskViewController(std::string titleStr)
-    : MenuPageViewController(std::move(titleStr), ServerHosts::webHost() + "/api/web/consult.html") {
-    setPageBackground(Palette::accountBackground());
-}
+    : MenuPageViewController(std::move(titleStr), ServerHosts::webHost() + "/api/web/consult.html",
+                             Palette::accountBackground()) {}
 
 std::shared_ptr<AskViewController> AskViewController::create(std::string titleStr) {
     return std::make_shared<AskViewController>(std::move(titleStr));

@@ -9,7 +9,7 @@ HelpViewController::HelpViewController()
 
 std::shared_ptr<HelpViewController> HelpViewController::create() { return std::make_shared<HelpViewController>(); }
 
-void HelpViewController::viewDidLoad() {
-    WebPageViewController::viewDidLoad();
+void HelpViewController::buildContent() {
+    WebPageViewController::buildContent();
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
 }

@@ -12,5 +12,5 @@ public:
     static std::shared_ptr<HelpViewController> create();
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
 };

@@ -2,8 +2,8 @@
 
 #include "kit/ui/TabBarController.h"
 
-MenuPageViewController::MenuPageViewController(std::string titleStr, std::string address)
-    : WebPageViewController(titleStr, std::move(address)), titleStr_(std::move(titleStr)) {}
+MenuPageViewController::MenuPageViewController(std::string titleStr, std::string address, kit::Color background)
+    : WebPageViewController(titleStr, std::move(address), background), titleStr_(std::move(titleStr)) {}
 
 void MenuPageViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);

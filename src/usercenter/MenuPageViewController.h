@@ -8,7 +8,8 @@
 // tab bar while it is shown and brings it back when it is left.
 class MenuPageViewController : public WebPageViewController {
 public:
-    MenuPageViewController(std::string titleStr, std::string address);
+    MenuPageViewController(std::string titleStr, std::string address,
+                           kit::Color background = Palette::screenBackground());
 
     const std::string& titleStr() const { return titleStr_; }
     void leftItemClick() override;
