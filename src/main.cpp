@@ -13,7 +13,6 @@
 #include "kit/shell/ApplicationRunner.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TextLayout.h"
 
 #include <pthread.h>
 #include <csignal>
@@ -41,6 +40,13 @@ void stopLoopOnTerminationSignal() {
     }).detach();
 }
 
+// The fonts of the home screen and the start-up notice, the first texts a launch shows.
+std::vector<kit::Font> firstScreenFonts() {
+    using kit::Font;
+    return {Font::system(17),   Font::bold(17),   Font::bold(18), Font::system(14), Font::system(12.5),
+            Font::system(11.5), Font::system(12), Font::bold(13), Font::bold(15),   Font::bold(16)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,8 +64,7 @@ int main(int argc, char** argv) {
     // Threads started from here on inherit the blocked termination signals.
     stopLoopOnTerminationSignal();
     const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation};
-    kit::ApplicationRunner::prepare(mode);
-    kit::TextLayout::prepareFontsInBackground();
+    kit::ApplicationRunner::prepare(mode, firstScreenFonts());
 
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
     if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);

@@ -9,12 +9,15 @@
 #include "kit/shell/DesktopShell.h"
 #include "kit/shell/SdlLibrary.h"
 #include "kit/ui/Application.h"
+#include "kit/ui/TextLayout.h"
 #include "kit/ui/Window.h"
 
 namespace kit {
 
-void ApplicationRunner::prepare(Mode mode) {
+void ApplicationRunner::prepare(Mode mode, std::vector<Font> firstScreenFonts) {
     if (!mode.headless) SdlLibrary::loadInBackground();
+    // Headless nothing is drawn: the fonts are matched and shaped only.
+    TextLayout::prepareFontsInBackground(std::move(firstScreenFonts), mode.headless ? 0 : DesktopShell::defaultScale);
 }
 
 int ApplicationRunner::run(Mode mode) {

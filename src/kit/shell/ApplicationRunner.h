@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "kit/ui/Font.h"
+
 namespace kit {
 
 // Runs the launched application until it quits: in a desktop window, or headless (no display
@@ -12,9 +16,10 @@ public:
         bool automation = false;
     };
 
-    // Starts loading, on a thread of its own, what run() will need and takes a while to load (the
-    // desktop window's library), so that it loads while the application launches. Call early.
-    static void prepare(Mode mode);
+    // Starts loading, on threads of their own, what run() will need and takes a while to load (the
+    // desktop window's library; the fonts, and `firstScreenFonts` ready to draw at the window's
+    // scale), so that it loads while the application launches. Call early, from the main thread.
+    static void prepare(Mode mode, std::vector<Font> firstScreenFonts);
     // Answers the process's exit status.
     static int run(Mode mode);
 };

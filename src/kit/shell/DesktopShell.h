@@ -25,8 +25,11 @@ struct SdlLibrary;
 // while nothing changes nothing is drawn.
 class DesktopShell {
 public:
+    // Pixels per point of the desktop window unless told otherwise.
+    static constexpr double defaultScale = 2;
+
     // `scale` is pixels per point of the desktop window.
-    DesktopShell(std::shared_ptr<Window> window, double scale = 2);
+    DesktopShell(std::shared_ptr<Window> window, double scale = defaultScale);
     ~DesktopShell();
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;

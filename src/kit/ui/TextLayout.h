@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/ui/AttributedText.h"
 #include "kit/ui/Color.h"
@@ -46,11 +47,12 @@ public:
     // The pango font description text of a font ("Noto Sans CJK SC Bold 17px"-like).
     static std::string fontDescription(const Font& font);
 
-    // Starts reading the font configuration and opening the system font on a thread of its own,
-    // in the font map every layout is then made in, so that the first text laid out on the main
-    // thread finds it ready instead of doing it all over. Call once, early, from the thread that
-    // lays texts out; the thread is joined at exit.
-    static void prepareFontsInBackground();
+    // Starts reading the font configuration and opening the house typeface on a thread of its
+    // own, in the font map every layout is then made in, and readies each of `fonts` (matched,
+    // shaped and drawn once at `scale`), so that the first screen's texts on the main thread find
+    // them ready instead of doing it all over. Call once, early, from the thread that lays texts
+    // out; the first layout waits for the thread, which is joined at exit.
+    static void prepareFontsInBackground(std::vector<Font> fonts, double scale);
 
 private:
     PangoLayout* layout_ = nullptr;
