@@ -59,13 +59,7 @@ bool DesktopShell::open(std::string& error) {
     const SdlLibrary* sdl = SdlLibrary::load(error);
     if (!sdl) return false;
     sdl_ = sdl;
-    // Pictures are painted by cairo: the window's surface needs no 3D driver (which, without a
-    // graphics card, is emulated on every core).
-    sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (sdl->SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = sdl->SDL_GetError();
-        return false;
-    }
+    if (!SdlLibrary::startVideo(error)) return false;
     sdlStarted_ = true;
     Rect frame = window_->frame();
     int width = static_cast<int>(std::ceil(frame.width * scale_));

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -16,6 +18,16 @@ struct Loaded {
     SdlLibrary functions;
     bool ok = false;
     std::string error;
+};
+
+// What the background thread did about SDL's video, handed to the first startVideo().
+struct EarlyVideo {
+    std::thread thread;
+    std::optional<bool> started;
+    std::string error;
+    ~EarlyVideo() {
+        if (thread.joinable()) thread.join();
+    }
 };
 
 Loaded& loaded() {
@@ -45,6 +57,20 @@ void loadOnce(Loaded& state) {
     state.ok = ok;
 }
 
+bool startVideoHere(const SdlLibrary& sdl, std::string& error) {
+    // Pictures are painted by cairo: the window's surface needs no 3D driver (which, without a
+    // graphics card, is emulated on every core).
+    sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    error = sdl.SDL_GetError();
+    return false;
+}
+
+EarlyVideo& earlyVideo() {
+    static EarlyVideo early;
+    return early;
+}
+
 }  // namespace
 
 const SdlLibrary* SdlLibrary::load(std::string& error) {
@@ -55,19 +81,23 @@ const SdlLibrary* SdlLibrary::load(std::string& error) {
 }
 
 void SdlLibrary::loadInBackground() {
-    struct Loader {
-        std::thread thread;
-        ~Loader() {
-            if (thread.joinable()) thread.join();
-        }
-    };
-    loaded();  // made first, so that it outlives the loader's join at exit
-    static Loader loader;
-    if (loader.thread.joinable()) return;
-    loader.thread = std::thread([] {
-        std::string ignored;  // open() reports it
-        load(ignored);
+    loaded();  // made first, so that it outlives the thread's join at exit
+    EarlyVideo& early = earlyVideo();
+    if (early.thread.joinable() || early.started) return;
+    early.thread = std::thread([&early] {
+        if (const SdlLibrary* sdl = load(early.error)) early.started = startVideoHere(*sdl, early.error);
     });
+}
+
+bool SdlLibrary::startVideo(std::string& error) {
+    EarlyVideo& early = earlyVideo();
+    if (early.thread.joinable()) early.thread.join();
+    if (std::optional<bool> started = std::exchange(early.started, std::nullopt)) {
+        if (!*started) error = early.error;
+        return *started;
+    }
+    const SdlLibrary* sdl = load(error);
+    return sdl && startVideoHere(*sdl, error);
 }
 
 }  // namespace kit

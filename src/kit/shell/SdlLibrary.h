@@ -38,9 +38,14 @@ struct SdlLibrary {
     // Loads the library once per process (a call while another thread loads it waits for that
     // load); null, with the reason in `error`, when it or one of the functions is missing.
     static const SdlLibrary* load(std::string& error);
-    // Starts load() on a thread of its own, for a program that knows early that it will open a
-    // window; the thread is joined at exit.
+    // Starts load() and then startVideo()'s work on a thread of its own, for a program that knows
+    // early that it will open a window: meeting the display (which, on X11, reads the keyboard's
+    // composition table) then happens while the program launches. Call from the main thread; the
+    // thread is joined by the first startVideo() or at exit.
     static void loadInBackground();
+    // Starts SDL's video and events for a window: the one the background load started, the first
+    // time there is one, else here. Call from the main thread; answers false with the reason.
+    static bool startVideo(std::string& error);
 };
 
 }  // namespace kit
