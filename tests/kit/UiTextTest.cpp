@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
+
+#include <cairo.h>
 
 #include "kit/automation/Dump.h"
+#include "kit/render/TextPainter.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
@@ -137,5 +141,41 @@ TEST(LabelLayout, KeptWhileNothingChangesAndMadeAgainForEveryChangeThatShows) {
         EXPECT_TRUE(c.shows(was, now)) << c.what << ": " << was.size.width << "x" << was.size.height << " in "
                                        << was.lines << " lines, now " << now.size.width << "x" << now.size.height
                                        << " in " << now.lines;
+    }
+}
+
+// A label whose text changes keeps its layout where only the text differs; what it then shows must
+// be exactly what a label made with that text shows.
+TEST(LabelLayout, ANewTextInTheKeptLayoutPaintsAsAFreshLabel) {
+    auto look = [](Label& label) {
+        label.setFont(Font::bold(15));
+        label.setTextColor(Color::rgb(255, 0, 0, 0.6));
+        label.setTextAlignment(TextAlignment::Center);
+    };
+    auto pixels = [](const TextLayout& layout, Size box) {
+        auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 60);
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, 2, 2);
+        TextPainter::paint(cr, layout, {0, 0, box.width, box.height});
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const auto* data = cairo_image_surface_get_data(surface);
+        std::vector<unsigned char> bytes(data, data + cairo_image_surface_get_stride(surface) * 60);
+        cairo_surface_destroy(surface);
+        return bytes;
+    };
+    const Size box{80, 30};
+    auto ticking = Label::create({0, 0, box.width, box.height}, "00:00:01");
+    look(*ticking);
+    ticking->layoutFor(box);
+    for (const char* text : {"00:00:00", "已揭晓，请稍候查看结果", "", "1"}) {
+        ticking->setText(text);
+        auto fresh = Label::create({0, 0, box.width, box.height}, text);
+        look(*fresh);
+        const TextLayout& kept = ticking->layoutFor(box);
+        const TextLayout& made = fresh->layoutFor(box);
+        EXPECT_EQ(kept.size(), made.size()) << text;
+        EXPECT_EQ(kept.lineCount(), made.lineCount()) << text;
+        EXPECT_TRUE(pixels(kept, box) == pixels(made, box)) << text;
     }
 }

@@ -20,9 +20,17 @@ void Label::textChanged() {
 
 void Label::setText(std::string text) {
     if (text == text_ && !attributed_) return;
+    // A plain single line in a fixed font lays out in the same style and width whatever its text
+    // (a countdown ticking, say): its layout takes the new text instead of being made again.
+    const bool sameStyle = layout_ && !attributed_ && numberOfLines_ == 1 && !adjustsFontSize_;
     text_ = std::move(text);
     attributed_.reset();
-    textChanged();
+    if (sameStyle) {
+        layout_->replaceText(text_);
+        setNeedsDisplay();
+    } else {
+        textChanged();
+    }
 }
 
 void Label::setAttributedText(AttributedText text) {

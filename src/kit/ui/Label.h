@@ -49,7 +49,8 @@ public:
     // Real text size within `available` width (height is not limited).
     Size sizeThatFits(Size available) const override;
     // The text laid out for a box of `size` as painters show it. Kept until the text, its look
-    // or the size changes, so that repainting an unchanged label lays nothing out.
+    // or the size changes, so that repainting an unchanged label lays nothing out; a new plain
+    // text on one line in a fixed font is laid out in the kept layout.
     const TextLayout& layoutFor(Size size) const;
 
 private:

@@ -208,6 +208,11 @@ TextLayout::~TextLayout() {
     if (layout_) g_object_unref(layout_);
 }
 
+void TextLayout::replaceText(const std::string& text) {
+    // The style's attributes span every index, so they cover the new text as they did the old.
+    pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
+}
+
 void TextLayout::fitHeight(double height, int numberOfLines) {
     if (numberOfLines == 1 || height <= 0 || size().height <= height) return;
     pango_layout_set_height(layout_, static_cast<int>(height * PANGO_SCALE));

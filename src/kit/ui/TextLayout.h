@@ -34,6 +34,10 @@ public:
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
+    // Lays `text` out in place of the text, in the same style and width, for a layout made
+    // without attributed runs whose height fitHeight() has not cut.
+    void replaceText(const std::string& text);
+
     // For a box `height` points high: a text of several lines that is taller keeps the lines
     // that fit, the last one ending in an ellipsis. Painters call it once per layout.
     void fitHeight(double height, int numberOfLines);
