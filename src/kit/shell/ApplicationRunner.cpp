@@ -13,10 +13,16 @@
 #include "kit/ui/Window.h"
 
 namespace kit {
+namespace {
+
+// Seconds the launch's work runs on before the window opens however far meeting the display is.
+constexpr double kDisplayWait = 5;
+
+}  // namespace
 
 void ApplicationRunner::prepare(Mode mode, std::vector<Font> firstScreenFonts) {
     if (!mode.headless) SdlLibrary::loadInBackground();
-    // Headless nothing is drawn: the fonts are matched and shaped only.
+    // Headless nothing is drawn: only the house typeface is opened.
     TextLayout::prepareFontsInBackground(std::move(firstScreenFonts), mode.headless ? 0 : DesktopShell::defaultScale);
 }
 
@@ -24,6 +30,10 @@ int ApplicationRunner::run(Mode mode) {
     auto window = Application::shared().keyWindow();
     std::unique_ptr<DesktopShell> shell;
     if (!mode.headless && window) {
+        // The launch's first answers are handled while the display is being met, so that the
+        // window's first frame already shows what they bring.
+        auto& loop = RunLoop::main();
+        loop.runUntil([&loop] { return SdlLibrary::videoStartSettled() || loop.isStopRequested(); }, kDisplayWait);
         shell = std::make_unique<DesktopShell>(window);
         std::string error;
         if (!shell->open(error)) {

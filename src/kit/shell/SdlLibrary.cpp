@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include "kit/foundation/RunLoop.h"
+
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,6 +26,7 @@ struct Loaded {
 // What the background thread did about SDL's video, handed to the first startVideo().
 struct EarlyVideo {
     std::thread thread;
+    std::atomic<bool> settled{true};
     std::optional<bool> started;
     std::string error;
     ~EarlyVideo() {
@@ -84,10 +88,15 @@ void SdlLibrary::loadInBackground() {
     loaded();  // made first, so that it outlives the thread's join at exit
     EarlyVideo& early = earlyVideo();
     if (early.thread.joinable() || early.started) return;
+    early.settled = false;
     early.thread = std::thread([&early] {
         if (const SdlLibrary* sdl = load(early.error)) early.started = startVideoHere(*sdl, early.error);
+        early.settled = true;
+        RunLoop::main().post([] {});
     });
 }
+
+bool SdlLibrary::videoStartSettled() { return earlyVideo().settled; }
 
 bool SdlLibrary::startVideo(std::string& error) {
     EarlyVideo& early = earlyVideo();

@@ -43,6 +43,9 @@ struct SdlLibrary {
     // composition table) then happens while the program launches. Call from the main thread; the
     // thread is joined by the first startVideo() or at exit.
     static void loadInBackground();
+    // True once no background start is under way: startVideo() then does not wait for one. The
+    // background thread posts to the main run loop when it ends, so a loop waiting on this wakes.
+    static bool videoStartSettled();
     // Starts SDL's video and events for a window: the one the background load started, the first
     // time there is one, else here. Call from the main thread; answers false with the reason.
     static bool startVideo(std::string& error);

@@ -128,27 +128,22 @@ PangoEllipsizeMode ellipsizeFor(LineBreakMode mode) {
     }
 }
 
-// Matches, opens and shapes each font once and, for a `scale` above 0, draws a sample at that
-// scale on a scrap surface, so that each size's font set, shaper and glyph cache are ready for
-// the first screen.
+// Matches, opens and shapes each font once and draws a sample at `scale` on a scrap surface, so
+// that each size's font set, shaper and glyph cache are ready for the first screen.
 void warmUp(PangoContext* context, const std::vector<Font>& fonts, double scale) {
     // Digits, letters and one character of the CJK face the house typeface falls back on.
     constexpr std::string_view sample = "0123456789 Aa 中";
     cairo_surface_t* scrap = cairo_image_surface_create(CAIRO_FORMAT_A8, 512, 128);
     cairo_t* cr = cairo_create(scrap);
-    if (scale > 0) cairo_scale(cr, scale, scale);
+    cairo_scale(cr, scale, scale);
     for (const Font& font : fonts) {
         PangoLayout* layout = pango_layout_new(context);
         PangoFontDescription* d = describe(font);
         pango_layout_set_font_description(layout, d);
         pango_font_description_free(d);
         pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
-        if (scale > 0) {
-            cairo_move_to(cr, 0, 0);
-            pango_cairo_show_layout(cr, layout);
-        } else {
-            pango_layout_get_line_count(layout);  // lays it out
-        }
+        cairo_move_to(cr, 0, 0);
+        pango_cairo_show_layout(cr, layout);
         g_object_unref(layout);
     }
     cairo_destroy(cr);
@@ -234,7 +229,13 @@ void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale)
         // Reading the font configuration, matching each size and opening the house typeface take
         // a while: done here, the first texts on the main thread find them ready.
         PangoContext* context = newContext();
-        warmUp(context, fonts, scale);
+        for (bool bold : {false, true}) {
+            PangoFontDescription* d = describe(bold ? Font::bold(17) : Font::system(17));
+            if (PangoFont* font = pango_context_load_font(context, d)) g_object_unref(font);
+            pango_font_description_free(d);
+        }
+        // Without drawing, the main thread opens the sizes it uses as it meets them, sooner.
+        if (scale > 0) warmUp(context, fonts, scale);
         prepared.context = context;
     });
 }
