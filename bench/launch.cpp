@@ -12,8 +12,8 @@
 //  - the launch's round trips (the day's cipher, then the home answer, each on a new connection,
 //    as a starting client makes them), sent again;
 //  - for the window, one paint of the home screen by a client already running (fonts, glyphs and
-//    pictures at hand): a first paint that must first open fonts and decode pictures pays that
-//    in the launch.
+//    pictures at hand, warm in every run, the first paint not counted): a first paint that must
+//    first open fonts, draw glyphs and decode and scale pictures pays that in the launch.
 // The ratio of the launch to the sum is printed; the aim is at most 1.5.
 #include <benchmark/benchmark.h>
 
@@ -118,21 +118,29 @@ double launchRoundTrips(const SandboxProcess& sandbox, bool& ok) {
     return total;
 }
 
-double homePaint() {
-    static ShopOnScreen shop;
-    auto window = shop.window();
-    if (!shop.ready() || !window) return 0;
+// Seconds one paint of the whole home screen takes.
+double paintOnce(const kit::View& window) {
     kit::Painter painter(2);
     auto surface = std::shared_ptr<cairo_surface_t>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334),
                                                     cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
     cairo_scale(cr, 2, 2);
     auto start = std::chrono::steady_clock::now();
-    painter.paint(cr, *window);
+    painter.paint(cr, window);
     cairo_surface_flush(surface.get());
     double seconds = secondsSince(start);
     cairo_destroy(cr);
     return seconds;
+}
+
+// A warm paint: the first one, which opens the fonts and decodes and scales the pictures, is not
+// counted, so every run's baseline is the same.
+double homePaint() {
+    static ShopOnScreen shop;
+    auto window = shop.window();
+    if (!shop.ready() || !window) return 0;
+    static const double cold [[maybe_unused]] = paintOnce(*window);
+    return paintOnce(*window);
 }
 
 void launch(benchmark::State& state, bool window) {
