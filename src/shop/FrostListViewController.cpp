@@ -22,8 +22,8 @@ std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Js
     return screen;
 }
 
-void FrostListViewController::viewDidLoad() {
-    RecordListViewController::viewDidLoad();
+void FrostListViewController::buildContent() {
+    RecordListViewController::buildContent();
     HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "说明", "frostRule")->onTap =
         kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
 }

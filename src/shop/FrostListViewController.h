@@ -25,7 +25,7 @@ public:
     void rightItemClick();
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillDisappear(bool animated) override;
     void requestPage(const PagedList::Ticket& ticket) override;
     std::optional<kit::Json> recordsIn(const kit::Json* answer) override;

@@ -8,5 +8,5 @@
 class LogisticsViewController
     : public UserRecordList<LogisticsViewController, LogisticsCell, &LogisticsCell::setLogisticsCellData> {
 public:
-    LogisticsViewController() : UserRecordList(endpoints::USER_SEND) {}
+    explicit LogisticsViewController(std::string title) : UserRecordList(std::move(title), endpoints::USER_SEND) {}
 };

@@ -8,5 +8,5 @@
 class TopupRecordViewController
     : public UserRecordList<TopupRecordViewController, TopupRecordCell, &TopupRecordCell::setLuckyRecordCellData> {
 public:
-    TopupRecordViewController() : UserRecordList(endpoints::PAY_LIST) {}
+    explicit TopupRecordViewController(std::string title) : UserRecordList(std::move(title), endpoints::PAY_LIST) {}
 };

@@ -15,14 +15,13 @@ template <class Screen, class Cell, void (Cell::*fill)(const kit::Json&)>
 class UserRecordList : public RecordListViewController {
 public:
     static std::shared_ptr<Screen> create(std::string titleStr) {
-        auto screen = std::make_shared<Screen>();
-        screen->titleStr = std::move(titleStr);
-        return screen;
+        return std::make_shared<Screen>(std::move(titleStr));
     }
 
 protected:
-    explicit UserRecordList(const Endpoint& endpoint)
-        : RecordListViewController("", {Palette::recordsBackground(), Cell::height}), endpoint_(endpoint) {}
+    UserRecordList(std::string title, const Endpoint& endpoint)
+        : RecordListViewController(std::move(title), {Palette::recordsBackground(), Cell::height}),
+          endpoint_(endpoint) {}
 
     void requestPage(const PagedList::Ticket& ticket) override {
         sendPageRequest(endpoint_, {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}},

@@ -3,26 +3,24 @@
 #include "ui/CommodityRecord.h"
 
 #include "kit/ui/LoadMoreFooter.h"
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 RecordListViewController::RecordListViewController(std::string title, Style style)
-    : titleStr(std::move(title)), style_(style), paged_(style.failedRefresh) {}
+    : HeaderedViewController({.title = title, .background = style.background}),
+      titleStr(std::move(title)),
+      style_(style),
+      paged_(style.failedRefresh) {}
 
 void RecordListViewController::setInitialRecords(kit::Json records) {
     records_ = records.is_array() ? std::move(records) : kit::Json::array();
 }
 
-void RecordListViewController::viewDidLoad() {
+void RecordListViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
     const auto weak = weakAs<RecordListViewController>();
-    view()->setBackgroundColor(style_.background);
-    header_ = ScreenHeader::create(titleStr);
-    header_->backButton()->onTap = kit::weakAction(weak, &RecordListViewController::leftItemClick);
-    view()->addSubview(header_);
 
     myTableView_ =
         kit::TableView::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
@@ -59,7 +57,7 @@ void RecordListViewController::viewWillAppear(bool) {
 
 void RecordListViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
+    HeaderedViewController::leftItemClick();
 }
 
 void RecordListViewController::headerRereshing() {

@@ -2,14 +2,13 @@
 
 #include "net/SignedRequest.h"
 #include "ui/FirstLoadIndicator.h"
+#include "ui/HeaderedViewController.h"
 #include "ui/PagedList.h"
-#include "ui/ScreenHeader.h"
 
 #include "kit/foundation/Json.h"
 #include "kit/ui/Color.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TableView.h"
-#include "kit/ui/ViewController.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +18,7 @@
 // for page 1 (and, when it pages, up for the next), the busy indicator and a hidden list until
 // the first answer, the empty picture exactly while no row is shown. A row does nothing when
 // tapped. The screen says how it asks for a page, how an answer reads and how a row looks.
-class RecordListViewController : public kit::ViewController,
+class RecordListViewController : public HeaderedViewController,
                                  public kit::TableViewDataSource,
                                  public kit::TableViewDelegate {
 public:
@@ -30,11 +29,12 @@ public:
         PagedList::FailedRefresh failedRefresh = PagedList::FailedRefresh::KeepsRows;
     };
 
-    std::string titleStr;
+    const std::string titleStr;
 
     void headerRereshing();
     void footerRereshing();
-    void leftItemClick();
+    // Brings the tab bar back and leaves.
+    void leftItemClick() override;
 
     const kit::Json& records() const { return records_; }
     int page() const { return paged_.page(); }
@@ -63,17 +63,13 @@ protected:
     void setInitialRecords(kit::Json records);
     // Runs once an answer has been merged into records(), before the table reloads.
     virtual void recordsMerged(PagedList::Outcome) {}
-    // The header, for screens that add a button to it.
-    const std::shared_ptr<ScreenHeader>& header() const { return header_; }
-
-    void viewDidLoad() override;
+    void buildContent() override;
     void viewWillAppear(bool animated) override;
 
 private:
     const Style style_;
     kit::Json records_ = kit::Json::array();
     PagedList paged_;
-    std::shared_ptr<ScreenHeader> header_;
     std::shared_ptr<kit::TableView> myTableView_;
     std::shared_ptr<kit::ImageView> nullImageView_;
     FirstLoadIndicator loading_;

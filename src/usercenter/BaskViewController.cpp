@@ -14,11 +14,9 @@ BaskViewController::BaskViewController()
 
 std::shared_ptr<BaskViewController> BaskViewController::create() { return std::make_shared<BaskViewController>(); }
 
-void BaskViewController::viewDidLoad() {
-    RecordListViewController::viewDidLoad();
-    const auto self = weakAs<BaskViewController>();
-    header()->backButton()->onTap = kit::weakAction(self, &BaskViewController::leftItemClick);
-    header()->addCartButton(self);
+void BaskViewController::buildContent() {
+    RecordListViewController::buildContent();
+    header()->addCartButton(weakAs<BaskViewController>());
 }
 
 void BaskViewController::requestPage(const PagedList::Ticket& ticket) {

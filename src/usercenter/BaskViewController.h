@@ -21,11 +21,11 @@ public:
     void setNoShowBar(bool noShowBar) { noShowBar_ = noShowBar; }
     bool noShowBar() const { return noShowBar_; }
 
-    void leftItemClick();
+    void leftItemClick() override;
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void requestPage(const PagedList::Ticket& ticket) override;
     std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
 

@@ -18,19 +18,17 @@
 #include "kit/ui/WeakAction.h"
 
 std::shared_ptr<LuckyViewController> LuckyViewController::create(std::string titleStr) {
-    auto screen = std::make_shared<LuckyViewController>();
-    screen->titleStr = std::move(titleStr);
-    return screen;
+    return std::make_shared<LuckyViewController>(std::move(titleStr));
 }
 
-LuckyViewController::LuckyViewController()
-    : RecordListViewController("", {Palette::recordsBackground(), LuckyRecordCell::foldedHeight}) {}
+LuckyViewController::LuckyViewController(std::string titleStr)
+    : RecordListViewController(std::move(titleStr), {Palette::recordsBackground(), LuckyRecordCell::foldedHeight}) {}
 
-void LuckyViewController::viewDidLoad() {
+void LuckyViewController::buildContent() {
     const auto self = weakAs<LuckyViewController>();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         UserCenterNotifications::refreshLuckyRecord, kit::weakAction(self, &LuckyViewController::refreshLuckyRecord));
-    RecordListViewController::viewDidLoad();
+    RecordListViewController::buildContent();
     header()->addCartButton(self);
     header()->cartButton()->onTap = kit::weakAction(self, &LuckyViewController::shopCartButtonClick);
 }

@@ -16,7 +16,7 @@
 // stamped screenshot of itself, though no button offers that to a person.
 class LuckyViewController : public RecordListViewController {
 public:
-    LuckyViewController();
+    explicit LuckyViewController(std::string titleStr);
     static std::shared_ptr<LuckyViewController> create(std::string titleStr);
 
     void refreshLuckyRecord();
@@ -36,7 +36,7 @@ public:
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
-    void viewDidLoad() override;
+    void buildContent() override;
     void requestPage(const PagedList::Ticket& ticket) override;
     std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
     void recordsMerged(PagedList::Outcome outcome) override;
