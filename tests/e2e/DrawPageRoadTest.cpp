@@ -58,8 +58,14 @@ TEST(DrawPageRoadTest, aSoldOutPeriodCountsDownToItsWinnerAndItsCalculationAgree
     const Json period = sandbox.control("sellout", {{"p_id", kProduct}});
     ASSERT_TRUE(period.value("ok", false)) << period.dump();
     const std::string lucky = period.value("lucky", "");
-    ASSERT_TRUE(client.send("pull").value("ok", false));
-    ASSERT_TRUE(client.waitUntil([&] { return client.shows("揭晓倒计时："); })) << client.log();
+    // A pull while the page's first load still spins starts nothing new, so pull again as a
+    // person would until the page shows the closed period.
+    const auto pulledToCountdown = [&] {
+        if (client.shows("揭晓倒计时：")) return true;
+        client.send("pull");
+        return false;
+    };
+    ASSERT_TRUE(client.waitUntil(pulledToCountdown)) << client.log();
     EXPECT_TRUE(client.shows("获奖账户：???"));
 
     // Once the countdown reaches zero the page asks again by itself and names the winner.
