@@ -64,14 +64,15 @@ int main(int argc, char** argv) {
     // Threads started from here on inherit the blocked termination signals.
     stopLoopOnTerminationSignal();
     const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation};
-    kit::ApplicationRunner::prepare(mode, firstScreenFonts());
-
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
     if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);
     if (commandLine->screen) kit::Screen::main().setSizeFromText(commandLine->screen->c_str());
     if (commandLine->photoDirectory) kit::ImagePickerController::setPhotoLibraryDirectory(*commandLine->photoDirectory);
     if (!kit::UserDefaults::standard().open(kit::Paths::dataDirectory()))
         kit::logLine("the store could not be read; starting with what could be kept");
+    // After the store has started its writer: threads started while the window's library loads
+    // wait for it.
+    kit::ApplicationRunner::prepare(mode, firstScreenFonts());
 
     auto& application = kit::Application::shared();
     application.setDelegate(std::make_shared<AppDelegate>());

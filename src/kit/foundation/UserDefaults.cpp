@@ -86,6 +86,12 @@ UserDefaults::~UserDefaults() {
 
 bool UserDefaults::open(const std::filesystem::path& dataDirectory) {
     std::lock_guard lock(mutex_);
+    {
+        // Started with the store, not at its first write: a thread started while a library is
+        // being loaded waits for the loader.
+        std::lock_guard writerLock(writerMutex_);
+        startWriter();
+    }
     flushTimer_.reset();
     file_ = dataDirectory / "defaults.json";
     values_ = Json::object();

@@ -22,7 +22,7 @@ constexpr double kDisplayWait = 5;
 
 void ApplicationRunner::prepare(Mode mode, std::vector<Font> firstScreenFonts) {
     if (!mode.headless) SdlLibrary::loadInBackground();
-    // Headless nothing is drawn: only the house typeface is opened.
+    // Headless nothing is drawn: the fonts are matched and shaped only.
     TextLayout::prepareFontsInBackground(std::move(firstScreenFonts), mode.headless ? 0 : DesktopShell::defaultScale);
 }
 

@@ -1,7 +1,11 @@
 #include "kit/ui/TextLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -26,32 +30,12 @@ PangoContext* newContext() {
     return context;
 }
 
-// The context prepareFontsInBackground() makes ready on a thread of its own.
-struct Preparation {
-    std::thread thread;
+// What every layout is made with: a context and the factor that brings the house typeface's own
+// line height to Typeface::lineHeight.
+struct LayoutBasis {
     PangoContext* context = nullptr;
-    // Joined when the program ends, in case it ends before the fonts are ready.
-    ~Preparation() {
-        if (thread.joinable()) thread.join();
-        if (context) g_object_unref(context);
-    }
+    double lineHeightFactor = 1;
 };
-
-Preparation& preparation() {
-    static Preparation prepared;
-    return prepared;
-}
-
-// The context every layout is made in: the one made ready in the background when there is one
-// (taken over once its thread has ended, and used by this thread alone from then on), else a new one.
-PangoContext* sharedContext() {
-    static PangoContext* context = [] {
-        Preparation& prepared = preparation();
-        if (prepared.thread.joinable()) prepared.thread.join();
-        return prepared.context ? std::exchange(prepared.context, nullptr) : newContext();
-    }();
-    return context;
-}
 
 PangoWeight pangoWeight(Typeface::Weight weight) {
     switch (weight) {
@@ -75,20 +59,57 @@ PangoFontDescription* describe(const Font& font) {
     return d;
 }
 
-// The factor that brings the house typeface's own line height to Typeface::lineHeight.
-double lineHeightFactor() {
-    static const double factor = [] {
-        constexpr double size = 100;
-        PangoFontDescription* d = describe(Font::system(size));
-        PangoFontMetrics* metrics = pango_context_get_metrics(sharedContext(), d, nullptr);
-        const double natural =
-            static_cast<double>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-            PANGO_SCALE;
-        pango_font_metrics_unref(metrics);
-        pango_font_description_free(d);
-        return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
+// The factor that brings the house typeface's own line height in `context` to Typeface::lineHeight.
+double lineHeightFactorIn(PangoContext* context) {
+    constexpr double size = 100;
+    PangoFontDescription* d = describe(Font::system(size));
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, d, nullptr);
+    const double natural =
+        static_cast<double>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+        PANGO_SCALE;
+    pango_font_metrics_unref(metrics);
+    pango_font_description_free(d);
+    return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
+}
+
+LayoutBasis makeBasis() {
+    PangoContext* context = newContext();
+    return {context, lineHeightFactorIn(context)};
+}
+
+// The basis prepareFontsInBackground() makes ready on a thread of its own, handed to the main
+// thread as soon as it asks: the thread's warm-up stops at the next font then.
+struct Preparation {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::optional<LayoutBasis> basis;  // set once, by the thread
+    std::atomic<bool> wanted{false};
+    // Joined when the program ends, in case it ends before the fonts are ready.
+    ~Preparation() {
+        wanted = true;
+        if (thread.joinable()) thread.join();
+        if (basis && basis->context) g_object_unref(basis->context);
+    }
+};
+
+Preparation& preparation() {
+    static Preparation prepared;
+    return prepared;
+}
+
+// The basis every layout is made in: the one made ready in the background when there is one
+// (used by this thread alone once handed over), else a new one.
+const LayoutBasis& sharedBasis() {
+    static const LayoutBasis basis = [] {
+        Preparation& prepared = preparation();
+        if (!prepared.thread.joinable()) return makeBasis();
+        prepared.wanted = true;
+        std::unique_lock lock(prepared.mutex);
+        prepared.handed.wait(lock, [&prepared] { return prepared.basis.has_value(); });
+        return *std::exchange(prepared.basis, std::nullopt);
     }();
-    return factor;
+    return basis;
 }
 
 guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
@@ -128,22 +149,28 @@ PangoEllipsizeMode ellipsizeFor(LineBreakMode mode) {
     }
 }
 
-// Matches, opens and shapes each font once and draws a sample at `scale` on a scrap surface, so
-// that each size's font set, shaper and glyph cache are ready for the first screen.
-void warmUp(PangoContext* context, const std::vector<Font>& fonts, double scale) {
+// Matches, opens and shapes each font once, and at a `scale` above 0 draws a sample on a scrap
+// surface, so that each size's font set, shaper and glyph cache are ready for the first screen.
+// Stops early once `stop` is set.
+void warmUp(PangoContext* context, const std::vector<Font>& fonts, double scale, const std::atomic<bool>& stop) {
     // Digits, letters and one character of the CJK face the house typeface falls back on.
     constexpr std::string_view sample = "0123456789 Aa 中";
     cairo_surface_t* scrap = cairo_image_surface_create(CAIRO_FORMAT_A8, 512, 128);
     cairo_t* cr = cairo_create(scrap);
-    cairo_scale(cr, scale, scale);
+    if (scale > 0) cairo_scale(cr, scale, scale);
     for (const Font& font : fonts) {
+        if (stop) break;
         PangoLayout* layout = pango_layout_new(context);
         PangoFontDescription* d = describe(font);
         pango_layout_set_font_description(layout, d);
         pango_font_description_free(d);
         pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
-        cairo_move_to(cr, 0, 0);
-        pango_cairo_show_layout(cr, layout);
+        if (scale > 0) {
+            cairo_move_to(cr, 0, 0);
+            pango_cairo_show_layout(cr, layout);
+        } else {
+            pango_layout_get_size(layout, nullptr, nullptr);
+        }
         g_object_unref(layout);
     }
     cairo_destroy(cr);
@@ -153,7 +180,8 @@ void warmUp(PangoContext* context, const std::vector<Font>& fonts, double scale)
 }  // namespace
 
 TextLayout::TextLayout(const std::string& text, const AttributedText* attributed, const Style& style, double width) {
-    layout_ = pango_layout_new(sharedContext());
+    const LayoutBasis& basis = sharedBasis();
+    layout_ = pango_layout_new(basis.context);
     PangoFontDescription* d = describe(style.font);
     pango_layout_set_font_description(layout_, d);
     pango_font_description_free(d);
@@ -165,7 +193,7 @@ TextLayout::TextLayout(const std::string& text, const AttributedText* attributed
     // Translucent text is drawn with its alpha directly: no offscreen group is needed for it.
     if (style.color.a < 1)
         pango_attr_list_insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(style.color.a))));
-    pango_attr_list_insert(list, pango_attr_line_height_new(lineHeightFactor()));
+    pango_attr_list_insert(list, pango_attr_line_height_new(basis.lineHeightFactor));
     if (attributed) addRuns(list, text, *attributed);
     pango_layout_set_attributes(layout_, list);
     pango_attr_list_unref(list);
@@ -224,19 +252,17 @@ int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_);
 
 void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale) {
     Preparation& prepared = preparation();
-    if (prepared.thread.joinable() || prepared.context) return;
+    if (prepared.thread.joinable()) return;
     prepared.thread = std::thread([&prepared, fonts = std::move(fonts), scale] {
         // Reading the font configuration, matching each size and opening the house typeface take
         // a while: done here, the first texts on the main thread find them ready.
-        PangoContext* context = newContext();
-        for (bool bold : {false, true}) {
-            PangoFontDescription* d = describe(bold ? Font::bold(17) : Font::system(17));
-            if (PangoFont* font = pango_context_load_font(context, d)) g_object_unref(font);
-            pango_font_description_free(d);
+        LayoutBasis basis = makeBasis();
+        warmUp(basis.context, fonts, scale, prepared.wanted);
+        {
+            std::lock_guard lock(prepared.mutex);
+            prepared.basis = basis;
         }
-        // Without drawing, the main thread opens the sizes it uses as it meets them, sooner.
-        if (scale > 0) warmUp(context, fonts, scale);
-        prepared.context = context;
+        prepared.handed.notify_all();
     });
 }
 

@@ -52,10 +52,10 @@ public:
     static std::string fontDescription(const Font& font);
 
     // Starts reading the font configuration and opening the house typeface on a thread of its
-    // own, in the font map every layout is then made in, and, for a `scale` above 0, readies each
-    // of `fonts` (matched, shaped and drawn once at that scale), so that the first screen's texts on the main thread
-    // find them ready instead of doing it all over. Call once, early, from the thread that lays texts out; the first
-    // layout waits for the thread, which is joined at exit.
+    // own, in the font map every layout is then made in, then readies each of `fonts` (matched and
+    // shaped, and at a `scale` above 0 drawn once at that scale) until the first layout asks for
+    // the font map: it waits for the font in hand at most, and meets the rest as it needs them.
+    // Call once, early, from the thread that lays texts out; the thread is joined at exit.
     static void prepareFontsInBackground(std::vector<Font> fonts, double scale);
 
 private:
