@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,6 +112,19 @@ TEST(PictureStore, PicturesDecodedAheadAreTheOnesPaintingTakes) {
     EXPECT_FALSE(store.decoded(broken));
 }
 
+TEST(PictureStore, APictureDecodedAheadComesResampledToTheSizeItWasPreparedFor) {
+    kit::PictureStore store(resourceImages());
+    std::ifstream file(resourceImages() / "head.png", std::ios::binary);
+    auto bytes = std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)),
+                                                     std::istreambuf_iterator<char>());
+    cairo_surface_t* prepared = nullptr;
+    store.decodeSoon(bytes, [&prepared](const kit::Picture& picture) { prepared = picture.scaledTo(7, 5); });
+    auto picture = store.decoded(bytes);
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(prepared);
+    EXPECT_EQ(picture->scaledTo(7, 5), prepared) << "painting finds the size made ready";
+}
+
 }  // namespace
 
 namespace {
@@ -139,6 +154,34 @@ TEST(Picture, AStrongShrinkAveragesInsteadOfPickingPixels) {
             }
         EXPECT_EQ(picture.scaledTo(side, side), small) << "made once for a size";
     }
+}
+
+// A picture of `width` x `height` premultiplied pixels given row by row.
+kit::Picture pictureOf(int width, int height, const std::vector<uint32_t>& pixels) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                        y * cairo_image_surface_get_stride(surface))[x] = pixels[y * width + x];
+    cairo_surface_mark_dirty(surface);
+    return kit::Picture(surface, 1);
+}
+
+uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                       y * cairo_image_surface_get_stride(surface))[x];
+}
+
+TEST(Picture, HalvingTakesTheMeanOfFourAndItsOwnSizeIsThePictureItself) {
+    // Two 2x2 blocks side by side: each channel of a halved pixel is its block's mean.
+    kit::Picture picture = pictureOf(4, 2, {0xff000000, 0xff0000ff, 0xff102030, 0xff406080,  //
+                                            0xff00ff00, 0xffff0000, 0xff102030, 0xff406080});
+    EXPECT_EQ(picture.scaledTo(4, 2), picture.surface());
+    cairo_surface_t* half = picture.scaledTo(2, 1);
+    ASSERT_EQ(cairo_image_surface_get_width(half), 2);
+    EXPECT_EQ(pixelAt(half, 0, 0), 0xff3f3f3fu);
+    EXPECT_EQ(pixelAt(half, 1, 0), 0xff284058u);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "kit/render/Painter.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "kit/foundation/Log.h"
 #include "kit/render/ContentPainter.h"
 #include "kit/render/KeyboardPicture.h"
+#include "kit/render/PicturePainter.h"
 #include "kit/render/PictureStore.h"
 #include "kit/render/Shapes.h"
 #include "kit/ui/ImageView.h"
@@ -65,17 +67,30 @@ bool coveredByOpaqueSubview(const View& view, Rect box) {
 
 // Starts decoding, side by side, the downloaded pictures of the views that `clip` (in the
 // coordinates `view`'s box starts at `origin` in) may show, before painting meets them one by one.
-void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect>& clip) {
+// `matrix` (none under a transform) takes those coordinates to the device's: each picture is then
+// also resampled to its size on screen where it is decoded.
+void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect>& clip,
+                        const std::optional<cairo_matrix_t>& matrix) {
     if (view.isHidden() || view.presentationAlpha() < kInvisibleAlpha) return;
     Rect frame = view.presentationFrame();
     if (clip && !Rect{origin.x, origin.y, frame.width, frame.height}.intersects(*clip) && !frame.isEmpty()) return;
-    if (auto image = dynamic_cast<const ImageView*>(&view)) PictureStore::shared().decodeSoon(image->imageData());
+    if (auto image = dynamic_cast<const ImageView*>(&view)) {
+        std::function<void(const Picture&)> prepare;
+        if (matrix)
+            prepare = [box = Rect{origin.x, origin.y, frame.width, frame.height}, mode = image->contentMode(),
+                       matrix = *matrix](const Picture& picture) {
+                if (auto pixels = PicturePainter::devicePixels(matrix, PicturePainter::placed(picture.size(), box, mode)))
+                    picture.scaledTo(pixels->width, pixels->height);
+            };
+        PictureStore::shared().decodeSoon(image->imageData(), std::move(prepare));
+    }
     Point bounds = view.presentationBoundsOrigin();
     for (const auto& subview : view.subviews()) {
         Rect place = subview->presentationFrame();
         // Where a transform moves a view is not cheap to know: all of it is taken as shown.
-        auto within = subview->presentationTransform().isIdentity() ? clip : std::nullopt;
-        decodePicturesSoon(*subview, {origin.x + place.x - bounds.x, origin.y + place.y - bounds.y}, within);
+        bool moved = !subview->presentationTransform().isIdentity();
+        decodePicturesSoon(*subview, {origin.x + place.x - bounds.x, origin.y + place.y - bounds.y},
+                           moved ? std::nullopt : clip, moved ? std::nullopt : matrix);
     }
 }
 
@@ -86,7 +101,10 @@ Painter::Painter(double scale) : scale_(scale > 0 ? scale : 1) {}
 void Painter::paint(cairo_t* cr, const View& view) const {
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    decodePicturesSoon(view, {0, 0}, Rect{left, top, right - left, bottom - top});
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    decodePicturesSoon(view, {0, 0}, Rect{left, top, right - left, bottom - top},
+                       view.presentationTransform().isIdentity() ? std::optional(matrix) : std::nullopt);
     Rect frame = view.presentationFrame();
     cairo_save(cr);
     cairo_translate(cr, -frame.x, -frame.y);

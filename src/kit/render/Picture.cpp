@@ -28,8 +28,40 @@ constexpr int kMaxSide = 8192;
 // A picture is usually shown at one or two sizes (a list cell, a detail page).
 constexpr size_t kKeptSizes = 3;
 
-// `source` resampled bilinearly to `width` x `height` pixels; at half the size each pixel is the
-// mean of four.
+// `source` at half its size (rounded up), each pixel the mean of the four it covers, as a bilinear
+// resampling to exactly half the size gives, at a fraction of its cost; the last row and column of
+// an odd side stand for the missing ones.
+std::shared_ptr<cairo_surface_t> halved(cairo_surface_t* source) {
+    const int sourceWidth = cairo_image_surface_get_width(source), sourceHeight = cairo_image_surface_get_height(source);
+    const int width = (sourceWidth + 1) / 2, height = (sourceHeight + 1) / 2;
+    std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+                                             cairo_surface_destroy);
+    cairo_surface_flush(source);
+    const unsigned char* from = cairo_image_surface_get_data(source);
+    const int fromStride = cairo_image_surface_get_stride(source);
+    unsigned char* to = cairo_image_surface_get_data(surface.get());
+    const int toStride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* top = reinterpret_cast<const uint32_t*>(from + static_cast<ptrdiff_t>(2 * y) * fromStride);
+        const auto* bottom = reinterpret_cast<const uint32_t*>(
+            from + static_cast<ptrdiff_t>(std::min(2 * y + 1, sourceHeight - 1)) * fromStride);
+        auto* row = reinterpret_cast<uint32_t*>(to + static_cast<ptrdiff_t>(y) * toStride);
+        for (int x = 0; x < width; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, sourceWidth - 1);
+            uint32_t pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                uint32_t sum = ((top[left] >> shift) & 0xff) + ((top[right] >> shift) & 0xff) +
+                               ((bottom[left] >> shift) & 0xff) + ((bottom[right] >> shift) & 0xff);
+                pixel |= (sum / 4) << shift;
+            }
+            row[x] = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+// `source` resampled bilinearly to `width` x `height` pixels.
 std::shared_ptr<cairo_surface_t> resampled(cairo_surface_t* source, int width, int height) {
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                                              cairo_surface_destroy);
@@ -93,6 +125,7 @@ int Picture::pixelHeight() const { return cairo_image_surface_get_height(surface
 Size Picture::size() const { return {pixelWidth() / pixelsPerPoint_, pixelHeight() / pixelsPerPoint_}; }
 
 cairo_surface_t* Picture::scaledTo(int width, int height) const {
+    if (width == pixelWidth() && height == pixelHeight()) return surface_;
     for (const Scaled& kept : scaled_)
         if (kept.width == width && kept.height == height) return kept.surface.get();
     // A strong shrink halves the picture (each pixel the mean of four) until it is less than
@@ -102,9 +135,9 @@ cairo_surface_t* Picture::scaledTo(int width, int height) const {
     while (w >= 2 * width && h >= 2 * height) {
         w = (w + 1) / 2;
         h = (h + 1) / 2;
-        surface = resampled(surface.get(), w, h);
+        surface = halved(surface.get());
     }
-    surface = resampled(surface.get(), width, height);
+    if (w != width || h != height) surface = resampled(surface.get(), width, height);
     if (scaled_.size() >= kKeptSizes) scaled_.erase(scaled_.begin());
     scaled_.push_back({width, height, surface});
     return surface.get();

@@ -30,7 +30,8 @@ public:
     Size size() const;
 
     // The picture resampled to `width` x `height` pixels, made once for a size and kept (for the
-    // last few sizes asked), so that a picture on screen is not scaled again on every frame.
+    // last few sizes asked), so that a picture on screen is not scaled again on every frame. The
+    // thread that decoded a picture may ask before sharing it; once shared, the painting thread alone.
     cairo_surface_t* scaledTo(int width, int height) const;
 
 private:

@@ -28,23 +28,29 @@ Rect PicturePainter::placed(Size natural, Rect box, ImageView::ContentMode mode)
     return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
 }
 
+std::optional<PicturePainter::Pixels> PicturePainter::devicePixels(const cairo_matrix_t& matrix, Rect target) {
+    if (matrix.xy != 0 || matrix.yx != 0) return std::nullopt;
+    double left = target.x, top = target.y, right = target.maxX(), bottom = target.maxY();
+    cairo_matrix_transform_point(&matrix, &left, &top);
+    cairo_matrix_transform_point(&matrix, &right, &bottom);
+    // Edges on whole pixels: a picture starting half a pixel off moves by at most half a pixel.
+    Pixels pixels{std::round(left), std::round(top), 0, 0};
+    pixels.width = static_cast<int>(std::round(right) - pixels.x);
+    pixels.height = static_cast<int>(std::round(bottom) - pixels.y);
+    if (pixels.width <= 0 || pixels.height <= 0) return std::nullopt;
+    return pixels;
+}
+
 void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
     if (target.isEmpty()) return;
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    double left = target.x, top = target.y, right = target.maxX(), bottom = target.maxY();
-    cairo_user_to_device(cr, &left, &top);
-    cairo_user_to_device(cr, &right, &bottom);
-    // Edges on whole pixels: a picture starting half a pixel off moves by at most half a pixel.
-    double x = std::round(left), y = std::round(top);
-    int width = static_cast<int>(std::round(right) - x), height = static_cast<int>(std::round(bottom) - y);
-    bool upright = matrix.xy == 0 && matrix.yx == 0 && width > 0 && height > 0;
     cairo_save(cr);
-    if (upright) {
+    if (auto pixels = devicePixels(matrix, target)) {
         // Nearly always: the picture resampled once to its size on screen is copied as it is.
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, picture.scaledTo(width, height), x, y);
-        cairo_rectangle(cr, x, y, width, height);
+        cairo_set_source_surface(cr, picture.scaledTo(pixels->width, pixels->height), pixels->x, pixels->y);
+        cairo_rectangle(cr, pixels->x, pixels->y, pixels->width, pixels->height);
     } else {
         double deviceWidth = target.width, deviceHeight = 0;
         cairo_user_to_device_distance(cr, &deviceWidth, &deviceHeight);

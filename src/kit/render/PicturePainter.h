@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <cairo.h>
@@ -17,6 +18,13 @@ public:
     static Rect placed(Size natural, Rect box, ImageView::ContentMode mode);
     // Draws the picture stretched over `target`.
     static void draw(cairo_t* cr, const Picture& picture, Rect target);
+    // The whole device pixels draw() resamples a picture to for `target` under `matrix`; none when
+    // the matrix turns or skews, as the picture is then transformed while it is drawn.
+    struct Pixels {
+        double x = 0, y = 0;
+        int width = 0, height = 0;
+    };
+    static std::optional<Pixels> devicePixels(const cairo_matrix_t& matrix, Rect target);
     // A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
     static void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode);
 };

@@ -91,13 +91,18 @@ std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::
     return picture;
 }
 
-void PictureStore::decodeSoon(const std::shared_ptr<const std::string>& bytes) {
+void PictureStore::decodeSoon(const std::shared_ptr<const std::string>& bytes,
+                              std::function<void(const Picture&)> prepare) {
     if (!bytes) return;
     std::lock_guard lock(mutex_);
     collectDecoded();
     if (decoding_.size() >= kMaxDecoding || decoding_.contains(bytes.get())) return;
     if (auto found = decoded_.find(bytes.get()); found != decoded_.end() && found->second.bytes.lock() == bytes) return;
-    decoding_[bytes.get()] = {bytes, std::async(std::launch::async, [bytes] { return Picture::decode(*bytes, 1); })};
+    decoding_[bytes.get()] = {bytes, std::async(std::launch::async, [bytes, prepare = std::move(prepare)] {
+                                  auto picture = Picture::decode(*bytes, 1);
+                                  if (picture && prepare) prepare(*picture);
+                                  return picture;
+                              })};
 }
 
 void PictureStore::keepDecoded(const std::shared_ptr<const std::string>& bytes, std::shared_ptr<Picture> picture) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -32,7 +33,10 @@ public:
     // Starts decoding downloaded bytes on a thread of their own, so that the pictures a frame is
     // about to paint decode side by side; decoded() then takes that picture, waiting for it if
     // need be. Does nothing for bytes decoded or being decoded already, or while many are.
-    void decodeSoon(const std::shared_ptr<const std::string>& bytes);
+    // `prepare`, when given, is called on that thread with the decoded picture before it is
+    // shared (to resample it to its size on screen).
+    void decodeSoon(const std::shared_ptr<const std::string>& bytes,
+                    std::function<void(const Picture&)> prepare = {});
 
     // "icon_back@2x.png" -> "icon_back".
     static std::string canonicalName(std::string_view name);
