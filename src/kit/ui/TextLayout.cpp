@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include <hb.h>
 #include <pango/pangocairo.h>
 
 #include "kit/ui/Typeface.h"
@@ -63,12 +64,15 @@ PangoFontDescription* describe(const Font& font) {
 double lineHeightFactorIn(PangoContext* context) {
     constexpr double size = 100;
     PangoFontDescription* d = describe(Font::system(size));
-    PangoFontMetrics* metrics = pango_context_get_metrics(context, d, nullptr);
-    const double natural =
-        static_cast<double>(pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-        PANGO_SCALE;
-    pango_font_metrics_unref(metrics);
+    PangoFont* font = pango_context_load_font(context, d);
     pango_font_description_free(d);
+    if (!font) return 1;
+    // The face's own extents, as the font's metrics give them without shaping a sample text
+    // (which is most of what asking for the metrics costs).
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(pango_font_get_hb_font(font), &extents);
+    g_object_unref(font);
+    const double natural = static_cast<double>(extents.ascender - extents.descender) / PANGO_SCALE;
     return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
 }
 
