@@ -115,8 +115,8 @@ TEST(PictureStore, PicturesDecodedAheadAreTheOnesPaintingTakes) {
 TEST(PictureStore, APictureDecodedAheadComesResampledToTheSizeItWasPreparedFor) {
     kit::PictureStore store(resourceImages());
     std::ifstream file(resourceImages() / "head.png", std::ios::binary);
-    auto bytes = std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)),
-                                                     std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     cairo_surface_t* prepared = nullptr;
     store.decodeSoon(bytes, [&prepared](const kit::Picture& picture) { prepared = picture.scaledTo(7, 5); });
     auto picture = store.decoded(bytes);
@@ -175,8 +175,9 @@ uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
 
 TEST(Picture, HalvingTakesTheMeanOfFourAndItsOwnSizeIsThePictureItself) {
     // Two 2x2 blocks side by side: each channel of a halved pixel is its block's mean.
-    kit::Picture picture = pictureOf(4, 2, {0xff000000, 0xff0000ff, 0xff102030, 0xff406080,  //
-                                            0xff00ff00, 0xffff0000, 0xff102030, 0xff406080});
+    kit::Picture picture = pictureOf(4, 2,
+                                     {0xff000000, 0xff0000ff, 0xff102030, 0xff406080,  //
+                                      0xff00ff00, 0xffff0000, 0xff102030, 0xff406080});
     EXPECT_EQ(picture.scaledTo(4, 2), picture.surface());
     cairo_surface_t* half = picture.scaledTo(2, 1);
     ASSERT_EQ(cairo_image_surface_get_width(half), 2);

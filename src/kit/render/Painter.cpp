@@ -79,7 +79,8 @@ void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect
         if (matrix)
             prepare = [box = Rect{origin.x, origin.y, frame.width, frame.height}, mode = image->contentMode(),
                        matrix = *matrix](const Picture& picture) {
-                if (auto pixels = PicturePainter::devicePixels(matrix, PicturePainter::placed(picture.size(), box, mode)))
+                if (auto pixels =
+                        PicturePainter::devicePixels(matrix, PicturePainter::placed(picture.size(), box, mode)))
                     picture.scaledTo(pixels->width, pixels->height);
             };
         PictureStore::shared().decodeSoon(image->imageData(), std::move(prepare));

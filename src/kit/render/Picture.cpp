@@ -32,7 +32,8 @@ constexpr size_t kKeptSizes = 3;
 // resampling to exactly half the size gives, at a fraction of its cost; the last row and column of
 // an odd side stand for the missing ones.
 std::shared_ptr<cairo_surface_t> halved(cairo_surface_t* source) {
-    const int sourceWidth = cairo_image_surface_get_width(source), sourceHeight = cairo_image_surface_get_height(source);
+    const int sourceWidth = cairo_image_surface_get_width(source),
+              sourceHeight = cairo_image_surface_get_height(source);
     const int width = (sourceWidth + 1) / 2, height = (sourceHeight + 1) / 2;
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                                              cairo_surface_destroy);

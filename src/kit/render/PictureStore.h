@@ -35,8 +35,7 @@ public:
     // need be. Does nothing for bytes decoded or being decoded already, or while many are.
     // `prepare`, when given, is called on that thread with the decoded picture before it is
     // shared (to resample it to its size on screen).
-    void decodeSoon(const std::shared_ptr<const std::string>& bytes,
-                    std::function<void(const Picture&)> prepare = {});
+    void decodeSoon(const std::shared_ptr<const std::string>& bytes, std::function<void(const Picture&)> prepare = {});
 
     // "icon_back@2x.png" -> "icon_back".
     static std::string canonicalName(std::string_view name);

@@ -1,11 +1,15 @@
 #include "kit/shell/ApplicationRunner.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "kit/automation/AutomationConsole.h"
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
+#include "kit/render/Painter.h"
 #include "kit/shell/DesktopShell.h"
 #include "kit/shell/SdlLibrary.h"
 #include "kit/ui/Application.h"
@@ -17,23 +21,65 @@ namespace {
 
 // Seconds the launch's work runs on before the window opens however far meeting the display is.
 constexpr double kDisplayWait = 5;
+// The least time between two paints, as in a window.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Paints `window` once on a scrap surface at the desktop window's scale. Nothing is shown and no
+// change counts as drawn: the fonts, glyphs, text layouts and resampled pictures the window's
+// first frame needs are made ready, so that it costs what any later frame does.
+void rehearseFrame(const Window& window) {
+    constexpr double scale = DesktopShell::defaultScale;
+    Rect bounds = window.bounds();
+    cairo_surface_t* scrap =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(bounds.width * scale)),
+                                   static_cast<int>(std::ceil(bounds.height * scale)));
+    cairo_t* cr = cairo_create(scrap);
+    cairo_scale(cr, scale, scale);
+    Painter(scale).paint(cr, window);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scrap);
+}
+
+// Runs the launch's work until meeting the display has settled (or kDisplayWait has passed), so
+// that the window's first frame already shows what the first answers bring. Meanwhile what the
+// window would show is rehearsed whenever it changes, at most once a frame.
+void runWhileMeetingTheDisplay(const Window& window) {
+    auto now = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    auto& loop = RunLoop::main();
+    auto settled = [&loop] { return SdlLibrary::videoStartSettled() || loop.isStopRequested(); };
+    const double deadline = now() + kDisplayWait;
+    double nextFrame = now();
+    uint64_t rehearsed = 0;  // the window's change count at the last rehearsal
+    while (!settled() && now() < deadline) {
+        if (window.changeCount() == rehearsed) {
+            loop.runUntil([&] { return settled() || window.changeCount() != rehearsed; }, deadline - now());
+        } else if (now() < nextFrame) {
+            loop.runUntil(settled, nextFrame - now());
+        } else {
+            rehearsed = window.changeCount();
+            nextFrame = now() + kFrameSeconds;
+            rehearseFrame(window);
+        }
+    }
+}
 
 }  // namespace
 
 void ApplicationRunner::prepare(Mode mode, std::vector<Font> firstScreenFonts) {
-    if (!mode.headless) SdlLibrary::loadInBackground();
     // Headless nothing is drawn: the fonts are matched and shaped only.
     TextLayout::prepareFontsInBackground(std::move(firstScreenFonts), mode.headless ? 0 : DesktopShell::defaultScale);
+    // The font configuration is read on a thread of its own, started once the font map is made:
+    // started while SDL loads, it would wait for the loader.
+    if (!mode.headless) SdlLibrary::loadInBackground(TextLayout::waitForFontMap);
 }
 
 int ApplicationRunner::run(Mode mode) {
     auto window = Application::shared().keyWindow();
     std::unique_ptr<DesktopShell> shell;
     if (!mode.headless && window) {
-        // The launch's first answers are handled while the display is being met, so that the
-        // window's first frame already shows what they bring.
-        auto& loop = RunLoop::main();
-        loop.runUntil([&loop] { return SdlLibrary::videoStartSettled() || loop.isStopRequested(); }, kDisplayWait);
+        runWhileMeetingTheDisplay(*window);
         shell = std::make_unique<DesktopShell>(window);
         std::string error;
         if (!shell->open(error)) {

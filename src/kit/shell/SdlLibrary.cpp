@@ -84,12 +84,13 @@ const SdlLibrary* SdlLibrary::load(std::string& error) {
     return state.ok ? &state.functions : nullptr;
 }
 
-void SdlLibrary::loadInBackground() {
+void SdlLibrary::loadInBackground(std::function<void()> before) {
     loaded();  // made first, so that it outlives the thread's join at exit
     EarlyVideo& early = earlyVideo();
     if (early.thread.joinable() || early.started) return;
     early.settled = false;
-    early.thread = std::thread([&early] {
+    early.thread = std::thread([&early, before = std::move(before)] {
+        if (before) before();
         if (const SdlLibrary* sdl = load(early.error)) early.started = startVideoHere(*sdl, early.error);
         early.settled = true;
         RunLoop::main().post([] {});

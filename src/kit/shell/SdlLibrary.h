@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -41,8 +42,10 @@ struct SdlLibrary {
     // Starts load() and then startVideo()'s work on a thread of its own, for a program that knows
     // early that it will open a window: meeting the display (which, on X11, reads the keyboard's
     // composition table) then happens while the program launches. Call from the main thread; the
-    // thread is joined by the first startVideo() or at exit.
-    static void loadInBackground();
+    // thread is joined by the first startVideo() or at exit. The thread first calls `before`,
+    // when given: threads started elsewhere while the library loads wait for the loader, so work
+    // that starts threads of its own can be let through first.
+    static void loadInBackground(std::function<void()> before = {});
     // True once no background start is under way: startVideo() then does not wait for one. The
     // background thread posts to the main run loop when it ends, so a loop waiting on this wakes.
     static bool videoStartSettled();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -76,8 +77,10 @@ double lineHeightFactorIn(PangoContext* context) {
     return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
 }
 
-LayoutBasis makeBasis() {
+// `made`, when given, is called once the context's font map exists.
+LayoutBasis makeBasis(const std::function<void()>& made = {}) {
     PangoContext* context = newContext();
+    if (made) made();
     return {context, lineHeightFactorIn(context)};
 }
 
@@ -88,6 +91,7 @@ struct Preparation {
     std::mutex mutex;
     std::condition_variable handed;
     std::optional<LayoutBasis> basis;  // set once, by the thread
+    bool mapMade = false;
     std::atomic<bool> wanted{false};
     // Joined when the program ends, in case it ends before the fonts are ready.
     ~Preparation() {
@@ -260,7 +264,13 @@ void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale)
     prepared.thread = std::thread([&prepared, fonts = std::move(fonts), scale] {
         // Reading the font configuration, matching each size and opening the house typeface take
         // a while: done here, the first texts on the main thread find them ready.
-        LayoutBasis basis = makeBasis();
+        LayoutBasis basis = makeBasis([&prepared] {
+            {
+                std::lock_guard lock(prepared.mutex);
+                prepared.mapMade = true;
+            }
+            prepared.handed.notify_all();
+        });
         warmUp(basis.context, fonts, scale, prepared.wanted);
         {
             std::lock_guard lock(prepared.mutex);
@@ -268,6 +278,13 @@ void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale)
         }
         prepared.handed.notify_all();
     });
+}
+
+void TextLayout::waitForFontMap() {
+    Preparation& prepared = preparation();
+    std::unique_lock lock(prepared.mutex);
+    if (!prepared.thread.joinable()) return;
+    prepared.handed.wait(lock, [&prepared] { return prepared.mapMade; });
 }
 
 std::string TextLayout::fontDescription(const Font& font) {

@@ -57,6 +57,9 @@ public:
     // the font map: it waits for the font in hand at most, and meets the rest as it needs them.
     // Call once, early, from the thread that lays texts out; the thread is joined at exit.
     static void prepareFontsInBackground(std::vector<Font> fonts, double scale);
+    // Waits until the preparation has made its font map (which starts a thread reading the font
+    // configuration); at once when none was started.
+    static void waitForFontMap();
 
 private:
     PangoLayout* layout_ = nullptr;

@@ -52,6 +52,7 @@ void Window::makeKeyAndVisible() {
 void Window::invalidate(Rect rect) {
     rect = rect.intersection(bounds());
     if (rect.isEmpty()) return;
+    ++changes_;
     // A rectangle that meets others absorbs them, so that no area is painted twice.
     for (auto it = invalid_.begin(); it != invalid_.end();) {
         if (it->intersects(rect)) {

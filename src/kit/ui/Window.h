@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     // The changed rectangles since the last call (a few, apart), and forgets them.
     std::vector<Rect> takeInvalidRects();
     bool hasInvalidRects() const { return !invalid_.empty(); }
+    // How many times a rectangle has been marked changed, taken or not.
+    uint64_t changeCount() const { return changes_; }
 
     // What a finger lifting at `point` (window coordinates) does: offered to the view under it,
     // then to its ancestors, until one uses it. Answers whether one did.
@@ -54,6 +57,7 @@ public:
 private:
     std::shared_ptr<ViewController> root_;
     std::vector<Rect> invalid_;
+    uint64_t changes_ = 0;
     bool visible_ = false;
 };
 
