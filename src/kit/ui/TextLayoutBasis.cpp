@@ -1,0 +1,172 @@
+#include "kit/ui/TextLayoutBasis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <hb.h>
+#include <pango/pangocairo.h>
+
+#include "kit/ui/TextLayout.h"
+#include "kit/ui/Typeface.h"
+
+namespace kit {
+namespace {
+
+// A context of a font map of its own, with the font options texts are measured with.
+PangoContext* newContext() {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    g_object_unref(map);  // the context holds it
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+PangoWeight pangoWeight(Typeface::Weight weight) {
+    switch (weight) {
+        case Typeface::Weight::Light:
+            return PANGO_WEIGHT_LIGHT;
+        case Typeface::Weight::Medium:
+            return PANGO_WEIGHT_MEDIUM;
+        case Typeface::Weight::Bold:
+            return PANGO_WEIGHT_BOLD;
+        default:
+            return PANGO_WEIGHT_NORMAL;
+    }
+}
+
+// The factor that brings the house typeface's own line height in `context` to Typeface::lineHeight.
+double lineHeightFactorIn(PangoContext* context) {
+    constexpr double size = 100;
+    PangoFontDescription* d = describeFont(Font::system(size));
+    PangoFont* font = pango_context_load_font(context, d);
+    pango_font_description_free(d);
+    if (!font) return 1;
+    // The face's own extents, as the font's metrics give them without shaping a sample text
+    // (which is most of what asking for the metrics costs).
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(pango_font_get_hb_font(font), &extents);
+    g_object_unref(font);
+    const double natural = static_cast<double>(extents.ascender - extents.descender) / PANGO_SCALE;
+    return natural > 0 ? Typeface::lineHeight * size / natural : 1.0;
+}
+
+// `made`, when given, is called once the context's font map exists.
+LayoutBasis makeBasis(const std::function<void()>& made = {}) {
+    PangoContext* context = newContext();
+    if (made) made();
+    return {context, lineHeightFactorIn(context)};
+}
+
+// The basis prepareFontsInBackground() makes ready on a thread of its own, handed to the main
+// thread as soon as it asks: the thread's warm-up stops at the next font then.
+struct Preparation {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable handed;
+    std::optional<LayoutBasis> basis;  // set once, by the thread
+    bool mapMade = false;
+    std::atomic<bool> wanted{false};
+    // Joined when the program ends, in case it ends before the fonts are ready.
+    ~Preparation() {
+        wanted = true;
+        if (thread.joinable()) thread.join();
+        if (basis && basis->context) g_object_unref(basis->context);
+    }
+};
+
+Preparation& preparation() {
+    static Preparation prepared;
+    return prepared;
+}
+
+// Matches, opens and shapes each font once, and at a `scale` above 0 draws a sample on a scrap
+// surface, so that each size's font set, shaper and glyph cache are ready for the first screen.
+// Stops early once `stop` is set.
+void warmUp(PangoContext* context, const std::vector<Font>& fonts, double scale, const std::atomic<bool>& stop) {
+    // Digits, letters and one character of the CJK face the house typeface falls back on.
+    constexpr std::string_view sample = "0123456789 Aa 中";
+    cairo_surface_t* scrap = cairo_image_surface_create(CAIRO_FORMAT_A8, 512, 128);
+    cairo_t* cr = cairo_create(scrap);
+    if (scale > 0) cairo_scale(cr, scale, scale);
+    for (const Font& font : fonts) {
+        if (stop) break;
+        PangoLayout* layout = pango_layout_new(context);
+        PangoFontDescription* d = describeFont(font);
+        pango_layout_set_font_description(layout, d);
+        pango_font_description_free(d);
+        pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
+        if (scale > 0) {
+            cairo_move_to(cr, 0, 0);
+            pango_cairo_show_layout(cr, layout);
+        } else {
+            pango_layout_get_size(layout, nullptr, nullptr);
+        }
+        g_object_unref(layout);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scrap);
+}
+
+}  // namespace
+
+PangoFontDescription* describeFont(const Font& font) {
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, Typeface::family);
+    pango_font_description_set_weight(d, pangoWeight(Typeface::weightOf(font)));
+    pango_font_description_set_absolute_size(d, std::max(1.0, font.size) * PANGO_SCALE);
+    return d;
+}
+
+const LayoutBasis& sharedLayoutBasis() {
+    static const LayoutBasis basis = [] {
+        Preparation& prepared = preparation();
+        if (!prepared.thread.joinable()) return makeBasis();
+        prepared.wanted = true;
+        std::unique_lock lock(prepared.mutex);
+        prepared.handed.wait(lock, [&prepared] { return prepared.basis.has_value(); });
+        return *std::exchange(prepared.basis, std::nullopt);
+    }();
+    return basis;
+}
+
+void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale) {
+    Preparation& prepared = preparation();
+    if (prepared.thread.joinable()) return;
+    prepared.thread = std::thread([&prepared, fonts = std::move(fonts), scale] {
+        // Reading the font configuration, matching each size and opening the house typeface take
+        // a while: done here, the first texts on the main thread find them ready.
+        LayoutBasis basis = makeBasis([&prepared] {
+            {
+                std::lock_guard lock(prepared.mutex);
+                prepared.mapMade = true;
+            }
+            prepared.handed.notify_all();
+        });
+        warmUp(basis.context, fonts, scale, prepared.wanted);
+        {
+            std::lock_guard lock(prepared.mutex);
+            prepared.basis = basis;
+        }
+        prepared.handed.notify_all();
+    });
+}
+
+void TextLayout::waitForFontMap() {
+    Preparation& prepared = preparation();
+    std::unique_lock lock(prepared.mutex);
+    if (!prepared.thread.joinable()) return;
+    prepared.handed.wait(lock, [&prepared] { return prepared.mapMade; });
+}
+
+}  // namespace kit
