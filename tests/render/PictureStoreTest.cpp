@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/foundation/Log.h"
@@ -119,8 +121,15 @@ TEST(PictureStore, APictureDecodedAheadComesResampledToTheSizeItWasPreparedFor) 
         std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     cairo_surface_t* prepared = nullptr;
     store.decodeSoon(bytes, [&prepared](const kit::Picture& picture) { prepared = picture.scaledTo(7, 5); });
+    // Without waiting, the picture is there once its decoding has ended, and it is the one kept.
+    std::shared_ptr<kit::Picture> ready;
+    for (int tries = 0; !ready && tries < 5000; ++tries) {
+        ready = store.decoded(bytes, false);
+        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     auto picture = store.decoded(bytes);
     ASSERT_TRUE(picture);
+    EXPECT_EQ(ready, picture);
     ASSERT_TRUE(prepared);
     EXPECT_EQ(picture->scaledTo(7, 5), prepared) << "painting finds the size made ready";
 }

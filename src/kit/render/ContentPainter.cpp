@@ -28,9 +28,9 @@ constexpr double kTextViewInset = 8;
 
 // A downloaded picture once it has arrived, else a picture file, else the named resource (the
 // placeholder while an address loads).
-void paintImageView(cairo_t* cr, const ImageView& view, Rect box) {
+void paintImageView(cairo_t* cr, const ImageView& view, Rect box, bool waitForPictures) {
     std::shared_ptr<Picture> picture;
-    if (view.imageData()) picture = PictureStore::shared().decoded(view.imageData());
+    if (view.imageData()) picture = PictureStore::shared().decoded(view.imageData(), waitForPictures);
     if (!picture && !view.imageFile().empty()) picture = PictureStore::shared().file(view.imageFile());
     if (picture) {
         PicturePainter::draw(cr, *picture, PicturePainter::placed(picture->size(), box, view.contentMode()));
@@ -103,11 +103,11 @@ void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
 
 }  // namespace
 
-void ContentPainter::paint(cairo_t* cr, const View& view, Rect box) {
+void ContentPainter::paint(cairo_t* cr, const View& view, Rect box, bool waitForPictures) {
     if (auto* label = dynamic_cast<const Label*>(&view))
         paintLabel(cr, *label, box);
     else if (auto* image = dynamic_cast<const ImageView*>(&view))
-        paintImageView(cr, *image, box);
+        paintImageView(cr, *image, box, waitForPictures);
     else if (auto* button = dynamic_cast<const Button*>(&view))
         paintButton(cr, *button, box);
     else if (auto* input = dynamic_cast<const TextInput*>(&view))

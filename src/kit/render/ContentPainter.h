@@ -12,8 +12,9 @@ class View;
 // button's title and image, a text field's text, placeholder and caret.
 class ContentPainter {
 public:
-    // `box` is the view's own rectangle (0, 0, width, height).
-    static void paint(cairo_t* cr, const View& view, Rect box);
+    // `box` is the view's own rectangle (0, 0, width, height). A downloaded picture still being
+    // decoded is waited for when `waitForPictures`, else its placeholder is drawn.
+    static void paint(cairo_t* cr, const View& view, Rect box, bool waitForPictures = true);
 };
 
 }  // namespace kit

@@ -97,7 +97,7 @@ void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect
 
 }  // namespace
 
-Painter::Painter(double scale) : scale_(scale > 0 ? scale : 1) {}
+Painter::Painter(double scale, PendingPictures pending) : scale_(scale > 0 ? scale : 1), pending_(pending) {}
 
 void Painter::paint(cairo_t* cr, const View& view) const {
     double left, top, right, bottom;
@@ -146,7 +146,7 @@ void Painter::paintTree(cairo_t* cr, const View& view) const {
         Shapes::roundedRect(cr, box, radius);
         cairo_clip(cr);
     }
-    ContentPainter::paint(cr, view, box);
+    ContentPainter::paint(cr, view, box, pending_ == PendingPictures::Wait);
     Point origin = view.presentationBoundsOrigin();
     cairo_translate(cr, -origin.x, -origin.y);
     for (const auto& subview : view.subviews())

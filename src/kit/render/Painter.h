@@ -18,8 +18,12 @@ class Window;
 // window. It reads what the views show at this moment (animations included) and changes nothing.
 class Painter {
 public:
+    // What a frame does with a downloaded picture still being decoded: waits for it, or shows its
+    // placeholder (a rehearsal, which must not hold the thread up).
+    enum class PendingPictures { Wait, ShowPlaceholder };
+
     // `scale` is pixels per point (1 or 2).
-    explicit Painter(double scale = 1);
+    explicit Painter(double scale = 1, PendingPictures pending = PendingPictures::Wait);
 
     // Paints `view` and its subtree with the view's frame origin at the context's origin.
     void paint(cairo_t* cr, const View& view) const;
@@ -43,6 +47,7 @@ private:
     static bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
     double scale_;
+    PendingPictures pending_;
 };
 
 }  // namespace kit

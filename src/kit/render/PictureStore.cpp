@@ -71,7 +71,7 @@ std::shared_ptr<Picture> PictureStore::file(const std::filesystem::path& path) {
     return picture;
 }
 
-std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::string>& bytes) {
+std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::string>& bytes, bool wait) {
     if (!bytes) return nullptr;
     std::lock_guard lock(mutex_);
     collectDecoded();
@@ -82,7 +82,9 @@ std::shared_ptr<Picture> PictureStore::decoded(const std::shared_ptr<const std::
     }
     std::shared_ptr<Picture> picture;
     auto decoding = decoding_.find(bytes.get());
-    if (decoding != decoding_.end() && decoding->second.bytes.lock() == bytes)
+    bool onItsWay = decoding != decoding_.end() && decoding->second.bytes.lock() == bytes;
+    if (onItsWay && !wait) return nullptr;
+    if (onItsWay)
         picture = decoding->second.picture.get();
     else
         picture = Picture::decode(*bytes, 1);

@@ -29,7 +29,8 @@ public:
     // per point. A file that changes is read again; one that cannot be read answers null.
     std::shared_ptr<Picture> file(const std::filesystem::path& path);
     // Downloaded bytes (PNG or JPEG) at one pixel per point, decoded once while the bytes live.
-    std::shared_ptr<Picture> decoded(const std::shared_ptr<const std::string>& bytes);
+    // Bytes still being decoded by decodeSoon() are waited for, or answer null unless `wait`.
+    std::shared_ptr<Picture> decoded(const std::shared_ptr<const std::string>& bytes, bool wait = true);
     // Starts decoding downloaded bytes on a thread of their own, so that the pictures a frame is
     // about to paint decode side by side; decoded() then takes that picture, waiting for it if
     // need be. Does nothing for bytes decoded or being decoded already, or while many are.

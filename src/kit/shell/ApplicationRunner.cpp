@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,20 +23,12 @@ constexpr double kDisplayWait = 5;
 // The least time between two paints, as in a window.
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Paints `window` once on a scrap surface at the desktop window's scale. Nothing is shown and no
-// change counts as drawn: the fonts, glyphs, text layouts and resampled pictures the window's
-// first frame needs are made ready, so that it costs what any later frame does.
+// Paints `window` once off screen at the desktop window's scale. Nothing is shown and no change
+// counts as drawn: the fonts, glyphs, text layouts and resampled pictures the window's first frame
+// needs are made ready, so that it costs what any later frame does. Pictures still being decoded
+// are not waited for: they go on decoding while the display is met.
 void rehearseFrame(const Window& window) {
-    constexpr double scale = DesktopShell::defaultScale;
-    Rect bounds = window.bounds();
-    cairo_surface_t* scrap =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(bounds.width * scale)),
-                                   static_cast<int>(std::ceil(bounds.height * scale)));
-    cairo_t* cr = cairo_create(scrap);
-    cairo_scale(cr, scale, scale);
-    Painter(scale).paint(cr, window);
-    cairo_destroy(cr);
-    cairo_surface_destroy(scrap);
+    Painter(DesktopShell::defaultScale, Painter::PendingPictures::ShowPlaceholder).render(window);
 }
 
 // Runs the launch's work until meeting the display has settled (or kDisplayWait has passed), so
