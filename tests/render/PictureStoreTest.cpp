@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
