@@ -37,6 +37,8 @@ std::shared_ptr<cairo_surface_t> halved(cairo_surface_t* source) {
     const int width = (sourceWidth + 1) / 2, height = (sourceHeight + 1) / 2;
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                                              cairo_surface_destroy);
+    // Out of memory: an error surface, which draws nothing.
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return surface;
     cairo_surface_flush(source);
     const unsigned char* from = cairo_image_surface_get_data(source);
     const int fromStride = cairo_image_surface_get_stride(source);
