@@ -74,7 +74,8 @@ void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect
     if (view.isHidden() || view.presentationAlpha() < kInvisibleAlpha) return;
     Rect frame = view.presentationFrame();
     if (clip && !Rect{origin.x, origin.y, frame.width, frame.height}.intersects(*clip) && !frame.isEmpty()) return;
-    if (auto image = dynamic_cast<const ImageView*>(&view)) {
+    auto image = dynamic_cast<const ImageView*>(&view);
+    if (image && image->imageData()) {
         std::function<void(const Picture&)> prepare;
         if (matrix)
             prepare = [box = Rect{origin.x, origin.y, frame.width, frame.height}, mode = image->contentMode(),
