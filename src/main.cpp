@@ -40,11 +40,12 @@ void stopLoopOnTerminationSignal() {
     }).detach();
 }
 
-// The fonts of the home screen and the start-up notice, the first texts a launch shows.
+// The fonts of the first texts a launch shows, in the order it needs them: the start-up notice,
+// laid out as soon as it comes, then the home screen.
 std::vector<kit::Font> firstScreenFonts() {
     using kit::Font;
-    return {Font::system(17),   Font::bold(17),   Font::bold(18), Font::system(14), Font::system(12.5),
-            Font::system(11.5), Font::system(12), Font::bold(13), Font::bold(15),   Font::bold(16)};
+    return {Font::bold(18),     Font::system(14),   Font::bold(16),   Font::system(17), Font::bold(17),
+            Font::system(12.5), Font::system(11.5), Font::system(12), Font::bold(13),   Font::bold(15)};
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ public:
     // own, in the font map every layout is then made in, then readies each of `fonts` (matched and
     // shaped, and at a `scale` above 0 drawn once at that scale) until the first layout asks for
     // the font map: it waits for the font in hand at most, and meets the rest as it needs them.
-    // Call once, early, from the thread that lays texts out; the thread is joined at exit.
+    // Meanwhile a second thread readies `fonts` to the end in a font map of its own, opening the
+    // faces and drawing the glyphs both maps use. Call once, early, from the thread that lays
+    // texts out; the threads are joined at exit.
     static void prepareFontsInBackground(std::vector<Font> fonts, double scale);
     // Waits until the preparation has made its font map (which starts a thread reading the font
     // configuration); at once when none was started.

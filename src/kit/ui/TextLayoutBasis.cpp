@@ -69,18 +69,23 @@ LayoutBasis makeBasis(const std::function<void()>& made = {}) {
 }
 
 // The basis prepareFontsInBackground() makes ready on a thread of its own, handed to the main
-// thread as soon as it asks: the thread's warm-up stops at the next font then.
+// thread as soon as it asks: the thread's warm-up stops at the next font then. Beside it, a
+// second thread warms the same fonts in a font map of its own to the end.
 struct Preparation {
     std::thread thread;
+    std::thread sideWarmUp;
     std::mutex mutex;
     std::condition_variable handed;
     std::optional<LayoutBasis> basis;  // set once, by the thread
     bool mapMade = false;
     std::atomic<bool> wanted{false};
+    std::atomic<bool> ending{false};
     // Joined when the program ends, in case it ends before the fonts are ready.
     ~Preparation() {
         wanted = true;
+        ending = true;
         if (thread.joinable()) thread.join();
+        if (sideWarmUp.joinable()) sideWarmUp.join();
         if (basis && basis->context) g_object_unref(basis->context);
     }
 };
@@ -143,6 +148,14 @@ const LayoutBasis& sharedLayoutBasis() {
 void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale) {
     Preparation& prepared = preparation();
     if (prepared.thread.joinable()) return;
+    // Font maps share the opened faces and drawn glyphs, not their matched sizes and shapers: what
+    // this one readies after the main thread took the basis over still spares it opening a face
+    // or drawing a glyph. The font configuration is read once, for both maps.
+    prepared.sideWarmUp = std::thread([&prepared, fonts, scale] {
+        PangoContext* context = newContext();
+        warmUp(context, fonts, scale, prepared.ending);
+        g_object_unref(context);
+    });
     prepared.thread = std::thread([&prepared, fonts = std::move(fonts), scale] {
         // Reading the font configuration, matching each size and opening the house typeface take
         // a while: done here, the first texts on the main thread find them ready.
