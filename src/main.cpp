@@ -44,8 +44,8 @@ void stopLoopOnTerminationSignal() {
 // laid out as soon as it comes, then the home screen.
 std::vector<kit::Font> firstScreenFonts() {
     using kit::Font;
-    return {Font::bold(18),     Font::system(14),   Font::bold(16),   Font::system(17), Font::bold(17),
-            Font::system(12.5), Font::system(11.5), Font::system(12), Font::bold(13),   Font::bold(15)};
+    return {Font::bold(18),   Font::system(14), Font::bold(16), Font::system(11.5), Font::system(12.5),
+            Font::system(12), Font::bold(10.5), Font::bold(11), Font::bold(13),     Font::bold(15)};
 }
 
 }  // namespace
