@@ -15,6 +15,11 @@
 //    pictures at hand, warm in every run, the first paint not counted): a first paint that must
 //    first open fonts, draw glyphs and decode and scale pictures pays that in the launch.
 // The ratio of the launch to the sum is printed; the aim is at most 1.5.
+// For the window, also what the platform costs before any of the client's work: loading SDL,
+// meeting the display, opening the window and showing a frame, timed in a program that does only
+// that (bench-window-start). A launch can be no faster than the empty program, that and a warm
+// paint, however fast its answers come: `ratio_over_window_start` sets the launch against that
+// floor (the round trips counted where they take longer than the window's start).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -23,7 +28,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +105,19 @@ double emptyProgram() {
     return secondsSince(start);
 }
 
+// Seconds from main() to the first frame shown in a program that only opens the client's window.
+double windowStart(bool& ok) {
+    FILE* program = popen(WINDOW_START_PROGRAM, "r");
+    if (!program) {
+        ok = false;
+        return 0;
+    }
+    double milliseconds = 0;
+    ok = std::fscanf(program, "%lf", &milliseconds) == 1 && ok;
+    ok = pclose(program) == 0 && ok;
+    return milliseconds / 1000;
+}
+
 // The client's own launch requests for the cipher and the home answer, sent again one after the
 // other, each on a new connection.
 double launchRoundTrips(const SandboxProcess& sandbox, bool& ok) {
@@ -151,7 +171,7 @@ void launch(benchmark::State& state, bool window) {
         return;
     }
     bool ok = true;
-    double launched = 0, empty = 0, trips = 0, paint = 0;
+    double launched = 0, empty = 0, trips = 0, paint = 0, display = 0;
     int run = 0;
     for (auto _ : state) {
         double once = launchToHome(sandbox, ++run, window, ok);
@@ -159,15 +179,22 @@ void launch(benchmark::State& state, bool window) {
         launched += once;
         empty += emptyProgram();
         trips += launchRoundTrips(sandbox, ok);
-        if (window) paint += homePaint();
+        if (window) {
+            paint += homePaint();
+            display += windowStart(ok);
+        }
     }
     if (!ok) state.SkipWithError("the home screen did not show, or a request failed");
     double n = static_cast<double>(state.iterations());
     state.counters["launch_ms"] = launched / n * 1000;
     state.counters["empty_ms"] = empty / n * 1000;
     state.counters["round_trips_ms"] = trips / n * 1000;
-    if (window) state.counters["home_paint_ms"] = paint / n * 1000;
     state.counters["ratio"] = launched / (empty + trips + paint);
+    if (window) {
+        state.counters["home_paint_ms"] = paint / n * 1000;
+        state.counters["window_start_ms"] = display / n * 1000;
+        state.counters["ratio_over_window_start"] = launched / (empty + std::max(trips, display) + paint);
+    }
 }
 
 void windowLaunch(benchmark::State& state) { launch(state, true); }
