@@ -129,6 +129,26 @@ TEST(DesktopShell, DraggingOrClickingAPickerSpinsIt) {
     kit::Application::shared().reset();
 }
 
+TEST(DesktopShell, AnExposedWindowIsShownAgainWithoutBeingRepainted) {
+    auto window = kit::Window::create();
+    window->setRootViewController(std::make_shared<kit::ViewController>());
+    window->makeKeyAndVisible();
+    auto shell = openShell(window);
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    push(exposed);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    shell->run();
+
+    EXPECT_EQ(shell->statistics().frames, 1u) << "the first frame, painted before the events were handled";
+    EXPECT_FALSE(window->hasInvalidRects()) << "the pixels it painted are shown again as they are";
+    kit::Application::shared().reset();
+}
+
 TEST(DesktopShell, EndsWhenTheMainLoopIsStoppedFromAnotherThread) {
     auto window = kit::Window::create();
     window->setRootViewController(std::make_shared<kit::ViewController>());

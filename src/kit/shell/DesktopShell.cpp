@@ -118,6 +118,17 @@ void DesktopShell::run() {
     quitRequested_ = false;
 }
 
+void DesktopShell::showAgain() {
+    // Painting goes straight into the window's pixels, which keep it: an exposed window needs
+    // them shown, not painted again. Before the first frame there is nothing to show; that frame
+    // shows the whole window.
+    if (statistics_.frames == 0) return;
+    SDL_Surface* screen = sdl_->SDL_GetWindowSurface(sdlWindow_);
+    if (!screen) return;
+    SDL_Rect whole{0, 0, screen->w, screen->h};
+    sdl_->SDL_UpdateWindowSurfaceRects(sdlWindow_, &whole, 1);
+}
+
 double DesktopShell::redrawIfNeeded() {
     bool animating = Animator::invalidateAnimatedViews();
     double frameDue = animating ? kFrameSeconds : kNever;
@@ -249,7 +260,7 @@ void DesktopShell::handle(const SDL_Event& event) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_->invalidateAll();
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) showAgain();
             break;
         default:
             break;

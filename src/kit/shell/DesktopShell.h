@@ -59,6 +59,8 @@ private:
     double redrawIfNeeded();
     // Repaints `rects` (window points) and shows them in the desktop window.
     void repaint(const std::vector<Rect>& rects);
+    // Shows the window's pixels again as they were last painted, for a display that lost them.
+    void showAgain();
     Point toPoints(int x, int y) const;
     void pressed(Point point);
     void moved(Point point);
