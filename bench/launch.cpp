@@ -107,7 +107,7 @@ double emptyProgram() {
 
 // Seconds from main() to the first frame shown in a program that only opens the client's window.
 double windowStart(bool& ok) {
-    FILE* program = popen(WINDOW_START_PROGRAM, "r");
+    FILE* program = popen((std::string("'") + WINDOW_START_PROGRAM + "'").c_str(), "r");
     if (!program) {
         ok = false;
         return 0;
