@@ -92,6 +92,7 @@ int ApplicationRunner::run(Mode mode) {
         shell->run();
     else
         RunLoop::main().run();
+    TextLayout::endFontPreparation();
     return 0;
 }
 

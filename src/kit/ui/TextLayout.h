@@ -62,6 +62,9 @@ public:
     // Waits until the preparation has made its font map (which starts a thread reading the font
     // configuration); at once when none was started.
     static void waitForFontMap();
+    // Stops the preparation's threads at their next font and waits for them. Call before the
+    // program ends: the libraries they run in free their own globals when it does.
+    static void endFontPreparation();
 
 private:
     PangoLayout* layout_ = nullptr;

@@ -80,12 +80,16 @@ struct Preparation {
     bool mapMade = false;
     std::atomic<bool> wanted{false};
     std::atomic<bool> ending{false};
-    // Joined when the program ends, in case it ends before the fonts are ready.
-    ~Preparation() {
+    // Stops both threads at their next font and joins them: by TextLayout::endFontPreparation(),
+    // else when the program ends.
+    void end() {
         wanted = true;
         ending = true;
         if (thread.joinable()) thread.join();
         if (sideWarmUp.joinable()) sideWarmUp.join();
+    }
+    ~Preparation() {
+        end();
         if (basis && basis->context) g_object_unref(basis->context);
     }
 };
@@ -174,6 +178,8 @@ void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale)
         prepared.handed.notify_all();
     });
 }
+
+void TextLayout::endFontPreparation() { preparation().end(); }
 
 void TextLayout::waitForFontMap() {
     Preparation& prepared = preparation();
