@@ -1,44 +1,36 @@
-// What opening the client's desktop window costs before any of the client's own work: loading SDL
-// the way the client does, meeting the display, opening a window of the client's size and showing
-// one white frame in it. Prints the milliseconds from main() to that frame: starting the program
-// itself is what the empty program measures, apart.
+// What opening the client's desktop window costs before any of the client's own work: the
+// client's desktop shell loads SDL, meets the display, opens a window of the client's size and
+// shows one frame of an empty white window. Prints the milliseconds from main() to that frame:
+// starting the program itself is what the empty program measures, apart.
+#include <SDL2/SDL.h>
+
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "kit/shell/DesktopShell.h"
 #include "kit/shell/SdlLibrary.h"
-#include "kit/ui/Screen.h"
+#include "kit/ui/Window.h"
 
 int main() {
     const auto start = std::chrono::steady_clock::now();
+    auto window = kit::Window::create();
+    kit::DesktopShell shell(window);
     std::string error;
-    const kit::SdlLibrary* sdl = kit::SdlLibrary::load(error);
-    if (!sdl || !kit::SdlLibrary::startVideo(error)) {
+    if (!shell.open(error)) {
         std::fprintf(stderr, "no window: %s\n", error.c_str());
         return 1;
     }
-    const double scale = kit::DesktopShell::defaultScale;
-    const int width = static_cast<int>(std::ceil(kit::Screen::main().width() * scale));
-    const int height = static_cast<int>(std::ceil(kit::Screen::main().height() * scale));
-    SDL_Window* window =
-        sdl->SDL_CreateWindow("window start", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-    SDL_Surface* surface = window ? sdl->SDL_GetWindowSurface(window) : nullptr;
-    if (!surface || sdl->SDL_LockSurface(surface) != 0) {
-        std::fprintf(stderr, "no window surface: %s\n", sdl->SDL_GetError());
+    // Handled once the first frame is shown: run() paints before it waits for events.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    kit::SdlLibrary::load(error)->SDL_PushEvent(&quit);
+    shell.run();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (shell.statistics().frames != 1) {
+        std::fprintf(stderr, "no frame was shown\n");
         return 1;
     }
-    for (int y = 0; y < surface->h; ++y)
-        std::memset(static_cast<unsigned char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, 0xff,
-                    static_cast<size_t>(surface->w) * surface->format->BytesPerPixel);
-    sdl->SDL_UnlockSurface(surface);
-    SDL_Rect whole{0, 0, surface->w, surface->h};
-    sdl->SDL_UpdateWindowSurfaceRects(window, &whole, 1);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.3f\n", ms);
-    sdl->SDL_DestroyWindow(window);
-    sdl->SDL_Quit();
     return 0;
 }
