@@ -77,6 +77,7 @@ struct Preparation {
     std::mutex mutex;
     std::condition_variable handed;
     std::optional<LayoutBasis> basis;  // set once, by the thread
+    bool started = false;              // set once, before the threads start
     bool mapMade = false;
     std::atomic<bool> wanted{false};
     std::atomic<bool> ending{false};
@@ -140,9 +141,9 @@ PangoFontDescription* describeFont(const Font& font) {
 const LayoutBasis& sharedLayoutBasis() {
     static const LayoutBasis basis = [] {
         Preparation& prepared = preparation();
-        if (!prepared.thread.joinable()) return makeBasis();
-        prepared.wanted = true;
         std::unique_lock lock(prepared.mutex);
+        if (!prepared.started) return makeBasis();
+        prepared.wanted = true;
         prepared.handed.wait(lock, [&prepared] { return prepared.basis.has_value(); });
         return *std::exchange(prepared.basis, std::nullopt);
     }();
@@ -151,7 +152,10 @@ const LayoutBasis& sharedLayoutBasis() {
 
 void TextLayout::prepareFontsInBackground(std::vector<Font> fonts, double scale) {
     Preparation& prepared = preparation();
-    if (prepared.thread.joinable()) return;
+    {
+        std::lock_guard lock(prepared.mutex);
+        if (std::exchange(prepared.started, true)) return;
+    }
     // Font maps share the opened faces and drawn glyphs, not their matched sizes and shapers: what
     // this one readies after the main thread took the basis over still spares it opening a face
     // or drawing a glyph. The font configuration is read once, for both maps.
@@ -183,8 +187,9 @@ void TextLayout::endFontPreparation() { preparation().end(); }
 
 void TextLayout::waitForFontMap() {
     Preparation& prepared = preparation();
+    // Called from another thread: the thread objects themselves are left to the main thread.
     std::unique_lock lock(prepared.mutex);
-    if (!prepared.thread.joinable()) return;
+    if (!prepared.started) return;
     prepared.handed.wait(lock, [&prepared] { return prepared.mapMade; });
 }
 
