@@ -103,7 +103,7 @@ std::string CommandLine::usage(const std::string& program) {
            "  --photo-dir DIR  the pictures the photo library offers when a screen asks for a photo\n"
            "  --headless       run without a window\n"
            "  --automation     read commands on stdin, answer JSON lines on stdout\n"
-           "                   (dump, tap TEXT|#ID, find TEXT|#ID, type TEXT, return, scroll DX DY,\n"
+           "                   (dump, tap TEXT|#ID, find TEXT|#ID, type TEXT, erase N, return, scroll DX DY,\n"
            "                    drag X Y DX DY, pull, wait SECONDS, snapshot FILE, tab N, back, open URL,\n"
            "                    foreground, background, quit; scroll moves the content as the wheel does,\n"
            "                    README.md has the rest)\n"

@@ -13,6 +13,7 @@ struct GoodLine {
     std::string text;
     double dx = 0, dy = 0, seconds = 0;
     int index = 0;
+    int count = 0;
 };
 
 TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
@@ -25,6 +26,8 @@ TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
         {"find #backButton", Kind::FindId, "backButton"},
         {"type 13800138000", Kind::Type, "13800138000"},
         {"type  ", Kind::Type, " "},
+        {"erase 1", Kind::Erase, "", 0, 0, 0, 0, 1},
+        {"erase  12 ", Kind::Erase, "", 0, 0, 0, 0, 12},
         {"scroll 0 -120.5", Kind::Scroll, "", 0, -120.5},
         {"scroll  3   4", Kind::Scroll, "", 3, 4},
         {"pull", Kind::Pull, ""},
@@ -49,6 +52,7 @@ TEST(AutomationCommand, ReadsEveryCommandWithItsArguments) {
         EXPECT_EQ(command->dy, c.dy) << c.line;
         EXPECT_EQ(command->seconds, c.seconds) << c.line;
         EXPECT_EQ(command->index, c.index) << c.line;
+        EXPECT_EQ(command->count, c.count) << c.line;
     }
 }
 
@@ -102,12 +106,31 @@ TEST(AutomationCommand, RejectsMalformedLinesWithAReason) {
         "tab 1.5",
         "tab two",
         "tab 99999999999",
+        "erase",
+        "erase 0",
+        "erase -2",
+        "erase 2 3",
+        "erase all",
     };
     for (const char* line : cases) {
         std::string error;
         EXPECT_FALSE(AutomationCommand::parse(line, error)) << '"' << line << '"';
         EXPECT_FALSE(error.empty()) << '"' << line << '"';
     }
+}
+
+TEST(AutomationCommand, RefusesALineTooLongToBeACommandWhateverItStartsWith) {
+    const std::string longest = "type " + std::string(AutomationCommand::kMaxLineBytes - 5, 'x');
+    std::string error;
+    EXPECT_TRUE(AutomationCommand::parse(longest, error)) << error;
+    EXPECT_FALSE(AutomationCommand::parse(longest + "x", error));
+    EXPECT_EQ(error, "line longer than 65536 bytes");
+}
+
+TEST(AutomationCommand, AnUnknownCommandIsRepeatedShortInItsError) {
+    std::string error;
+    EXPECT_FALSE(AutomationCommand::parse(std::string(5000, 'z') + " 1", error));
+    EXPECT_EQ(error, "unknown command: " + std::string(40, 'z') + "...");
 }
 
 }  // namespace

@@ -36,6 +36,26 @@ TEST_F(ConsoleFixture, AnswersAMalformedLineWithAnErrorAndCarriesOn) {
     EXPECT_EQ(answers[2]["ok"], true);
 }
 
+TEST_F(ConsoleFixture, AnyBadLineGetsAValidAnswerAndNothingButQuitEndsTheSession) {
+    const std::string cases[] = {
+        "dance\xe5\x90",                        // cut inside a character, as an overlong line is
+        "\xff\xfe",                             // not text at all
+        std::string(3 << 20, 'x'),              // three megabytes
+        "tap " + std::string(3 << 20, '\xe5'),  // an argument past the longest line
+        std::string("tap \0", 5),
+    };
+    for (const std::string& line : cases) console->receive(line);
+    console->receive("wait 0");
+    kit::Clock::advance(0);
+    ASSERT_EQ(answers.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(answers[i]["ok"], false) << i;
+        EXPECT_TRUE(answers[i]["error"].is_string()) << i;
+    }
+    EXPECT_EQ(answers.back()["ok"], true) << "the console carries on";
+    EXPECT_EQ(quits, 0);
+}
+
 TEST_F(ConsoleFixture, WaitHoldsTheLinesBehindItUntilItsTimeHasPassed) {
     console->receive("wait 2");
     console->receive("bogus");

@@ -111,6 +111,18 @@ TEST_F(DriverFixture, TypesIntoTheFocusedFieldOneCharacterAtATime) {
     EXPECT_TRUE(returned);
 }
 
+TEST_F(DriverFixture, EraseTakesWholeCharactersBackAtTheCaret) {
+    EXPECT_EQ(run("erase 1")["ok"], false) << "no field is focused yet";
+    ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
+    run("type 13");
+    EXPECT_EQ(run("erase 1")["text"], "1");
+    auto answer = run("erase 5");
+    EXPECT_EQ(answer["ok"], true) << "presses past the start change nothing";
+    EXPECT_EQ(answer["text"], "");
+    run("type 全");
+    EXPECT_EQ(run("erase 1")["text"], "") << "one press, one character of three bytes";
+}
+
 TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {
     auto dump = run("dump");
     ASSERT_EQ(dump["ok"], true);

@@ -5,24 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Collects what the reader thread reports so the test can wait for it without sleeping.
-struct Collected {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::string> lines;
-    bool ended = false;
-
-    void waitForEnd() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return ended; });
-    }
-};
 
 struct Pipe {
     int fds[2];
@@ -40,20 +28,37 @@ struct Pipe {
     }
 };
 
+// Collects what the reader thread reports so the test can wait for it without sleeping.
+struct Collected {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> lines;
+    bool ended = false;
+
+    // A reader of `input` that reports here.
+    std::unique_ptr<kit::LineReader> read(const Pipe& input, size_t maxLine) {
+        return std::make_unique<kit::LineReader>(
+            input.fds[0], maxLine,
+            [this](std::string line) {
+                std::lock_guard lock(mutex);
+                lines.push_back(std::move(line));
+            },
+            [this] {
+                std::lock_guard lock(mutex);
+                ended = true;
+                changed.notify_all();
+            });
+    }
+    void waitForEnd() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return ended; });
+    }
+};
+
 TEST(LineReader, SplitsChunksIntoLinesAndKeepsAnUnterminatedLastLine) {
     Pipe input;
     Collected got;
-    kit::LineReader reader(
-        input.fds[0],
-        [&](std::string line) {
-            std::lock_guard lock(got.mutex);
-            got.lines.push_back(std::move(line));
-        },
-        [&] {
-            std::lock_guard lock(got.mutex);
-            got.ended = true;
-            got.changed.notify_all();
-        });
+    auto reader = got.read(input, 100);
     input.write("dump\ntap 全");
     input.write("部商品\n\nwait 1");
     input.closeWriter();
@@ -61,12 +66,26 @@ TEST(LineReader, SplitsChunksIntoLinesAndKeepsAnUnterminatedLastLine) {
     EXPECT_EQ(got.lines, (std::vector<std::string>{"dump", "tap 全部商品", "", "wait 1"}));
 }
 
+TEST(LineReader, HandsAnOverlongLineOnceCutAfterItsLimitAndReadsOnAfterIt) {
+    // Lines of 8 bytes at most; longer ones within one write, across writes and at the end.
+    Pipe input;
+    Collected got;
+    auto reader = got.read(input, 8);
+    input.write("12345678\n123456789\ntap 全部");
+    input.write(std::string(10000, 'x'));
+    input.write("商品\nwait 1\n" + std::string(9000, 'y'));
+    input.closeWriter();
+    got.waitForEnd();
+    // The cut may fall inside a character ("部" is e9 83 a8).
+    EXPECT_EQ(got.lines, (std::vector<std::string>{"12345678", "123456789", "tap 全\xe9\x83", "wait 1", "yyyyyyyyy"}));
+}
+
 TEST(LineReader, StopsWhileWaitingForInputWithoutReportingAnEnd) {
     Pipe input;
     bool ended = false;
     {
         kit::LineReader reader(
-            input.fds[0], [](std::string) {}, [&] { ended = true; });
+            input.fds[0], 100, [](std::string) {}, [&] { ended = true; });
     }  // must return although nothing was written and the writer is still open
     EXPECT_FALSE(ended);
 }

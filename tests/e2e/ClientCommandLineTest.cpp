@@ -33,4 +33,15 @@ TEST(ClientCommandLineTest, HelpNamesEveryFlagWithTheDataFolderAndApiHostInForce
     }
 }
 
+TEST(ClientCommandLineTest, TheConsoleRefusesAnOverlongLineAndTheClientGoesOn) {
+    ClientProcess client("http://127.0.0.1:9");  // no shop: the console alone
+    // Three megabytes of a three-byte character: read in pieces that cut characters.
+    std::string line = "type ";
+    for (int i = 0; i < 1 << 20; ++i) line += "全";
+    const auto refused = client.send(line);
+    EXPECT_EQ(refused.value("ok", true), false) << refused.dump();
+    EXPECT_EQ(client.send("dump").value("ok", false), true) << client.log();
+    EXPECT_EQ(client.stop(), 0);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "kit/ui/Utf8.h"
+
 namespace kit {
 namespace {
 
@@ -52,9 +54,20 @@ std::vector<std::string_view> words(std::string_view text) {
     return found;
 }
 
+// The command's name as an error repeats it: a line of garbage is not echoed whole.
+std::string quoted(std::string_view name) {
+    constexpr size_t kShown = 40;
+    if (utf8::characterCount(name) <= kShown) return std::string(name);
+    return utf8::substring(name, 0, kShown) + "...";
+}
+
 }  // namespace
 
 std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line, std::string& error) {
+    if (line.size() > kMaxLineBytes) {
+        error = "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+        return std::nullopt;
+    }
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     size_t space = line.find(' ');
     std::string_view name = line.substr(0, space);
@@ -143,7 +156,17 @@ std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line,
         command.index = *index;
         return command;
     }
-    error = name.empty() ? "empty command" : "unknown command: " + std::string(name);
+    if (name == "erase") {
+        std::optional<int> count = arguments.size() == 1 ? wholeNumber(arguments[0]) : std::nullopt;
+        if (!count || *count < 1) {
+            error = "usage: erase N (1 or more)";
+            return std::nullopt;
+        }
+        command.kind = Kind::Erase;
+        command.count = *count;
+        return command;
+    }
+    error = name.empty() ? "empty command" : "unknown command: " + quoted(name);
     return std::nullopt;
 }
 

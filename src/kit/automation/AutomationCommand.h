@@ -15,6 +15,7 @@ struct AutomationCommand {
         Find,        // find TEXT       (text = TEXT): where tap TEXT would land, without tapping
         FindId,      // find #ID        (text = ID)
         Type,        // type TEXT       (text = TEXT)
+        Erase,       // erase N         (the keyboard's delete key, N times: count = N)
         Return,      // return          (the keyboard's return key)
         Scroll,      // scroll DX DY    (the content moves by DX, DY: a wheel, not a finger)
         Drag,        // drag X Y DX DY
@@ -31,6 +32,8 @@ struct AutomationCommand {
 
     // The longest wait one command may ask for; a longer one would stall the console.
     static constexpr double kMaxWaitSeconds = 600;
+    // The longest line read as a command; a longer one is refused whole.
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
 
     Kind kind = Kind::Dump;
     std::string text;
@@ -40,10 +43,12 @@ struct AutomationCommand {
     double dy = 0;
     double seconds = 0;
     int index = 0;
+    int count = 0;
 
     // Reads one line; on a malformed line returns nothing and puts the reason in `error`.
     // Text arguments are the rest of the line after the first space, kept byte for byte
-    // (a trailing carriage return is dropped).
+    // (a trailing carriage return is dropped). The reason may hold bytes of the line that are
+    // not valid UTF-8.
     static std::optional<AutomationCommand> parse(std::string_view line, std::string& error);
 };
 

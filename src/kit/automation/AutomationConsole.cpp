@@ -18,6 +18,10 @@ Json failure(const std::string& reason) {
     return answer;
 }
 
+// One answer line. Answers repeat what they were sent, which need not be valid UTF-8 (a line
+// cut inside a character): such bytes are shown as U+FFFD instead of failing the answer.
+std::string answerLine(const Json& answer) { return answer.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 }  // namespace
 
 AutomationConsole::AutomationConsole(std::function<void(const std::string&)> writeLine, std::function<void()> quit)
@@ -35,7 +39,7 @@ std::shared_ptr<AutomationConsole> AutomationConsole::startOnStandardStreams(std
         std::move(quit));
     std::weak_ptr<AutomationConsole> weak = console;
     console->reader_ = std::make_unique<LineReader>(
-        STDIN_FILENO,
+        STDIN_FILENO, AutomationCommand::kMaxLineBytes,
         [weak](std::string line) {
             RunLoop::main().post([weak, line = std::move(line)]() mutable {
                 if (auto alive = weak.lock()) alive->receive(std::move(line));
@@ -63,7 +67,7 @@ void AutomationConsole::processNext() {
         std::string error;
         auto command = AutomationCommand::parse(line, error);
         if (!command) {
-            writeLine_(failure(error).dump());
+            writeLine_(answerLine(failure(error)));
             continue;
         }
         busy_ = true;
@@ -76,7 +80,7 @@ void AutomationConsole::processNext() {
 
 void AutomationConsole::finish(Json answer) {
     busy_ = false;
-    writeLine_(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    writeLine_(answerLine(answer));
     processNext();
 }
 
@@ -89,7 +93,7 @@ void AutomationConsole::execute(const AutomationCommand& command, std::function<
     if (command.kind == Kind::Quit) {
         quitting_ = true;
         pending_.clear();
-        writeLine_(Json{{"ok", true}}.dump());
+        writeLine_(answerLine({{"ok", true}}));
         if (quit_) quit_();
         return;
     }

@@ -17,9 +17,10 @@ class Window;
 // The automation console: command lines in, one JSON answer line out per command, in order.
 // Commands act on the key window as a person would (tap a text, type, scroll, pull to refresh,
 // switch tabs, go back) and on the application (open an inbound address, foreground,
-// background, quit). A malformed or unknown command answers {"ok": false, "error": ...} and
-// changes nothing. Lines are handled one at a time on the main run loop; `wait` holds the
-// lines behind it until its time has passed on the run-loop clock.
+// background, quit). A malformed, unknown or overlong command answers {"ok": false, "error": ...}
+// and changes nothing: only quit and the end of input end the session. Lines are handled one at
+// a time on the main run loop; `wait` holds the lines behind it until its time has passed on the
+// run-loop clock.
 class AutomationConsole : public std::enable_shared_from_this<AutomationConsole> {
 public:
     // `writeLine` receives each answer (without newline); `quit` runs after the answer to quit

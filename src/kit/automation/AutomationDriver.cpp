@@ -128,15 +128,31 @@ Json drag(Window& window, Point start, Point delta) {
     return ok();
 }
 
+Json edited(const TextInput& input) {
+    Json answer = ok();
+    answer["text"] = input.text();
+    return answer;
+}
+
 // Types character by character, as fingers do, so that per-edit limits apply to each one.
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (size_t i = 0, count = utf8::characterCount(text); i < count; ++i)
-        test::type(input, utf8::substring(text, i, 1));
-    Json answer = ok();
-    answer["text"] = input->text();
-    return answer;
+    for (size_t at = 0; at < text.size();) {
+        const size_t next = utf8::byteOffset(std::string_view(text).substr(at), 1) + at;
+        test::type(input, text.substr(at, next - at));
+        at = next;
+    }
+    return edited(*input);
+}
+
+// The delete key, pressed `count` times; presses past the start of the text (or that the field
+// refuses) change nothing, so they stop there.
+Json eraseText(int count) {
+    auto input = Keyboard::shared().firstResponder();
+    if (!input) return failure("no text field is being edited");
+    for (int pressed = 0; pressed < count && test::deleteBackward(input);) ++pressed;
+    return edited(*input);
 }
 
 // The return key of the keyboard: a line break in a text view, the field's own return action
@@ -145,9 +161,7 @@ Json pressReturn() {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
     test::pressReturn(input);
-    Json answer = ok();
-    answer["text"] = input->text();
-    return answer;
+    return edited(*input);
 }
 
 Json scroll(Window& window, double dx, double dy) {
@@ -242,6 +256,8 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
             return located(identifierTarget(*window, command.text), "#" + command.text);
         case Kind::Type:
             return typeText(command.text);
+        case Kind::Erase:
+            return eraseText(command.count);
         case Kind::Return:
             return pressReturn();
         case Kind::Scroll:

@@ -3,16 +3,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace kit {
-namespace {
-// A line longer than this is cut into pieces rather than growing without bound.
-constexpr size_t kMaxLine = 1 << 20;
-}  // namespace
 
-LineReader::LineReader(int fd, std::function<void(std::string)> onLine, std::function<void()> onEnd)
-    : fd_(fd), onLine_(std::move(onLine)), onEnd_(std::move(onEnd)) {
+LineReader::LineReader(int fd, size_t maxLine, std::function<void(std::string)> onLine, std::function<void()> onEnd)
+    : fd_(fd), maxLine_(maxLine), onLine_(std::move(onLine)), onEnd_(std::move(onEnd)) {
     if (pipe(stopPipe_) != 0) {
         stopPipe_[0] = stopPipe_[1] = -1;
     }
@@ -31,6 +28,7 @@ LineReader::~LineReader() {
 
 void LineReader::readLoop() {
     std::string pending;
+    bool dropping = false;  // the rest of a line already handed cut
     char buffer[4096];
     for (;;) {
         pollfd watched[2] = {{fd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
@@ -46,15 +44,19 @@ void LineReader::readLoop() {
         pending.append(buffer, static_cast<size_t>(got));
         size_t newline;
         while ((newline = pending.find('\n')) != std::string::npos) {
-            onLine_(pending.substr(0, newline));
+            if (!dropping) onLine_(pending.substr(0, std::min(newline, maxLine_ + 1)));
+            dropping = false;
             pending.erase(0, newline + 1);
         }
-        if (pending.size() > kMaxLine) {
-            onLine_(pending);
+        if (dropping) {
             pending.clear();
+        } else if (pending.size() > maxLine_) {
+            onLine_(pending.substr(0, maxLine_ + 1));
+            pending.clear();
+            dropping = true;
         }
     }
-    if (!pending.empty()) onLine_(pending);
+    if (!pending.empty() && !dropping) onLine_(pending);
     onEnd_();
 }
 
