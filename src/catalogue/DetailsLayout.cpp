@@ -9,8 +9,7 @@ constexpr double kCountingResultHeight = 160;
 constexpr double kAnnouncedResultHeight = 135;
 constexpr double kItemRowsHeight = 90;  // past periods and bask rows
 
-DetailsState stateFor(const std::string& status, const std::string& proNo, int secondsLeft) {
-    const bool counting = secondsLeft >= 1;
+DetailsState stateFor(const std::string& status, const std::string& proNo, bool counting) {
     if (status == "0") {
         if (proNo == "1") return DetailsState::sellingFirstPeriod;
         return counting ? DetailsState::sellingPreviousCounting : DetailsState::sellingPreviousAnnounced;
@@ -20,12 +19,12 @@ DetailsState stateFor(const std::string& status, const std::string& proNo, int s
 
 }  // namespace
 
-DetailsLayout DetailsLayout::forAnswer(const std::string& status, const std::string& proNo, int secondsLeft) {
+DetailsLayout DetailsLayout::forAnswer(const std::string& status, const std::string& proNo, bool countingDown) {
     DetailsLayout layout;
-    layout.state = stateFor(status, proNo, secondsLeft);
+    layout.state = stateFor(status, proNo, countingDown);
     layout.selling = status == "0";
     layout.showsResult = layout.state != DetailsState::sellingFirstPeriod;
-    layout.counting = layout.showsResult && secondsLeft >= 1;
+    layout.counting = layout.showsResult && countingDown;
     layout.headViewHeight = layout.selling ? kTitleBlockHeight + kSaleBlockHeight : kTitleBlockHeight;
 
     double nextY = layout.headViewHeight + kBlockGap;

@@ -23,7 +23,7 @@ struct DetailsLayout {
     double itemViewY = 295;
     double headerHeight = 385;
 
-    // status: `announce_status` as text; proNo: the page record's `pro_no`;
-    // secondsLeft: seconds until the announcement of the period the result block describes.
-    static DetailsLayout forAnswer(const std::string& status, const std::string& proNo, int secondsLeft);
+    // status: `announce_status` as text; proNo: the page record's `pro_no`; countingDown: the
+    // period the result block describes still counts down to its announcement.
+    static DetailsLayout forAnswer(const std::string& status, const std::string& proNo, bool countingDown);
 };

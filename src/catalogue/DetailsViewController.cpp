@@ -11,7 +11,6 @@
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
-#include "net/TYSignUtil.h"
 #include "session/AppConfig.h"
 #include "session/Cart.h"
 #include "shop/LuckyNumberPopup.h"
@@ -308,8 +307,7 @@ void DetailsViewController::detailsArrived(const Answer& reply) {
     // Only a good answer may bring back a calculation button that the last state hid.
     result_->calculateButton()->setHidden(false);
     commodityDetailsDict_ = answer;
-    const int secondsLeft = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(answer));
-    applyLayout(answer, secondsLeft);
+    applyLayout(answer);
     if (layout_.selling)
         showSale(answer);
     else
@@ -337,9 +335,10 @@ void DetailsViewController::showFailure(const std::string& message, const std::s
 
 // Layout states.
 
-void DetailsViewController::applyLayout(const kit::Json& answer, int secondsLeft) {
+void DetailsViewController::applyLayout(const kit::Json& answer) {
     const std::string status = kit::textOf(answer, "announce_status");
-    layout_ = DetailsLayout::forAnswer(status, kit::textOf(commodityDict_, "pro_no"), secondsLeft);
+    layout_ = DetailsLayout::forAnswer(status, kit::textOf(commodityDict_, "pro_no"),
+                                       CommodityRecord::isCountingDown(answer));
     const double w = screenWidth();
 
     shopBarView_->setHidden(!layout_.selling);
@@ -454,7 +453,7 @@ void DetailsViewController::luckyNumButtonClick() {
 
 void DetailsViewController::winnerHeadTap() {
     const kit::Json& d = commodityDetailsDict_;
-    if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(d)) >= 1) return;
+    if (CommodityRecord::isCountingDown(d)) return;
     // Without a winner id there is no page to open.
     if (kit::displayText(d, "announce_id").empty()) return;
     push(winnerPageOf(d));

@@ -104,7 +104,7 @@ private:
     void detailsArrived(const Answer& answer);
     void showFailure(const std::string& message, const std::string& button);
 
-    void applyLayout(const kit::Json& answer, int secondsLeft);
+    void applyLayout(const kit::Json& answer);
     void showSale(const kit::Json& answer);
     void showNextPeriod(const kit::Json& answer);
     void countdownEnded();

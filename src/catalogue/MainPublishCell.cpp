@@ -3,9 +3,8 @@
 #include "catalogue/CatalogueNotifications.h"
 #include "catalogue/HighlightedText.h"
 #include "kit/foundation/Format.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
-#include "net/TYSignUtil.h"
+#include "ui/AnnouncementCountdown.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 
@@ -76,16 +75,11 @@ void MainPublishCell::fillTile(int index, const kit::Json& record, bool reducedM
     Tile& tile = tiles_[index];
     tile.commodityImage->setImageURL(kit::displayText(record, "img"), "commodityLoad");
     tile.titleLabel->setText(CommodityRecord::displayTitle(record, reducedMode));
-    const auto seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
-    if (seconds > 0) {
+    if (AnnouncementCountdown::bind(
+            *tile.winnerLabel, record,
+            AnnouncementCountdown::posting(CatalogueNotifications::refreshMainPulishCell, std::to_string(index)))) {
         tile.winnerLabel->setFont(kit::Font::bold(12));
         tile.winnerLabel->setTextColor(kit::Color::red());
-        // To the announcement itself, not whole seconds short of it, so the reload at its end
-        // finds the winner drawn.
-        tile.winnerLabel->start(static_cast<double>(CommodityRecord::announceTime(record)), [index] {
-            kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshMainPulishCell,
-                                                          std::to_string(index));
-        });
         return;
     }
     tile.winnerLabel->setFont(kit::Font::bold(tile.announcedFontSize));

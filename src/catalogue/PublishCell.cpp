@@ -1,9 +1,8 @@
 #include "catalogue/PublishCell.h"
 
 #include "catalogue/CatalogueNotifications.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
-#include "net/TYSignUtil.h"
+#include "ui/AnnouncementCountdown.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
@@ -59,23 +58,15 @@ void PublishCell::initDetailsView() {
 }
 
 void PublishCell::setPublishInfo(const kit::Json& record, int index, bool reducedMode) {
-    countDownLabel_->reset();
     commodityImageView_->setImageURL(kit::displayText(record, "img"), "commodityLoad");
     titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
 
-    const auto seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
-    const bool counting = seconds >= 1;
+    const bool counting = AnnouncementCountdown::bind(
+        *countDownLabel_, record,
+        AnnouncementCountdown::posting(CatalogueNotifications::refreshPublishList, std::to_string(index)));
     userInfoView_->setHidden(counting);
     countDownView_->setHidden(!counting);
-    if (counting) {
-        // To the announcement itself, not whole seconds short of it, so the reload at its end
-        // finds the winner drawn.
-        countDownLabel_->start(static_cast<double>(CommodityRecord::announceTime(record)), [index] {
-            kit::NotificationCenter::defaultCenter().post(CatalogueNotifications::refreshPublishList,
-                                                          std::to_string(index));
-        });
-        return;
-    }
+    if (counting) return;
     userNameLabel_->setText(CommodityRecord::announcedText(record, "announce_name"));
     luckyNumLabel_->setText(CommodityRecord::announcedText(record, "announce_no"));
     joinNumLabel_->setText(CommodityRecord::announcedShareCount(record));

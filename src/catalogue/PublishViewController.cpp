@@ -11,7 +11,6 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
-#include "net/TYSignUtil.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
@@ -48,7 +47,7 @@ void PublishViewController::buildContent() {
 void PublishViewController::viewWillAppear(bool) {
     const kit::Json& periods = records();
     if (!periods.empty()) {
-        if (TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(periods[0])) < 1) silentReload();
+        if (!CommodityRecord::isCountingDown(periods[0])) silentReload();
     } else if (requestSucceed_) {
         myCollectionView()->refreshHeader()->beginRefreshing();
     }

@@ -1,8 +1,8 @@
 #include "shop/IndentListCell.h"
 
-#include "net/TYSignUtil.h"
 #include "session/AppConfig.h"
 #include "shop/ShopNotifications.h"
+#include "ui/AnnouncementCountdown.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
@@ -10,7 +10,6 @@
 #include "ui/WhiteButton.h"
 
 #include "kit/foundation/Format.h"
-#include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 
 namespace {
@@ -95,8 +94,13 @@ void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf)
     buyButton_->setIdentifier("rebuy-" + pnId);
 
     if (kit::displayText(record, "type") == "underway") return showUnderway(record);
-    const int seconds = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(record));
-    if (seconds >= 1) return showCountdown(record, isSelf);
+    const char* ended =
+        isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
+    // The object says whether the shop still has to name the winner.
+    if (AnnouncementCountdown::bind(
+            *countdownLabel_, record,
+            AnnouncementCountdown::posting(ended, CommodityRecord::hasWinner(record) ? "0" : "1")))
+        return showPanel(countdownPanel_, 100);
     showWinner(record);
 }
 
@@ -112,20 +116,7 @@ void IndentListCell::showUnderway(const kit::Json& record) {
     sales_.show(record);
 }
 
-void IndentListCell::showCountdown(const kit::Json& record, bool isSelf) {
-    showPanel(countdownPanel_, 100);
-    const char* name =
-        isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
-    const char* object = CommodityRecord::hasWinner(record) ? "0" : "1";
-    countdownLabel_->reset();
-    // To the announcement itself, not whole seconds short of it, so that the row turns to its
-    // winner panel only once the shop has drawn (a pull then brings the winner).
-    countdownLabel_->start(static_cast<double>(CommodityRecord::announceTime(record)),
-                           [name, object] { kit::NotificationCenter::defaultCenter().post(name, object); });
-}
-
 void IndentListCell::showWinner(const kit::Json& record) {
-    countdownLabel_->reset();
     showPanel(winnerPanel_, 105);
     winnerLines_[0]->setText(kit::format("获 奖 者 ：%@", CommodityRecord::announcedText(record, "announce_name")));
     winnerLines_[1]->setText(kit::format("幸运号码：%@", CommodityRecord::announcedText(record, "announce_no")));

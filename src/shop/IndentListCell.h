@@ -47,7 +47,6 @@ private:
     // Shows `panel` alone of the three state panels, the numbers button at `buttonY` beside it.
     void showPanel(const std::shared_ptr<kit::View>& panel, double buttonY);
     void showUnderway(const kit::Json& record);
-    void showCountdown(const kit::Json& record, bool isSelf);
     void showWinner(const kit::Json& record);
 
     std::shared_ptr<kit::ImageView> commodityImage_;

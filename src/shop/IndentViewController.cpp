@@ -1,6 +1,5 @@
 #include "shop/IndentViewController.h"
 
-#include "net/TYSignUtil.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "shop/IndentListCell.h"
@@ -50,7 +49,7 @@ void IndentViewController::luckyNumButtonClick(int row) {
     const kit::Json* record = recordAt(row);
     if (!record) return;
     // The winning number is marked only once the countdown to the draw is over.
-    const bool drawn = TYSignUtil::secondsUntilTime(CommodityRecord::announceTime(*record)) < 1;
+    const bool drawn = !CommodityRecord::isCountingDown(*record);
     popup()->open({kit::displayText(*record, "title"), kit::displayText(*record, "self_num"),
                    SignedInUser::useridText(), kit::displayText(*record, "pn_id"),
                    drawn ? kit::displayText(*record, "announce_no") : ""});

@@ -1,5 +1,7 @@
 #include "ui/CommodityRecord.h"
 
+#include "net/TYSignUtil.h"
+
 #include <algorithm>
 
 std::string CommodityRecord::displayTitle(const kit::Json& record, bool reducedMode) {
@@ -27,6 +29,10 @@ double CommodityRecord::progress(const kit::Json& record) {
 
 std::int64_t CommodityRecord::announceTime(const kit::Json& record) {
     return kit::longValue(std::string_view(kit::displayText(record, "announce_countdown")));
+}
+
+bool CommodityRecord::isCountingDown(const kit::Json& record) {
+    return TYSignUtil::secondsUntilTime(announceTime(record)) >= 1;
 }
 
 bool CommodityRecord::hasWinner(const kit::Json& record) { return !kit::displayText(record, "announce_name").empty(); }

@@ -33,6 +33,10 @@ public:
     // Unix time of the announcement (`announce_countdown`), 0 when missing.
     static std::int64_t announceTime(const kit::Json& record);
 
+    // Whether the announcement is still a whole second or more ahead: the period shows its
+    // countdown, not its winner. Every list, cell and page asks this, and only this.
+    static bool isCountingDown(const kit::Json& record);
+
     // Whether the winner's nickname is known yet.
     static bool hasWinner(const kit::Json& record);
 

@@ -1,5 +1,7 @@
 #include "ui/CommodityRecord.h"
 
+#include "kit/foundation/Clock.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,16 @@ TEST(CommodityRecord, WinnerIsKnownOnlyFromANonEmptyName) {
     EXPECT_EQ(CommodityRecord::announceTime({{"announce_countdown", "1700000000"}}), 1700000000);
     EXPECT_EQ(CommodityRecord::announceTime({{"announce_countdown", 1700000000}}), 1700000000);
     EXPECT_EQ(CommodityRecord::announceTime(Json::object()), 0);
+}
+
+TEST(CommodityRecord, CountsDownWhileTheAnnouncementIsAWholeSecondAhead) {
+    kit::Clock::useManual(1700000000.3);
+    EXPECT_TRUE(CommodityRecord::isCountingDown({{"announce_countdown", "1700000091"}}));   // 90.7 s ahead
+    EXPECT_TRUE(CommodityRecord::isCountingDown({{"announce_countdown", 1700000002}}));     // 1.7 s ahead
+    EXPECT_FALSE(CommodityRecord::isCountingDown({{"announce_countdown", "1700000001"}}));  // 0.7 s ahead
+    EXPECT_FALSE(CommodityRecord::isCountingDown({{"announce_countdown", "1600000000"}}));  // past
+    EXPECT_FALSE(CommodityRecord::isCountingDown(Json::object()));                          // none sent
+    kit::Clock::useReal();
 }
 
 TEST(CommodityRecord, RecordsOfKeepsOnlyDictionariesInOrder) {
