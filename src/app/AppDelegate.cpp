@@ -3,17 +3,12 @@
 #include "app/PushRegistration.h"
 #include "app/ReturnAddressRouter.h"
 #include "app/guide/FirstLaunchGuide.h"
-#include "catalogue/AllCommodityViewController.h"
-#include "catalogue/MainViewController.h"
-#include "catalogue/PublishViewController.h"
 #include "net/AppIdentity.h"
 #include "net/NetNotifications.h"
 #include "net/TYDeviceInfoCenter.h"
 #include "net/TYNetworkType.h"
 #include "session/Cart.h"
-#include "shop/ShopCartViewController.h"
 #include "ui/CustomDialogView.h"
-#include "usercenter/UserCenterViewController.h"
 
 #include "kit/foundation/Log.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -25,26 +20,8 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 
-#include <array>
-
-namespace {
-
-struct TabLook {
-    const char* image;
-    const char* selectedImage;
-};
-
-constexpr std::array<TabLook, AppDelegate::tabCount> tabLooks = {{
-    {"tabbar_robItem_nor", "tabbar_robItem_pass"},
-    {"tabbar_allProducts_nor", "tabbar_allProducts_pass"},
-    {"tabbar_newOpen_nor", "tabbar_newOpen_pass"},
-    {"tabbar_shoppingCart_nor", "tabbar_shoppingCart_pass"},
-    {"tabbar_myItem_nor", "tabbar_myItem_pass"},
-}};
-
-constexpr int cartTab = 3;
-
-}  // namespace
+#include <string>
+#include <vector>
 
 bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) {
     window = kit::Window::create();
@@ -79,31 +56,32 @@ void AppDelegate::willEnterForeground(kit::Application&) {
 }
 
 void AppDelegate::setupViewControllers() {
-    const std::array<std::shared_ptr<kit::ViewController>, tabCount> roots = {
-        std::make_shared<MainViewController>(), std::make_shared<AllCommodityViewController>(),
-        std::make_shared<PublishViewController>(), std::make_shared<ShopCartViewController>(),
-        UserCenterViewController::create()};
     std::vector<std::shared_ptr<kit::ViewController>> stacks;
-    for (const auto& root : roots) {
-        auto stack = kit::NavigationController::create(root);
+    std::vector<std::string> names;
+    for (const auto& tab : MainTabBarController::table()) {
+        auto stack = kit::NavigationController::create(tab.makeRoot());
         // Every screen draws its own red bar in place of the platform's.
         stack->setNavigationBarHidden(true);
         stacks.push_back(std::move(stack));
+        names.emplace_back(tabName(tab.name));
     }
     mainTabBarController = MainTabBarController::create();
     FirstLaunchGuide::attach(*mainTabBarController);
     mainTabBarController->setViewControllers(std::move(stacks));
+    mainTabBarController->setTabNames(std::move(names));
     viewController = mainTabBarController;
     customizeTabBarForController(*mainTabBarController);
 }
 
 void AppDelegate::customizeTabBarForController(kit::TabBarController& tabs) {
     tabs.tabBar()->setBackgroundColor(kit::Color::white());
-    for (int index = 0; index < tabCount; ++index) {
+    const auto& table = MainTabBarController::table();
+    for (int index = 0; index < static_cast<int>(table.size()); ++index) {
+        const auto& tab = table[static_cast<size_t>(index)];
         tabs.setItemBackgroundImages(index, "tabbar_selected_background", "tabbar_selected_background");
-        tabs.setItemImages(index, tabLooks[index].image, tabLooks[index].selectedImage);
-        // The cart screen exists by now, so it shows the stored cart's badge from the start.
-        if (index == cartTab) Cart::shared().announce();
+        tabs.setItemImages(index, tab.image, tab.selectedImage);
+        // The shell shows the stored cart's badge from the start.
+        if (tab.name == ShopTab::cart) Cart::shared().announce();
     }
 }
 

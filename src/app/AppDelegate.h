@@ -16,8 +16,6 @@
 // update and configuration checks on every return to the foreground. It lives for the process.
 class AppDelegate : public kit::ApplicationDelegate {
 public:
-    static constexpr int tabCount = 5;
-
     bool didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) override;
     void willEnterForeground(kit::Application& application) override;
     bool openURL(kit::Application& application, const std::string& url, const std::string& sourceApplication) override;

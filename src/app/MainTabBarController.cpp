@@ -1,12 +1,47 @@
 #include "app/MainTabBarController.h"
 
 #include "app/AppNotifications.h"
+#include "catalogue/AllCommodityViewController.h"
+#include "catalogue/MainViewController.h"
+#include "catalogue/PublishViewController.h"
+#include "session/Cart.h"
+#include "shop/ShopCartViewController.h"
+#include "usercenter/UserCenterViewController.h"
+
+#include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 
+namespace {
+
+template <class Screen>
+std::shared_ptr<kit::ViewController> root() {
+    return Screen::create();
+}
+
+}  // namespace
+
+const std::vector<MainTabBarController::Tab>& MainTabBarController::table() {
+    static const std::vector<Tab> tabs = {
+        {ShopTab::home, root<MainViewController>, "tabbar_robItem_nor", "tabbar_robItem_pass"},
+        {ShopTab::allProducts, root<AllCommodityViewController>, "tabbar_allProducts_nor", "tabbar_allProducts_pass"},
+        {ShopTab::latestAnnounced, root<PublishViewController>, "tabbar_newOpen_nor", "tabbar_newOpen_pass"},
+        {ShopTab::cart, root<ShopCartViewController>, "tabbar_shoppingCart_nor", "tabbar_shoppingCart_pass"},
+        {ShopTab::userCenter, root<UserCenterViewController>, "tabbar_myItem_nor", "tabbar_myItem_pass"},
+    };
+    return tabs;
+}
+
 std::shared_ptr<MainTabBarController> MainTabBarController::create() {
-    return std::make_shared<MainTabBarController>();
+    auto shell = std::make_shared<MainTabBarController>();
+    shell->cartObservation_ = Cart::shared().observe(kit::weakAction(shell, &MainTabBarController::showCartBadge));
+    return shell;
+}
+
+void MainTabBarController::showCartBadge() {
+    const size_t count = Cart::shared().count();
+    setBadgeValue(tabIndex(*this, ShopTab::cart), count ? kit::format("%ld", count) : "");
 }
 
 void MainTabBarController::loadView() {

@@ -146,6 +146,6 @@ void AllCommodityViewController::addShopCartClick(kit::Button& sender) {
     if (!indexPath || static_cast<std::size_t>(indexPath->item()) >= products.size()) return;
     const kit::Rect place = myCollectionView()->convertRect(cell->frame(), myCollectionView()->superview().get());
     const double side = scaled(60);
-    FlyToCart::start(*view(), *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
+    FlyToCart::start(*this, *cell->commodityImage(), {place.x + 10, place.y + 10, side, side},
                      products[static_cast<std::size_t>(indexPath->item())]);
 }

@@ -47,6 +47,7 @@ private:
     void showProduct(AllCommodityCell& cell, const kit::Json& product, int item);
     void startHeaderRefresh();
     void commodityListAnswered(const PagedList::Ticket& ticket, const Answer& answer);
+    // Once no request is left in flight: touches come back and the list counts as loaded.
     void requestState();
 
     std::shared_ptr<RecordTableSource> categories_;

@@ -18,6 +18,7 @@
 #include "ui/CustomDialogView.h"
 #include "ui/FirstLoadIndicator.h"
 #include "ui/ListRefresh.h"
+#include "ui/ShopTab.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
@@ -35,7 +36,6 @@ const kit::Color kBarGrey = kit::Color::rgb(46, 46, 46);
 constexpr double kBottomBarHeight = 50;
 constexpr double kRowHeight = 60;
 constexpr double kSectionHeaderHeight = 45;
-constexpr int kCartTab = 3;
 
 double screenWidth() { return kit::Screen::main().width(); }
 
@@ -398,7 +398,7 @@ void DetailsViewController::shopCartButtonClick() {
     auto tabs = tabBarController();
     auto stack = navigationController();
     if (tabs) {
-        tabs->setSelectedIndex(kCartTab);
+        selectTab(*tabs, ShopTab::cart);
         tabs->setTabBarHidden(false, true);
     }
     if (stack) stack->popToRootViewController(true);

@@ -22,6 +22,7 @@
 #include "ui/CommodityRecord.h"
 #include "ui/CustomDialogView.h"
 #include "ui/PagedList.h"
+#include "ui/ShopTab.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
 
@@ -29,9 +30,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int allProductsTab = 1;
-constexpr int latestAnnouncedTab = 2;
 
 double screenWidth() { return kit::Screen::main().width(); }
 double screenHeight() { return kit::Screen::main().height(); }
@@ -281,7 +279,7 @@ void MainViewController::addShopCartClick(kit::Button& sender) {
     const kit::Rect place = myCollectionView_->convertRect(cell->frame(), myCollectionView_->superview().get());
     const kit::Size size = indexPath->section == HomeSections::NoWinNoCharge ? kit::Size{scaled(60), scaled(60)}
                                                                              : kit::Size{scaled(167.5), scaled(145)};
-    FlyToCart::start(*view(), *picture, {place.x + 10, place.y + 10, size.width, size.height}, std::move(record));
+    FlyToCart::start(*this, *picture, {place.x + 10, place.y + 10, size.width, size.height}, std::move(record));
 }
 
 void MainViewController::ruleButtonClick() {
@@ -291,11 +289,11 @@ void MainViewController::ruleButtonClick() {
 }
 
 void MainViewController::rightItemClick() {
-    if (auto tabs = tabBarController()) tabs->setSelectedIndex(allProductsTab);
+    if (auto tabs = tabBarController()) selectTab(*tabs, ShopTab::allProducts);
 }
 
 void MainViewController::morePublishClick() {
-    if (auto tabs = tabBarController()) tabs->setSelectedIndex(latestAnnouncedTab);
+    if (auto tabs = tabBarController()) selectTab(*tabs, ShopTab::latestAnnounced);
 }
 
 void MainViewController::cycleScrollViewDidSelectItemAtIndex(int index) {

@@ -20,11 +20,12 @@ class AFHTTPRequest {
 public:
     AFHTTPRequest() = delete;
 
+    // Sends a GET to `url` with the header `sign` (the name says "header"; it sends the request).
     static void getRequestHeader(const std::string& sign, const std::string& url, Completion done);
-    // POST with `body` as JSON.
+    // Sends a POST with `body` as JSON.
     static void postRequestHeader(const std::string& sign, const std::string& url, const kit::Json& body,
                                   Completion done);
-    // Multipart POST of up to three PNG files of the Documents directory, as parts "img1", "img2",
+    // Sends a multipart POST of up to three PNG files of the Documents directory, as parts "img1", "img2",
     // "img3" by position; an empty name adds no part. A named file that cannot be read fails the
     // request rather than sending fewer pictures than the user chose.
     static void postImageRequestHeader(const std::string& sign, const std::string& url,

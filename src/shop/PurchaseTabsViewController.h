@@ -37,6 +37,7 @@ public:
     void segmentedControlSelectAtIndex(int index) override;
     void headerRereshing();
     void footerRereshing();
+    // Lets the title strip take touches again.
     void requestState();
     // Puts the purchase record at `row` of the shown tab in the cart.
     void addShopCartClick(int row);

@@ -5,6 +5,7 @@
 #include "session/SignedInUser.h"
 #include "shop/ShopPayViewController.h"
 #include "signin/LoginViewController.h"
+#include "ui/ShopTab.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
 
@@ -32,6 +33,10 @@ ShopCartViewController::ShopCartViewController()
           })),
       cartObservation_(Cart::shared().observe([this] { updateItemBadge(); })) {
     lines_->onSelect = [this](const kit::Json&, int) { view()->endEditing(); };
+}
+
+std::shared_ptr<ShopCartViewController> ShopCartViewController::create() {
+    return std::make_shared<ShopCartViewController>();
 }
 
 void ShopCartViewController::buildContent() {
@@ -98,8 +103,6 @@ void ShopCartViewController::readStoredCart() { lines_->records() = Cart::shared
 
 void ShopCartViewController::updateItemBadge() {
     const kit::Json stored = Cart::shared().lines();
-    const size_t count = stored.size();
-    if (auto tabs = tabBarController()) tabs->setBadgeValue(cartTab, count ? kit::format("%ld", count) : "");
     // An edit made here is shown already; a cart changed elsewhere is shown afresh.
     if (myTableView_ && stored != shopCartMArr()) {
         lines_->records() = stored;
@@ -116,7 +119,7 @@ void ShopCartViewController::updateTotalMoney() {
 }
 
 void ShopCartViewController::goShoppingClick() {
-    if (auto tabs = tabBarController()) tabs->setSelectedIndex(allProductsTab);
+    if (auto tabs = tabBarController()) selectTab(*tabs, ShopTab::allProducts);
 }
 
 void ShopCartViewController::submitButtonClick() {

@@ -15,17 +15,17 @@
 #include <memory>
 
 // The cart tab's root: the cart with quantity controls, the total and checkout. From its creation
-// it keeps the cart tab's badge in step with the cart. Every edit changes the shown copy and
-// then the cart.
+// it follows the cart, so a cart changed elsewhere shows when the tab comes back (the tab shell
+// keeps the badge). Every edit changes the shown copy and then the cart.
 class ShopCartViewController : public HeaderedViewController {
 public:
-    static constexpr int cartTab = 3;
-    static constexpr int allProductsTab = 1;
     // Where the keyboard's top edge is assumed to be before one was announced.
     static constexpr int defaultKeyboardTop = 264;
 
     ShopCartViewController();
+    static std::shared_ptr<ShopCartViewController> create();
 
+    // Shows the stored cart afresh when it changed elsewhere; the tab shell keeps the badge.
     void updateItemBadge();
     void updateTotalMoney();
     void goShoppingClick();

@@ -17,6 +17,7 @@
 #include "shop/ShopPayCell.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
+#include "ui/ShopTab.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
 
@@ -253,7 +254,7 @@ void ShopPayViewController::paidDialogClosed(int index) {
     }
     auto tabs = tabBarController();
     leftItemClick();
-    if (tabs) tabs->setSelectedIndex(allProductsTab);
+    if (tabs) selectTab(*tabs, ShopTab::allProducts);
 }
 
 void ShopPayViewController::leftItemClick() {

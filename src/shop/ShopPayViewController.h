@@ -29,7 +29,6 @@ class ShopPayViewController : public HeaderedViewController,
                               public kit::TableViewDataSource,
                               public kit::TableViewDelegate {
 public:
-    static constexpr int allProductsTab = 1;
     static constexpr const char* reducedPayNote =
         "每支付1元购买澜拾网盘空间，系统将会赠送1个夺宝币（即一次抽奖机会），网盘空间将在支付成功后实时增加，支付的款项"
         "将无法退回。";

@@ -13,6 +13,7 @@ public:
     static constexpr double height = 40;
 
     TopupRecordCell();
+    // Fills the row with a top-up record (the name is the wins row's; it shows a top-up).
     void setLuckyRecordCellData(const kit::Json& record);
 
     const std::shared_ptr<kit::Label>& titleLabel() const { return titleLabel_; }

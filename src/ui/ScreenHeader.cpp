@@ -4,6 +4,7 @@
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
+#include "ui/ShopTab.h"
 #include "ui/Style.h"
 
 ScreenHeader::ScreenHeader() : kit::View({0, 0, kit::Screen::main().width(), height}) {
@@ -38,5 +39,5 @@ void ScreenHeader::returnToCart(kit::ViewController& owner) {
     // Both containers are looked up before the pop, which may release the owner.
     auto tabs = owner.tabBarController();
     if (auto stack = owner.navigationController()) stack->popToRootViewController(true);
-    if (tabs) tabs->setSelectedIndex(cartTabIndex);
+    if (tabs) selectTab(*tabs, ShopTab::cart);
 }

@@ -15,7 +15,6 @@
 class ScreenHeader : public kit::View {
 public:
     static constexpr double height = 64;
-    static constexpr int cartTabIndex = 3;
 
     ScreenHeader();
     static std::shared_ptr<ScreenHeader> create(std::string title);

@@ -3,11 +3,13 @@
 #include "catalogue/AllCommodityViewController.h"
 #include "catalogue/MainViewController.h"
 #include "catalogue/PublishViewController.h"
+#include "shop/ShopCartCell.h"
 #include "shop/ShopCartViewController.h"
 #include "support/RequestTestFixture.h"
 #include "ui/CustomDialogView.h"
 #include "usercenter/UserCenterViewController.h"
 
+#include "kit/automation/Interact.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/AnalyticsService.h"
@@ -131,6 +133,38 @@ TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {
     EXPECT_EQ(delegate->window->rootViewController(), tabs);
     EXPECT_EQ(tabs->badgeValue(3), "2");
     EXPECT_EQ(kit::Application::shared().statusBarStyle(), kit::Application::StatusBarStyle::LightContent);
+}
+
+TEST_F(AppDelegateTest, TheShellNamesItsTabsAndItsCartBadgeFollowsTheCartScreen) {
+    auto line = [](const std::string& pid) {
+        return kit::Json{{"p_id", pid}, {"title", "商品" + pid}, {"num", "1000"}, {"re_num", "1000"}, {"shopNum", "2"}};
+    };
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1"), line("2"), line("3")}));
+    launch();
+    auto tabs = delegate->mainTabBarController;
+    EXPECT_EQ(tabIndex(*tabs, ShopTab::home), 0);
+    EXPECT_EQ(tabIndex(*tabs, ShopTab::allProducts), 1);
+    EXPECT_EQ(tabIndex(*tabs, ShopTab::latestAnnounced), 2);
+    EXPECT_EQ(tabIndex(*tabs, ShopTab::cart), 3);
+    EXPECT_EQ(tabIndex(*tabs, ShopTab::userCenter), 4);
+    EXPECT_EQ(tabs->badgeValue(3), "3");
+
+    tabs->setSelectedIndex(3);
+    auto stack = std::dynamic_pointer_cast<kit::NavigationController>(tabs->viewControllers()[3]);
+    auto cart = std::dynamic_pointer_cast<ShopCartViewController>(stack->viewControllers().front());
+    ASSERT_TRUE(cart);
+    for (int left = 2; left >= 0; --left) {
+        auto row = std::dynamic_pointer_cast<ShopCartCell>(cart->myTableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(row);
+        kit::test::tap(row->deleteButton());
+        EXPECT_EQ(tabs->badgeValue(3), left ? std::to_string(left) : "");
+    }
+}
+
+TEST_F(AppDelegateTest, CartBadgeCountsOnlyTheStoredEntriesThatAreProducts) {
+    kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({7, {{"p_id", "1"}}, nullptr}));
+    launch();
+    EXPECT_EQ(delegate->mainTabBarController->badgeValue(3), "1");
 }
 
 TEST_F(AppDelegateTest, SeparatorLineHidesAndShowsWithTheTabBar) {

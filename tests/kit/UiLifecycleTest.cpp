@@ -127,6 +127,21 @@ TEST_F(Shell, TappingATabItemSelectsItsTab) {
     EXPECT_FALSE(tabs->tabBar()->item(0)->isSelected());
 }
 
+TEST_F(Shell, TabsAreFoundByNameAndTheBarSaysWhereTheirItemsAre) {
+    EXPECT_EQ(tabs->indexOfTab("cart"), -1) << "no names before the shell gives them";
+    tabs->setTabNames({"home", "cart"});
+    EXPECT_EQ(tabs->indexOfTab("cart"), 1);
+    EXPECT_EQ(tabs->indexOfTab("home"), 0);
+    EXPECT_EQ(tabs->indexOfTab("user"), -1);
+
+    const auto screenView = home->topViewController()->view();
+    const Rect bar = tabs->tabBar()->frame();
+    const auto item = tabs->tabBar()->itemFrame(1, *screenView);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(*item, (Rect{bar.width / 2, bar.y, bar.width / 2, bar.height}));
+    EXPECT_FALSE(tabs->tabBar()->itemFrame(2, *screenView));
+}
+
 TEST_F(Shell, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
     cart->pushViewController(std::make_shared<Screen>("pay", log), false);
     EXPECT_TRUE(log.empty());

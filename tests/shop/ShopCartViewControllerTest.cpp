@@ -28,7 +28,7 @@ protected:
         auto& defaults = kit::UserDefaults::standard();
         defaults.set("shopCartMArr", cart);
         cartScreen = std::make_shared<ShopCartViewController>();
-        push(cartScreen, ShopCartViewController::cartTab);
+        push(cartScreen, tabIndex(*tabs, ShopTab::cart));
         kit::NotificationCenter::defaultCenter().post("changeItemBadge");
     }
     std::shared_ptr<ShopCartCell> cell(int row) const {
@@ -95,19 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlCase{"typed zero", "10", "1000", "", Act::type, "0", "1"},
                       ControlCase{"field emptied", "10", "1000", "", Act::type, "", "1"}));
 
-TEST_F(ShopCartViewControllerTest, BadgeTotalAndEmptyViewFollowTheStoredCart) {
+// The badge the same deletions leave is the tab shell's: tests/app checks it.
+TEST_F(ShopCartViewControllerTest, TotalAndEmptyViewFollowTheStoredCart) {
     show(kit::Json::array({line("1", "2"), line("2", "10"), line("3", "1")}));
-    EXPECT_EQ(tabs->badgeValue(ShopCartViewController::cartTab), "3");
     EXPECT_EQ(cartScreen->totalMoneyLabel()->text(), "￥ 13");
     EXPECT_TRUE(cartScreen->noShopView()->isHidden());
 
     for (int left = 2; left >= 0; --left) kit::test::tap(cell(0)->deleteButton());
-    EXPECT_EQ(tabs->badgeValue(ShopCartViewController::cartTab), "");
     EXPECT_FALSE(cartScreen->noShopView()->isHidden());
     EXPECT_TRUE(cartScreen->totalMoneyView()->isHidden());
     EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty());
     kit::test::tapText(cartScreen->noShopView(), "去逛逛");
-    EXPECT_EQ(tabs->selectedIndex(), ShopCartViewController::allProductsTab);
+    EXPECT_EQ(tabs->selectedIndex(), tabIndex(*tabs, ShopTab::allProducts));
 }
 
 TEST_F(ShopCartViewControllerTest, RowsShowBlanksForMissingOrStructuredValues) {
@@ -136,14 +135,14 @@ TEST_F(ShopCartViewControllerTest, CheckoutNeedsAUserWhoseIdAndTokenAreNotBlank)
         defaults.set("userToken", c.userToken);
         show(kit::Json::array({line("1", "2")}));
         cartScreen->submitButtonClick();
-        const auto top = stack(ShopCartViewController::cartTab)->topViewController();
+        const auto top = stack(tabIndex(*tabs, ShopTab::cart))->topViewController();
         if (c.signedIn)
             EXPECT_TRUE(std::dynamic_pointer_cast<ShopPayViewController>(top)) << c.userid.dump();
         else
             EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(top)) << c.userid.dump();
         advance(1);
         for (const auto& dialog : openDialogs()) answerDialog(dialog->buttonTitleList().front());
-        stack(ShopCartViewController::cartTab)->popToRootViewController(false);
+        stack(tabIndex(*tabs, ShopTab::cart))->popToRootViewController(false);
     }
 }
 
@@ -170,7 +169,6 @@ namespace {
 
 TEST_F(ShopCartViewControllerTest, StoredEntriesThatAreNoProductsAreLeftOutAndTheRestStaysEditable) {
     show(kit::Json::array({7, line("1", "2"), nullptr}));
-    EXPECT_EQ(tabs->badgeValue(ShopCartViewController::cartTab), "1");
     ASSERT_TRUE(cell(0));
     kit::test::tap(cell(0)->addNumButton());
     EXPECT_EQ(storedCount(0), "3");

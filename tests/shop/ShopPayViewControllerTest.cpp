@@ -178,7 +178,7 @@ TEST_F(ShopPayViewControllerTest, CoinPaidOrderEmptiesTheCartAtOnceAndTheDialogN
     open()->submitButtonClick();
     drain();
     answerDialog("继续购物");
-    EXPECT_EQ(tabs->selectedIndex(), ShopPayViewController::allProductsTab);
+    EXPECT_EQ(tabs->selectedIndex(), tabIndex(*tabs, ShopTab::allProducts));
     EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
     EXPECT_FALSE(tabs->isTabBarHidden());
 }

@@ -6,6 +6,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
 #include "ui/CustomDialogView.h"
+#include "ui/ShopTab.h"
 
 #include <regex>
 
@@ -21,6 +22,12 @@ void ScreenTestFixture::SetUp() {
         stacks.push_back(stack);
     }
     tabs->setViewControllers(stacks);
+    // Named in the order of the client's tab shell, so that a screen finds its tabs as it does there.
+    std::vector<std::string> names;
+    for (ShopTab tab :
+         {ShopTab::home, ShopTab::allProducts, ShopTab::latestAnnounced, ShopTab::cart, ShopTab::userCenter})
+        names.emplace_back(tabName(tab));
+    tabs->setTabNames(std::move(names));
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();
 }

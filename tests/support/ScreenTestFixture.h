@@ -6,6 +6,7 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/Window.h"
+#include "ui/ShopTab.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@
 class CustomDialogView;
 
 // A screen test: the request fixture plus a key window holding a five-tab shell whose tabs are
-// navigation stacks over plain root screens. Screens under test are pushed onto a tab's stack.
+// navigation stacks over plain root screens, named and ordered as the client's shell names and
+// orders them. Screens under test are pushed onto a tab's stack.
 class ScreenTestFixture : public RequestTestFixture {
 protected:
     void SetUp() override;

@@ -174,7 +174,7 @@ TEST_F(SharedViewsTest, HeaderCartButtonReturnsToTheCartTab) {
     ASSERT_TRUE(kit::test::tap(header->cartButton()));
     advance(1);
     EXPECT_EQ(stack(1)->viewControllers().size(), 1u);
-    EXPECT_EQ(tabs->selectedIndex(), ScreenHeader::cartTabIndex);
+    EXPECT_EQ(tabs->selectedIndex(), tabIndex(*tabs, ShopTab::cart));
 }
 
 // Two requests of one screen, each held by its own guard, spin the screen's one indicator and

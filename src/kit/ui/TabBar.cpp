@@ -24,6 +24,12 @@ std::shared_ptr<TabBarButton> TabBar::item(int index) const {
     return items_[static_cast<size_t>(index)];
 }
 
+std::optional<Rect> TabBar::itemFrame(int index, const View& view) const {
+    const auto found = item(index);
+    if (!found) return std::nullopt;
+    return found->convertRect(found->bounds(), &view);
+}
+
 void TabBar::setSelectedIndex(int index) {
     for (auto& item : items_) item->setSelected(item->index() == index);
 }

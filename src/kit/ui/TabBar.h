@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "kit/ui/TabBarButton.h"
@@ -21,6 +22,8 @@ public:
     // Rebuilds `count` items, each reporting taps to `onTap`.
     void setItemCount(int count, const std::function<void(int)>& onTap);
     std::shared_ptr<TabBarButton> item(int index) const;
+    // Where item `index` is, in `view`'s coordinates; nothing for an index without an item.
+    std::optional<Rect> itemFrame(int index, const View& view) const;
     void setSelectedIndex(int index);
     void layoutSubviews() override;
 

@@ -2,6 +2,8 @@
 
 #include "kit/ui/Screen.h"
 
+#include <algorithm>
+
 namespace kit {
 
 TabBarController::TabBarController() = default;
@@ -32,6 +34,13 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
     selected_ = tabs_.empty() ? 0 : std::min(selected_, static_cast<int>(tabs_.size()) - 1);
     bar_->setSelectedIndex(selected_);
     if (isViewLoaded()) showSelected();
+}
+
+void TabBarController::setTabNames(std::vector<std::string> names) { names_ = std::move(names); }
+
+int TabBarController::indexOfTab(std::string_view name) const {
+    const auto found = std::find(names_.begin(), names_.end(), name);
+    return found == names_.end() ? -1 : static_cast<int>(found - names_.begin());
 }
 
 std::shared_ptr<ViewController> TabBarController::selectedViewController() const {

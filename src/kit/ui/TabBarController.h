@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/ui/TabBar.h"
@@ -23,6 +24,11 @@ public:
     // Switches tabs with the appearance calls; out-of-range indices are ignored.
     void setSelectedIndex(int index);
     std::shared_ptr<ViewController> selectedViewController() const;
+
+    // Names the tabs in order, so that a screen finds a tab by what it shows, not where it sits.
+    void setTabNames(std::vector<std::string> names);
+    // The index of the tab named `name`; -1 when no tab has that name.
+    int indexOfTab(std::string_view name) const;
 
     const std::shared_ptr<TabBar>& tabBar();
     // Item looks per tab.
@@ -49,6 +55,7 @@ private:
     Rect barFrame(bool hidden) const;
 
     std::vector<std::shared_ptr<ViewController>> tabs_;
+    std::vector<std::string> names_;
     std::shared_ptr<TabBar> bar_;
     int selected_ = 0;
     bool barHidden_ = false;
