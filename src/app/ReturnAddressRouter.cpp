@@ -17,5 +17,5 @@ bool ReturnAddressRouter::openURL(const std::string& address) {
 }
 
 void ReturnAddressRouter::handleWalletResult(const kit::Json& resultDictionary) {
-    PaymentReactions::walletResult(resultDictionary, PaymentReactions::WalletListener::returnAddress);
+    PaymentReactions::walletResult(resultDictionary, PaymentReactions::WalletListener::returnAddress, std::nullopt);
 }

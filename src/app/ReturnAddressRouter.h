@@ -12,7 +12,7 @@ public:
     static constexpr const char* walletResultHost = "safepay";
 
     static bool openURL(const std::string& address);
-    // A wallet result that came back by address: a dialog for a failed or forged result, else
-    // the purchase or top-up success notification, by the stored `zfbPayType`.
+    // A wallet result that came back by address: a dialog for a failed, forged or replayed
+    // result, else the success notification of the awaited order it pays, purchase or top-up.
     static void handleWalletResult(const kit::Json& resultDictionary);
 };

@@ -3,6 +3,7 @@
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
+#include "shop/AwaitedOrders.h"
 #include "shop/WalletPayment.h"
 
 kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, const std::string& amount,
@@ -23,12 +24,18 @@ kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, cons
 
 void AggregatorPayment::handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
                                  kit::AggregatorClient::ResultHandler handler) {
+    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind);
     auto& client = kit::AggregatorClient::shared();
     client.setAppAlipayScheme(WalletPayment::returnScheme);
     client.startPay(order(orderAnswer, amount, kind).transactionData(), std::move(handler));
 }
 
-bool AggregatorPayment::isVerified(const kit::Json& result) {
-    return result.is_object() && kit::AggregatorClient::checkPayResult(kit::textOf(result, "Signature"),
-                                                                       AppConfig::paymentKey("IapppayPublicKey"));
+std::optional<PaymentKind> AggregatorPayment::settledOrder(const kit::Json& result, const std::string& handedOver) {
+    const std::string signature = kit::displayText(result, "Signature");
+    if (!kit::AggregatorClient::checkPayResult(signature, AppConfig::paymentKey("IapppayPublicKey")))
+        return std::nullopt;
+    const kit::Json transaction = kit::AggregatorClient::signedTransaction(signature);
+    if (kit::displayText(transaction, "cporderid") != handedOver || kit::displayText(transaction, "result") != "0")
+        return std::nullopt;
+    return AwaitedOrders::settle(handedOver, kit::displayText(transaction, "money"));
 }

@@ -6,10 +6,11 @@
 #include "kit/services/AggregatorClient.h"
 #include "kit/services/AggregatorOrder.h"
 
+#include <optional>
 #include <string>
 
 // The aggregator channel: the order fields of a created order handed to the aggregator client,
-// and the check of a paid result against the aggregator's public key.
+// and the check of a paid result against the aggregator's public key and the order handed over.
 class AggregatorPayment {
 public:
     AggregatorPayment() = delete;
@@ -18,6 +19,9 @@ public:
     static kit::AggregatorOrder order(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind);
     static void handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
                          kit::AggregatorClient::ResultHandler handler);
-    // A paid result's `Signature` checks with the decoded `IapppayPublicKey`.
-    static bool isVerified(const kit::Json& result);
+    // The kind of the order `handedOver` when a paid result pays it, which is then settled: the
+    // result's `Signature` checks with the decoded `IapppayPublicKey`, and the transaction it
+    // signs is a payment (`result` 0) of that order (`cporderid`) for its awaited amount
+    // (`money`). Nothing for a forged, replayed or foreign result.
+    static std::optional<PaymentKind> settledOrder(const kit::Json& result, const std::string& handedOver);
 };

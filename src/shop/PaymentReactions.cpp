@@ -10,7 +10,6 @@
 #include "ui/CustomDialogView.h"
 
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/UserDefaults.h"
 #include "kit/services/AggregatorClient.h"
 #include "kit/ui/AlertView.h"
 
@@ -38,10 +37,6 @@ void announce(PaymentKind kind) {
         center.post(ShopNotifications::topUpSucceedShow);
 }
 
-PaymentKind storedWalletKind() {
-    return kit::UserDefaults::standard().string("zfbPayType") == "1" ? PaymentKind::purchase : PaymentKind::topUp;
-}
-
 }  // namespace
 
 bool PaymentReactions::isOrderCreated(const kit::Json* answer) {
@@ -58,7 +53,8 @@ bool PaymentReactions::isOrderCreated(const kit::Json* answer) {
     return false;
 }
 
-void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener listener) {
+void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener listener,
+                                    const std::optional<std::string>& handedOver) {
     // The top-up screen closes its refusals with "知道了"; the other listeners with "确定".
     const char* refusalButton = listener == WalletListener::topUp ? "知道了" : "确定";
     switch (WalletResult::check(dictionary, AppConfig::paymentKey("AlipayPubKey"))) {
@@ -73,21 +69,15 @@ void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener 
     }
     // A genuine result counts only for the order it answers, and only once: a replay of an
     // earlier order's result must not pay the order waiting now.
-    if (!WalletPayment::settlesAwaitedOrder(*WalletResult::from(dictionary)))
-        return showUntitled("交易异常", refusalButton);
-    switch (listener) {
-        case WalletListener::purchase:
-            return announce(PaymentKind::purchase);
-        case WalletListener::topUp:
-            return announce(PaymentKind::topUp);
-        case WalletListener::returnAddress:
-            return announce(storedWalletKind());
-    }
+    const auto kind = WalletPayment::settledOrder(*WalletResult::from(dictionary), handedOver);
+    if (!kind) return showUntitled("交易异常", refusalButton);
+    announce(*kind);
 }
 
-void PaymentReactions::aggregatorResult(int status, const kit::Json& result, PaymentKind kind) {
+void PaymentReactions::aggregatorResult(int status, const kit::Json& result, const std::string& handedOver) {
     if (status == kit::AggregatorClient::cancelled) return showAlert("交易失败");
-    if (status == kit::AggregatorClient::failed || !AggregatorPayment::isVerified(result))
-        return showAlert(errorMessageOf(result));
-    announce(kind);
+    const auto kind =
+        status == kit::AggregatorClient::failed ? std::nullopt : AggregatorPayment::settledOrder(result, handedOver);
+    if (!kind) return showAlert(errorMessageOf(result));
+    announce(*kind);
 }

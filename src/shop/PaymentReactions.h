@@ -1,8 +1,9 @@
 #pragma once
 
-#include "shop/PaymentKind.h"
-
 #include "kit/foundation/Json.h"
+
+#include <optional>
+#include <string>
 
 // What the user sees once an outside payment reports back, for every path that reports one: the
 // purchase and top-up screens (wallet callback, aggregator result) and the wallet's return
@@ -16,12 +17,16 @@ public:
     // otherwise the refusal, or the failure, is shown in an untitled dialog.
     static bool isOrderCreated(const kit::Json* answer);
 
-    // Who hears a wallet result: the screen that paid, or the return address, which tells a
-    // purchase from a top-up by the stored `zfbPayType`.
+    // Who hears a wallet result: the screen that paid, or the return address.
     enum class WalletListener { purchase, topUp, returnAddress };
 
-    static void walletResult(const kit::Json& dictionary, WalletListener listener);
-    // `status` and `result` as the aggregator client reports them. A paid result whose signature
-    // does not check shows the failure, for a top-up as for a purchase.
-    static void aggregatorResult(int status, const kit::Json& result, PaymentKind kind);
+    // A verified result counts only for an awaited order, once, and announces that order's kind.
+    // `handedOver` is the order the listening screen handed over, the only one its result may
+    // answer; a result by return address (none) may answer any awaited order.
+    static void walletResult(const kit::Json& dictionary, WalletListener listener,
+                             const std::optional<std::string>& handedOver);
+    // `status` and `result` as the aggregator client reports them for the order `handedOver`. A
+    // paid result that does not check, or does not pay that order, shows the failure, for a
+    // top-up as for a purchase.
+    static void aggregatorResult(int status, const kit::Json& result, const std::string& handedOver);
 };

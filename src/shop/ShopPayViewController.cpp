@@ -8,6 +8,7 @@
 #include "session/SessionNotifications.h"
 #include "session/SignedInUser.h"
 #include "shop/AggregatorPayment.h"
+#include "shop/AwaitedOrders.h"
 #include "shop/BalancePayCell.h"
 #include "shop/IndentViewController.h"
 #include "shop/PayNoteFooter.h"
@@ -193,17 +194,18 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
     const auto weak = weakAs<ShopPayViewController>();
     if (split_.otherPay != 0) {
         const std::string amount = std::to_string(split_.otherPay);
+        const std::string handedOver = AwaitedOrders::orderNumberOf(answer);
         if (channel == Channel::wallet)
-            WalletPayment::handOver(answer, amount, PaymentKind::purchase,
-                                    kit::weakAction(weak, [](ShopPayViewController&, const kit::Json& dictionary) {
-                                        PaymentReactions::walletResult(dictionary,
-                                                                       PaymentReactions::WalletListener::purchase);
-                                    }));
+            WalletPayment::handOver(
+                answer, amount, PaymentKind::purchase,
+                kit::weakAction(weak, [handedOver](ShopPayViewController&, const kit::Json& dictionary) {
+                    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, handedOver);
+                }));
         else
             AggregatorPayment::handOver(
                 answer, amount, PaymentKind::purchase,
-                kit::weakAction(weak, [](ShopPayViewController&, int status, const kit::Json& result) {
-                    PaymentReactions::aggregatorResult(status, result, PaymentKind::purchase);
+                kit::weakAction(weak, [handedOver](ShopPayViewController&, int status, const kit::Json& result) {
+                    PaymentReactions::aggregatorResult(status, result, handedOver);
                 }));
         return;
     }

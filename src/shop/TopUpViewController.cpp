@@ -5,6 +5,7 @@
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "shop/AggregatorPayment.h"
+#include "shop/AwaitedOrders.h"
 #include "shop/PayNoteFooter.h"
 #include "shop/PayWayCell.h"
 #include "shop/PaymentReactions.h"
@@ -214,21 +215,23 @@ void TopUpViewController::orderArrived(const Answer& reply) {
     const kit::Json* answer = reply.json();
     ordering_.end();
     if (!PaymentReactions::isOrderCreated(answer)) return;
+    const std::string handedOver = AwaitedOrders::orderNumberOf(*answer);
     if (orderType_ == kWalletType)
-        WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
-                                kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::walletResult));
+        WalletPayment::handOver(
+            *answer, totalMoney_, PaymentKind::topUp,
+            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::walletResult, handedOver));
     else
         AggregatorPayment::handOver(
             *answer, totalMoney_, PaymentKind::topUp,
-            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::aggregatorResult));
+            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::aggregatorResult, handedOver));
 }
 
-void TopUpViewController::walletResult(const kit::Json& dictionary) {
-    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp);
+void TopUpViewController::walletResult(const std::string& handedOver, const kit::Json& dictionary) {
+    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp, handedOver);
 }
 
-void TopUpViewController::aggregatorResult(int status, const kit::Json& result) {
-    PaymentReactions::aggregatorResult(status, result, PaymentKind::topUp);
+void TopUpViewController::aggregatorResult(const std::string& handedOver, int status, const kit::Json& result) {
+    PaymentReactions::aggregatorResult(status, result, handedOver);
 }
 
 void TopUpViewController::showTopUpSucceed() {

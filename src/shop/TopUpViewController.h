@@ -65,8 +65,9 @@ private:
     void yingchang();
     void requestTopUpOrder(const std::string& amount);
     void orderArrived(const Answer& answer);
-    void walletResult(const kit::Json& dictionary);
-    void aggregatorResult(int status, const kit::Json& result);
+    // The results of the order `handedOver`.
+    void walletResult(const std::string& handedOver, const kit::Json& dictionary);
+    void aggregatorResult(const std::string& handedOver, int status, const kit::Json& result);
     void showTopUpSucceed();
 
     TopUpAmounts moneyArr_;

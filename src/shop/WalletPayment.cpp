@@ -5,14 +5,13 @@
 #include "net/SignedRequest.h"
 #include "net/UrlEscaping.h"
 #include "session/AppConfig.h"
+#include "shop/AwaitedOrders.h"
 #include "ui/CustomDialogView.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr const char* awaitedOrderKey = "zfbAwaitedOrder";
 
 std::string notifyAddress(PaymentKind kind) {
     return SignedRequest::addressOf(Folder::sdk,
@@ -68,6 +67,8 @@ bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& am
         showMissingKey();
         return false;
     }
+    // `zfbPayType` still names the kind of the latest wallet payment; no result is judged by it,
+    // each follows the kind of the order it answers.
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("zfbPayType", kind == PaymentKind::purchase ? "1" : "2");
     defaults.synchronize();
@@ -78,25 +79,14 @@ bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& am
         showMissingKey();
         return false;
     }
-    awaitOrder(answerValue(orderAnswer, "out_trade_no").value_or(""), amount);
+    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind);
     kit::WalletClient::shared().payOrder(*order, returnScheme, std::move(callback));
     return true;
 }
 
-void WalletPayment::awaitOrder(const std::string& outTradeNo, const std::string& totalFee) {
-    auto& defaults = kit::UserDefaults::standard();
-    defaults.set(awaitedOrderKey, {{"out_trade_no", outTradeNo}, {"total_fee", totalFee}});
-    defaults.synchronize();
-}
-
-bool WalletPayment::settlesAwaitedOrder(const WalletResult& result) {
-    auto& defaults = kit::UserDefaults::standard();
-    const kit::Json awaited = defaults.object(awaitedOrderKey);
-    const std::string orderNumber = kit::displayText(awaited, "out_trade_no");
-    if (orderNumber.empty() || result.signedField("out_trade_no") != orderNumber ||
-        result.signedField("total_fee") != kit::displayText(awaited, "total_fee"))
-        return false;
-    defaults.remove(awaitedOrderKey);
-    defaults.synchronize();
-    return true;
+std::optional<PaymentKind> WalletPayment::settledOrder(const WalletResult& result,
+                                                       const std::optional<std::string>& handedOver) {
+    const std::string orderNumber = result.signedField("out_trade_no").value_or("");
+    if (handedOver && orderNumber != *handedOver) return std::nullopt;
+    return AwaitedOrders::settle(orderNumber, result.signedField("total_fee").value_or(""));
 }

@@ -27,16 +27,14 @@ public:
     // key cannot sign.
     static std::optional<std::string> signedOrder(const std::string& orderText, const std::string& privateKey);
 
-    // Decodes the merchant keys, stores `zfbPayType` and the awaited order, signs and pays.
-    // Missing keys, or a private key that cannot sign, stop with the missing-key dialog (answers
-    // false).
+    // Decodes the merchant keys, stores `zfbPayType`, awaits the order, signs and pays. Missing
+    // keys, or a private key that cannot sign, stop with the missing-key dialog (answers false).
     static bool handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
                          kit::WalletClient::ResultHandler callback);
 
-    // The one order a wallet result may settle: its `out_trade_no` and `total_fee`, kept in the
-    // store from the hand-over on, so that a result arriving by return address finds it too.
-    static void awaitOrder(const std::string& outTradeNo, const std::string& totalFee);
-    // True, once, for a result whose signed `out_trade_no` and `total_fee` are the awaited
-    // order's; the order is then no longer awaited. A replayed or foreign result settles nothing.
-    static bool settlesAwaitedOrder(const WalletResult& result);
+    // The kind of the awaited order a verified result pays, which is then settled: its signed
+    // `out_trade_no` and `total_fee` are those of the order, and the order is `handedOver` when
+    // the listener handed one over. Nothing for a replayed or foreign result.
+    static std::optional<PaymentKind> settledOrder(const WalletResult& result,
+                                                   const std::optional<std::string>& handedOver);
 };

@@ -12,7 +12,7 @@
 #include "net/MD5Sign.h"
 #include "net/TYSignUtil.h"
 #include "sandbox/CipherEncoder.h"
-#include "shop/WalletPayment.h"
+#include "shop/AwaitedOrders.h"
 #include "ui/CustomDialogView.h"
 
 using kit::Json;
@@ -52,20 +52,27 @@ protected:
 
 }  // namespace
 
-TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesByPayType) {
+TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesTheKindOfTheOrderItPays) {
+    // The latest hand-over's pay type says nothing: a purchase's result may come back after a
+    // top-up was handed over, and the other way round.
     struct Case {
+        PaymentKind kind;
         Json payType;
         const char* notification;
+        Json object;
     };
-    const Case cases[] = {{"1", "PaySucceedNotification"}, {"2", "topUpSucceedShow"}, {nullptr, "topUpSucceedShow"}};
+    const Case cases[] = {{PaymentKind::purchase, "2", "PaySucceedNotification", "支付成功"},
+                          {PaymentKind::purchase, nullptr, "PaySucceedNotification", "支付成功"},
+                          {PaymentKind::topUp, "1", "topUpSucceedShow", nullptr}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.notification);
         posts.clear();
         kit::UserDefaults::standard().set("zfbPayType", c.payType);
-        WalletPayment::awaitOrder("T1", "18");
+        AwaitedOrders::await("T1", "18", c.kind);
         EXPECT_TRUE(ReturnAddressRouter::openURL(resultAddress(walletKeys())));
-        ASSERT_EQ(posts.size(), 1u) << c.payType;
+        ASSERT_EQ(posts.size(), 1u);
         EXPECT_EQ(posts[0].first, c.notification);
-        EXPECT_EQ(posts[0].second, c.payType == "1" ? Json("支付成功") : Json());
+        EXPECT_EQ(posts[0].second, c.object);
         EXPECT_TRUE(openDialogs().empty());
     }
 }
@@ -80,16 +87,16 @@ TEST_F(ReturnAddressTest, AResultCountsOnceForTheOrderItAnswersUnderTheClientsSc
         bool paid;
     };
     const Case cases[] = {
-        {"the awaited order", "T1", "18", good, true},
+        {"no order waits", "", "", good, false},
         {"another order waits", "T2", "18", good, false},
         {"the order waits for another amount", "T1", "1800", good, false},
-        {"no order waits", "", "", good, false},
+        {"the awaited order", "T1", "18", good, true},
         {"another application's scheme", "T1", "18", foreign, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         posts.clear();
-        WalletPayment::awaitOrder(c.awaitedOrder, c.awaitedFee);
+        AwaitedOrders::await(c.awaitedOrder, c.awaitedFee, PaymentKind::purchase);
         const bool handled = ReturnAddressRouter::openURL(c.address);
         EXPECT_EQ(posts.size(), c.paid ? 1u : 0u);
         if (c.address == foreign) {
@@ -104,7 +111,7 @@ TEST_F(ReturnAddressTest, AResultCountsOnceForTheOrderItAnswersUnderTheClientsSc
     }
 
     // Once: the same result handed in again after it counted settles nothing.
-    WalletPayment::awaitOrder("T1", "18");
+    AwaitedOrders::await("T1", "18", PaymentKind::purchase);
     posts.clear();
     ReturnAddressRouter::openURL(good);
     ReturnAddressRouter::openURL(good);

@@ -283,9 +283,10 @@ TEST_F(ShopPayViewControllerTest, AReplayedResultOfAnEarlierOrderDoesNotPayTheOr
     int paidPosts = 0;
     auto paid = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
                                                                  [&](const kit::Json&) { ++paidPosts; });
-    for (auto listener :
-         {PaymentReactions::WalletListener::returnAddress, PaymentReactions::WalletListener::purchase}) {
-        PaymentReactions::walletResult(firstResult, listener);
+    for (const auto& [listener, handedOver] :
+         {std::pair{PaymentReactions::WalletListener::returnAddress, std::optional<std::string>()},
+          std::pair{PaymentReactions::WalletListener::purchase, std::optional<std::string>("SB2")}}) {
+        PaymentReactions::walletResult(firstResult, listener, handedOver);
         EXPECT_EQ(dialogMessage(), "交易异常");
         answerDialog("确定");
     }
@@ -369,7 +370,7 @@ TEST_F(ShopPayViewControllerTest, AggregatorOrderCarriesTheOrderFieldsSignedWith
 
 TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
     const auto signature = aggregatorSignature;
-    const std::string paid = R"({"cporderid":"SB1","result":0})";
+    const std::string paid = R"({"cporderid":"SB1","money":"18","result":0})";
     struct Case {
         const char* why;
         kit::Json reply;

@@ -252,7 +252,7 @@ TEST_F(TopUpViewControllerTest, WalletTypeGoesToTheWalletAndEveryOtherTypeToTheA
 
 TEST_F(TopUpViewControllerTest, PaymentResultsDecideWhatTheTopUpShows) {
     const std::string paid = "partner=\"2088\"&out_trade_no=\"TU1\"&total_fee=\"10\"&success=\"true\"";
-    const std::string paidData = R"({"cporderid":"TU1","result":0})";
+    const std::string paidData = R"({"cporderid":"TU1","money":"10","result":0})";
     struct Case {
         const char* why;
         int type;  // 0 wallet, 1 aggregator

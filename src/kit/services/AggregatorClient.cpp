@@ -56,4 +56,9 @@ bool AggregatorClient::checkPayResult(const std::string& signature, const std::s
     return !fields["transdata"].empty() && RSASignature::verify(fields["transdata"], fields["sign"], publicKey);
 }
 
+Json AggregatorClient::signedTransaction(const std::string& signature) {
+    const auto transaction = parseJson(decodeFormFields(signature)["transdata"]);
+    return transaction && transaction->is_object() ? *transaction : Json();
+}
+
 }  // namespace kit

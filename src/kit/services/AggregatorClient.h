@@ -37,6 +37,9 @@ public:
     // True when `signature` ("transdata=...&sign=...&signtype=RSA", as a paid result carries it)
     // is signed with the aggregator's key whose public half is `publicKey`.
     static bool checkPayResult(const std::string& signature, const std::string& publicKey);
+    // The transaction such a `signature` signs: the aggregator's record of the payment
+    // (`cporderid`, `money`, `result` 0 when paid, ...); null when it carries none.
+    static Json signedTransaction(const std::string& signature);
 
     // Back to the state of a fresh process (for tests).
     void reset() { *this = AggregatorClient(); }
