@@ -12,8 +12,12 @@ set(include_flow_cases
   ui              signin/LoginViewController.h       refused  # a shared folder reaches a screen
   signin          catalogue/MainViewController.h     refused  # a screen it does not open
   catalogue       app/AppDelegate.h                  refused  # a screen reaches the top
+  usercenter      shop/ShopCartCell.h                refused  # inside a folder whose screens it opens
+  catalogue       usercenter/BaskRecordCell.h        refused
+  shop            catalogue/PublishViewController.h  refused  # a screen of an opened folder it does not open
   ui              net/ServerHosts.h                  builds
-  catalogue       shop/LuckyNumberPopup.h            builds   # a screen it opens
+  catalogue       usercenter/UserDetailsViewController.h builds # a screen it opens
+  usercenter      shop/ShopNotifications.h           builds   # another screen folder's notification names
 )
 
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/include_flow)

@@ -1,11 +1,13 @@
 #include "shop/IndentViewController.h"
 
+#include "catalogue/DetailsViewController.h"
 #include "session/AppConfig.h"
+#include "session/Cart.h"
 #include "session/SignedInUser.h"
-#include "shop/IndentListCell.h"
-#include "shop/ShopNotifications.h"
 #include "ui/CommodityRecord.h"
+#include "ui/IndentListCell.h"
 #include "ui/ReducedModeBanner.h"
+#include "ui/UiNotifications.h"
 
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
@@ -23,7 +25,7 @@ std::shared_ptr<IndentViewController> IndentViewController::create(std::string t
 
 IndentViewController::IndentViewController(std::string titleStr)
     : PurchaseTabsViewController(std::move(titleStr),
-                                 {.refreshNotification = ShopNotifications::refreshSelfIndentPublish}) {}
+                                 {.refreshNotification = UiNotifications::refreshSelfIndentPublish}) {}
 
 void IndentViewController::buildContent() {
     PurchaseTabsViewController::buildContent();
@@ -59,3 +61,9 @@ void IndentViewController::leftItemClick() {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     if (auto stack = navigationController()) stack->popToRootViewController(true);
 }
+
+void IndentViewController::openPeriod(const kit::Json& record) { DetailsViewController::open(*this, record); }
+
+void IndentViewController::buyAgain(const kit::Json& record) { Cart::shared().add(record); }
+
+bool IndentViewController::isReducedMode() const { return AppConfig::isReducedMode(); }

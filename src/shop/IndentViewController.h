@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/PurchaseTabsViewController.h"
+#include "ui/PurchaseTabsViewController.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +17,9 @@ public:
     void luckyNumButtonClick(int row) override;
     // Back to the root of the stack, which shows the tab bar again.
     void leftItemClick() override;
+    void openPeriod(const kit::Json& record) override;
+    void buyAgain(const kit::Json& record) override;
+    bool isReducedMode() const override;
 
 protected:
     void buildContent() override;

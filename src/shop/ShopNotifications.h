@@ -8,9 +8,4 @@ struct ShopNotifications {
     static constexpr const char* topUpSucceedShow = "topUpSucceedShow";
     // A purchase went through: the all-products list reloads.
     static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
-    // A countdown on the signed-in user's purchase records ended (object "1" while the record
-    // names no winner yet, else "0"): the records reload.
-    static constexpr const char* refreshSelfIndentPublish = "refreshSelfIndentPublish";
-    // The same on another user's page, which reloads its list.
-    static constexpr const char* refreshOtherIndentPublish = "refreshOtherIndentPublish";
 };

@@ -1,9 +1,11 @@
 #include "usercenter/UserDetailsViewController.h"
 
 #include "catalogue/DetailsViewController.h"
-#include "shop/IndentListCell.h"
-#include "shop/ShopNotifications.h"
+#include "session/AppConfig.h"
+#include "session/Cart.h"
+#include "ui/IndentListCell.h"
 #include "ui/ScreenHeader.h"
+#include "ui/UiNotifications.h"
 #include "usercenter/BaskDetailViewController.h"
 #include "usercenter/BaskRecordCell.h"
 #include "usercenter/UserLuckyRecordCell.h"
@@ -29,7 +31,7 @@ UserDetailsViewController::UserDetailsViewController()
     : PurchaseTabsViewController(title, {.blockHeight = kHeaderHeight,
                                          .placeholderDrop = kPlaceholderDrop,
                                          .failedRefresh = PagedList::FailedRefresh::KeepsRows,
-                                         .refreshNotification = ShopNotifications::refreshOtherIndentPublish}) {}
+                                         .refreshNotification = UiNotifications::refreshOtherIndentPublish}) {}
 
 void UserDetailsViewController::setUserInfoDict(kit::Json userInfoDict) {
     userInfoDict_ = userInfoDict.is_object() ? std::move(userInfoDict) : kit::Json::object();
@@ -66,9 +68,8 @@ std::vector<PurchaseTabsViewController::Tab> UserDetailsViewController::makeTabs
             win.setUserLuckyListCellData(record);
             win.luckyNumButton()->onTap = kit::weakAction(self, &UserDetailsViewController::luckyNumButtonClick, row);
         });
-    wins->onSelect = kit::weakAction(self, [](UserDetailsViewController& screen, const kit::Json& record, int) {
-        screen.pushPage(DetailsViewController::create(record));
-    });
+    wins->onSelect = kit::weakAction(
+        self, [](UserDetailsViewController& screen, const kit::Json& record, int) { screen.openPeriod(record); });
     auto posts = std::make_shared<RecordTableSource>(
         kBaskCellIdentifier, [] { return std::make_shared<BaskRecordCell>(kBaskCellIdentifier); },
         [](kit::TableViewCell& cell, const kit::Json& record, int) {
@@ -108,3 +109,9 @@ void UserDetailsViewController::luckyNumButtonClick(int row) {
 void UserDetailsViewController::leftItemClick() {
     if (auto stack = navigationController()) stack->popViewController(true);
 }
+
+void UserDetailsViewController::openPeriod(const kit::Json& record) { DetailsViewController::open(*this, record); }
+
+void UserDetailsViewController::buyAgain(const kit::Json& record) { Cart::shared().add(record); }
+
+bool UserDetailsViewController::isReducedMode() const { return AppConfig::isReducedMode(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/PurchaseTabsViewController.h"
+#include "ui/PurchaseTabsViewController.h"
 
 #include "kit/foundation/Json.h"
 
@@ -25,6 +25,9 @@ public:
 
     void luckyNumButtonClick(int row) override;
     void leftItemClick() override;
+    void openPeriod(const kit::Json& record) override;
+    void buyAgain(const kit::Json& record) override;
+    bool isReducedMode() const override;
 
 protected:
     std::vector<PurchaseTabsViewController::Tab> makeTabs() override;

@@ -10,8 +10,8 @@
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
-#include "shop/LuckyNumberPopup.h"
 #include "ui/CustomDialogView.h"
+#include "ui/LuckyNumberPopup.h"
 #include "usercenter/UserDetailsViewController.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "catalogue/DetailsViewController.h"
 #include "session/Cart.h"
-#include "shop/IndentListCell.h"
 #include "shop/IndentViewController.h"
+#include "ui/IndentListCell.h"
 #include "ui/YJAlertView.h"
 
 #include "kit/automation/Find.h"
@@ -186,7 +186,7 @@ TEST_F(IndentViewControllerTest, RowsShowTheStateOfTheirPeriod) {
 
     // The same row on another user's page.
     auto other = IndentListCell::create();
-    other->setIndentListCellData(record("1", "underway"), false);
+    other->setIndentListCellData(record("1", "underway"), false, false);
     EXPECT_EQ(kit::test::shownText(*other->luckyNumButton()), "查看TA的号码");
     EXPECT_EQ(shown(other, "参与次数"), "TA参与次数:3次");
 }

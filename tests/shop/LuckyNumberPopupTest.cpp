@@ -2,7 +2,7 @@
 
 #include "kit/automation/Interact.h"
 #include "kit/ui/Utf8.h"
-#include "shop/LuckyNumberPopup.h"
+#include "ui/LuckyNumberPopup.h"
 
 #include <gtest/gtest.h>
 

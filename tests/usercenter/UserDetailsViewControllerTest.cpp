@@ -5,8 +5,8 @@
 #include "usercenter/UserLuckyRecordCell.h"
 
 #include "session/Cart.h"
-#include "shop/IndentListCell.h"
-#include "shop/ShopNotifications.h"
+#include "ui/IndentListCell.h"
+#include "ui/UiNotifications.h"
 
 #include "kit/automation/Interact.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -180,7 +180,7 @@ TEST_F(UserDetailsViewControllerTest, TheBuyButtonAddsThePeriodToTheCart) {
 }
 
 TEST_F(UserDetailsViewControllerTest, ACountdownEndReloadsWithoutARequest) {
-    kit::NotificationCenter::defaultCenter().post(ShopNotifications::refreshOtherIndentPublish, "1");
+    kit::NotificationCenter::defaultCenter().post(UiNotifications::refreshOtherIndentPublish, "1");
     drain();
     EXPECT_EQ(sentTo(0), 1u);
     EXPECT_EQ(rows(), 3);

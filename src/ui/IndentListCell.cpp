@@ -1,12 +1,11 @@
-#include "shop/IndentListCell.h"
+#include "ui/IndentListCell.h"
 
-#include "session/AppConfig.h"
-#include "shop/ShopNotifications.h"
 #include "ui/AnnouncementCountdown.h"
 #include "ui/CommodityRecord.h"
 #include "ui/Style.h"
 #include "ui/StyledLabel.h"
 #include "ui/TextMarker.h"
+#include "ui/UiNotifications.h"
 #include "ui/WhiteButton.h"
 
 #include "kit/foundation/Format.h"
@@ -81,10 +80,10 @@ kit::AttributedText IndentListCell::changeColorWithString(const std::string& tex
     return TextMarker::colorFirst(text, changeStr, kit::Color::red());
 }
 
-void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf) {
+void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf, bool reducedMode) {
     const std::string pnId = kit::displayText(record, "pn_id");
     commodityImage_->setImageURL(kit::displayText(record, "img"));
-    titleLabel_->setText(CommodityRecord::displayTitle(record, AppConfig::isReducedMode()));
+    titleLabel_->setText(CommodityRecord::displayTitle(record, reducedMode));
     totalLabel_->setText(kit::format("总需:%@人次", kit::displayText(record, "num")));
     const std::string selfNum = kit::displayText(record, "self_num");
     joinNumLabel_->setAttributedText(
@@ -94,8 +93,7 @@ void IndentListCell::setIndentListCellData(const kit::Json& record, bool isSelf)
     buyButton_->setIdentifier("rebuy-" + pnId);
 
     if (kit::displayText(record, "type") == "underway") return showUnderway(record);
-    const char* ended =
-        isSelf ? ShopNotifications::refreshSelfIndentPublish : ShopNotifications::refreshOtherIndentPublish;
+    const char* ended = isSelf ? UiNotifications::refreshSelfIndentPublish : UiNotifications::refreshOtherIndentPublish;
     // The object says whether the shop still has to name the winner.
     if (AnnouncementCountdown::bind(
             *countdownLabel_, record,

@@ -1,4 +1,4 @@
-#include "shop/LuckyNumberPopup.h"
+#include "ui/LuckyNumberPopup.h"
 
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"

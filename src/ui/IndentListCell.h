@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<IndentListCell> create();
 
     // `isSelf`: the signed-in user's own records, not another user's page.
-    void setIndentListCellData(const kit::Json& record, bool isSelf);
+    void setIndentListCellData(const kit::Json& record, bool isSelf, bool reducedMode);
     // The first occurrence of `changeStr` in the platform's red.
     static kit::AttributedText changeColorWithString(const std::string& text, const std::string& changeStr);
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shop/LuckyNumberPopup.h"
 #include "ui/FirstLoadIndicator.h"
 #include "ui/HYSegmentedControl.h"
 #include "ui/HYSegmentedControlDelegate.h"
 #include "ui/HeaderedViewController.h"
+#include "ui/LuckyNumberPopup.h"
 #include "ui/PagedList.h"
 #include "ui/RecordTableSource.h"
 
@@ -28,6 +28,7 @@
 // for it, whichever tab shows now. The strip takes no touches from a request until stripPause
 // after its answer. The busy indicator runs until the first answer. Purchase rows open the draw
 // page, the lucky-number card (the screen says with which values) and buy their period again.
+// Shared by the signed-in user's records (shop) and another user's page (usercenter).
 class PurchaseTabsViewController : public HeaderedViewController, public HYSegmentedControlDelegate {
 public:
     static constexpr double stripPause = 0.5;
@@ -43,6 +44,11 @@ public:
     void addShopCartClick(int row);
     // Opens the lucky-number card of the record at `row` of the shown tab.
     virtual void luckyNumButtonClick(int row) = 0;
+    // What only the screen's own folder knows: the draw page a purchase row opens, putting a
+    // period in the cart, and whether the shop runs in reduced mode (rows then mark their titles).
+    virtual void openPeriod(const kit::Json& record) = 0;
+    virtual void buyAgain(const kit::Json& record) = 0;
+    virtual bool isReducedMode() const = 0;
     void leftItemClick() override = 0;
 
     int selectIndex() const { return selectIndex_; }

@@ -1,9 +1,7 @@
-#include "shop/PurchaseTabsViewController.h"
+#include "ui/PurchaseTabsViewController.h"
 
-#include "catalogue/DetailsViewController.h"
-#include "session/Cart.h"
-#include "shop/IndentListCell.h"
 #include "ui/CommodityRecord.h"
+#include "ui/IndentListCell.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Style.h"
 #include "ui/YJAlertView.h"
@@ -135,7 +133,7 @@ void PurchaseTabsViewController::addShopCartClick(int row) {
     const kit::Json* record = recordAt(row);
     if (!record) return;
     kit::log("购买记录    第{}行", row);
-    Cart::shared().add(*record);
+    buyAgain(*record);
     view()->addSubview(YJAlertView::create());
 }
 
@@ -147,13 +145,13 @@ std::shared_ptr<RecordTableSource> PurchaseTabsViewController::purchaseRows(bool
     const auto self = weakAs<PurchaseTabsViewController>();
     auto rows =
         RecordTableSource::of<IndentListCell>([self, isSelf](IndentListCell& cell, const kit::Json& record, int row) {
-            cell.setIndentListCellData(record, isSelf);
+            const auto screen = self.lock();
+            cell.setIndentListCellData(record, isSelf, screen && screen->isReducedMode());
             // A reused cell's buttons are bound again to the row it shows now.
             cell.luckyNumButton()->onTap = kit::weakAction(self, &PurchaseTabsViewController::luckyNumButtonClick, row);
             cell.buyButton()->onTap = kit::weakAction(self, &PurchaseTabsViewController::addShopCartClick, row);
         });
-    rows->onSelect = kit::weakAction(self, [](PurchaseTabsViewController& screen, const kit::Json& record, int) {
-        screen.pushPage(DetailsViewController::create(record));
-    });
+    rows->onSelect = kit::weakAction(
+        self, [](PurchaseTabsViewController& screen, const kit::Json& record, int) { screen.openPeriod(record); });
     return rows;
 }
