@@ -230,6 +230,7 @@ void MainViewController::buildMoreView() {
     if (moreView_) return;
     const double W = screenWidth();
     moreView_ = kit::View::create();
+    moreView_->setIdentifier("morePublish");  // its title is a picture
     moreView_->setBackgroundColor(kit::Color::white());
     moreView_->addTapRecognizer(kit::weakAction(weakAs<MainViewController>(), &MainViewController::morePublishClick));
     auto label = styledLabel({10, 10, 100, 20}, kit::Font::system(14), kit::Color::black(0.6));

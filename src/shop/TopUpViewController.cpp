@@ -38,6 +38,7 @@ void TopUpViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
     topUpBGView_ = kit::View::create({0, ScreenHeader::height, screen.width, screen.height - ScreenHeader::height});
     topUpBGView_->addTapRecognizer(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::yingchang));
+    topUpBGView_->setIdentifier("topUpBackground");  // shows nothing; a tap there puts the keyboard away
     view()->addSubview(topUpBGView_);
     myIndicatorView_ = LoadingView::create();
     view()->addSubview(myIndicatorView_);

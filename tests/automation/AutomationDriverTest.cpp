@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kit/automation/Sight.h"
 #include "kit/foundation/Clock.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
@@ -172,6 +173,16 @@ TEST_F(DriverFixture, ScrollsTabsAndGoesBack) {
     EXPECT_EQ(tabs->selectedIndex(), 1) << "a refused tab changes nothing";
 }
 
+TEST_F(DriverFixture, NoTabIsSelectedWhileTheScreenHidesTheTabBar) {
+    tabs->setTabBarHidden(true, false);  // as a pushed screen does
+    auto refused = run("tab 1");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_EQ(refused["error"], "the tab bar is hidden on this screen");
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    tabs->setTabBarHidden(false, false);
+    EXPECT_EQ(run("tab 1")["ok"], true);
+}
+
 TEST_F(DriverFixture, BackTapsTheTopScreensOwnBackControl) {
     auto screen = std::make_shared<kit::ViewController>();
     auto back = kit::Button::create({10, 25, 33, 33});
@@ -200,9 +211,25 @@ TEST_F(DriverFixture, ControlsAreKnownByTheirPictureUnlessNamedAndListedInTheDum
     EXPECT_EQ(run("tap #subNumImage")["ok"], true);
     EXPECT_EQ(minusTaps, 1);
 
+    // A row that a tap selects as a whole: the mark inside it is only a picture.
+    auto row = kit::View::create({0, 520, 375, 45});
+    row->setIdentifier("zfbPay");
+    row->addTapRecognizer([] {});
+    auto rowPicture = kit::View::create({0, 0, 375, 45});
+    rowPicture->setUserInteractionEnabled(false);
+    auto mark = kit::Button::create({10, 12, 20, 20});
+    mark->setImage("noselected");
+    rowPicture->addSubview(mark);
+    row->addSubview(rowPicture);
+    home->topViewController()->view()->addSubview(row);
+
     std::vector<std::string> controls = run("dump")["controls"];
-    for (const char* id : {"buy", "subNumImage", "请输入手机号", "tab-0", "tab-1"})
+    for (const char* id : {"buy", "subNumImage", "请输入手机号", "tab-0", "tab-1", "zfbPay"})
         EXPECT_NE(std::find(controls.begin(), controls.end(), id), controls.end()) << id;
+    EXPECT_EQ(std::find(controls.begin(), controls.end(), "noselected"), controls.end());
+    EXPECT_TRUE(kit::test::Sight(*window).namelessControls().empty());
+    row->setIdentifier("");
+    EXPECT_EQ(kit::test::Sight(*window).namelessControls(), std::vector<std::shared_ptr<kit::View>>{row});
 }
 
 TEST_F(DriverFixture, DumpListsOnlyWhatIsNotCoveredByAnOpaqueViewOnTop) {

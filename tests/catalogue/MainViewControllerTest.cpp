@@ -249,7 +249,8 @@ TEST_F(MainScreenTest, HeaderControlsJumpToTheirTabsAndExplainTheFreeList) {
     EXPECT_EQ(tabs->selectedIndex(), 1);
     tabs->setSelectedIndex(0);
     advance(1);
-    ASSERT_TRUE(kit::test::tap(screen->moreView()));
+    EXPECT_EQ(namelessControls(), std::vector<std::string>{}) << "the announcements strip's title is a picture";
+    ASSERT_EQ(console("tap #morePublish")["ok"], true);
     EXPECT_EQ(tabs->selectedIndex(), 2);
     tabs->setSelectedIndex(0);
     advance(1);

@@ -64,6 +64,20 @@ TEST_F(ShopPayViewControllerTest, RowsAndMessagesShowBlanksForMissingOrStructure
     EXPECT_EQ(rawTextsShown(), std::vector<std::string>{}) << "a refusal without a message";
 }
 
+TEST_F(ShopPayViewControllerTest, PaymentTypeRowsAreListedByTheirTypeAndTappedByIt) {
+    auto screen = open();
+    const std::vector<std::string> controls = console("dump")["controls"];
+    const auto listed = [&](const char* id) {
+        return std::find(controls.begin(), controls.end(), id) != controls.end();
+    };
+    for (const char* type : {"zfbPay", "wxPay", "jdPay"}) EXPECT_TRUE(listed(type)) << type;
+    for (const char* mark : {"selected@3x", "noselected@3x"})
+        EXPECT_FALSE(listed(mark)) << mark << " is a picture in a row that takes no touches";
+    EXPECT_EQ(namelessControls(), std::vector<std::string>{});
+    EXPECT_EQ(console("tap #wxPay")["ok"], true);
+    EXPECT_EQ(screen->selectIndex(), 1);
+}
+
 TEST_F(ShopPayViewControllerTest, OrderBodyAndSignFollowTheSplit) {
     struct Case {
         const char* money;

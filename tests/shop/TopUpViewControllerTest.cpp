@@ -91,6 +91,19 @@ TEST_F(TopUpViewControllerTest, AmountGridChoosesTheFirstAmountAndSendsItSigned)
     EXPECT_TRUE(transport->requestsTo("PAY_TOPUP.php").back().url.ends_with("money=100&type=wxPay"));
 }
 
+TEST_F(TopUpViewControllerTest, PaymentTypeRowsAreListedByTheirTypeAndEveryControlHasAName) {
+    auto screen = open();
+    const std::vector<std::string> controls = console("dump")["controls"];
+    const auto listed = [&](const char* id) {
+        return std::find(controls.begin(), controls.end(), id) != controls.end();
+    };
+    for (const char* type : {"zfbPay", "wxPay", "jdPay"}) EXPECT_TRUE(listed(type)) << type;
+    for (const char* mark : {"selected@3x", "noselected@3x"}) EXPECT_FALSE(listed(mark)) << mark;
+    EXPECT_EQ(namelessControls(), std::vector<std::string>{});
+    EXPECT_EQ(console("tap #jdPay")["ok"], true);
+    EXPECT_EQ(screen->paySelectIndex(), 2);
+}
+
 TEST_F(TopUpViewControllerTest, FreeAmountIsTakenAsItsWholeValueAtSubmit) {
     struct Case {
         const char* typed;

@@ -1,7 +1,10 @@
 #include "ScreenTestFixture.h"
 
+#include "kit/automation/AutomationDriver.h"
+#include "kit/automation/Dump.h"
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
+#include "kit/automation/Sight.h"
 #include "kit/foundation/Clock.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
@@ -48,6 +51,20 @@ void ScreenTestFixture::push(const std::shared_ptr<kit::ViewController>& screen,
     tabs->setSelectedIndex(tab);
     stack(tab)->pushViewController(screen, true);
     advance(1);
+}
+
+kit::Json ScreenTestFixture::console(const std::string& line) {
+    std::string error;
+    auto command = kit::AutomationCommand::parse(line, error);
+    EXPECT_TRUE(command) << line << ": " << error;
+    return command ? kit::AutomationDriver::perform(*command) : kit::Json();
+}
+
+std::vector<std::string> ScreenTestFixture::namelessControls() const {
+    std::vector<std::string> nameless;
+    for (const auto& view : kit::test::Sight(*window).namelessControls())
+        nameless.push_back(kit::test::describe(*view));
+    return nameless;
 }
 
 std::vector<std::shared_ptr<CustomDialogView>> ScreenTestFixture::openDialogs() const {

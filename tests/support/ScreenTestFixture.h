@@ -2,6 +2,7 @@
 
 #include "RequestTestFixture.h"
 
+#include "kit/foundation/Json.h"
 #include "kit/net/HttpResponse.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/TabBarController.h"
@@ -40,6 +41,11 @@ protected:
     std::vector<std::string> rawTextsShown() const;
     // Moves the manual clock on, firing due timers and animations.
     void advance(double seconds);
+    // What the automation console answers to the command `line` on this window.
+    static kit::Json console(const std::string& line);
+    // The controls in sight that the console has no name for, as its dump's tree describes them
+    // (a screen names its picture-only controls, so there should be none).
+    std::vector<std::string> namelessControls() const;
 
     std::shared_ptr<kit::Window> window;
     std::shared_ptr<kit::TabBarController> tabs;

@@ -46,6 +46,7 @@ void CNScrollView::creatItemView() {
         page->setTag(page->index + pageTagBase);
         if (i == itemsCount_ - 1) {
             page->addTapRecognizer(kit::weakAction(weakSelf, &CNScrollView::itemsClick));
+            page->setIdentifier(lastPageIdentifier);
         }
         scrollView_->addSubview(page);
     }

@@ -15,6 +15,8 @@
 class CNScrollView : public kit::View {
 public:
     static constexpr int pageTagBase = 500;
+    // What the automation console knows the last page by: a picture, whose tap ends the guide.
+    static constexpr const char* lastPageIdentifier = "guideEnd";
 
     explicit CNScrollView(kit::Rect frame);
     static std::shared_ptr<CNScrollView> create(kit::Rect frame);

@@ -184,6 +184,8 @@ Json selectTab(Window& window, int index) {
     auto tabBar = tabs(window);
     if (!tabBar) return failure("the window shows no tabs");
     if (index >= static_cast<int>(tabBar->viewControllers().size())) return failure("no tab " + std::to_string(index));
+    // Screens pushed over a tab hide its bar: there is no tab item to tap until they are left.
+    if (tabBar->isTabBarHidden()) return failure("the tab bar is hidden on this screen");
     tabBar->setSelectedIndex(index);
     return ok();
 }

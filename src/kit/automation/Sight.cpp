@@ -3,6 +3,7 @@
 #include "kit/automation/Find.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
+#include "kit/ui/ListCell.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextInput.h"
 #include "kit/ui/Window.h"
@@ -30,6 +31,14 @@ bool isOpaque(const View& view) {
 
 bool contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.maxX() <= outer.maxX() && inner.maxY() <= outer.maxY();
+}
+
+bool showsText(const View& view) {
+    if (view.isHidden() || view.alpha() <= 0.01) return false;
+    if (!shownText(view).empty()) return true;
+    for (const auto& sub : view.subviews())
+        if (showsText(*sub)) return true;
+    return false;
 }
 
 }  // namespace
@@ -69,6 +78,10 @@ std::vector<std::shared_ptr<View>> Sight::all(const std::function<bool(const Vie
     return result;
 }
 
+std::vector<std::shared_ptr<View>> Sight::namelessControls() const {
+    return all([](const View& v) { return isControl(v) && automationIdentifier(v).empty() && !showsText(v); });
+}
+
 std::string automationIdentifier(const View& view) {
     if (!view.identifier().empty()) return view.identifier();
     if (auto* button = dynamic_cast<const Button*>(&view)) {
@@ -83,9 +96,10 @@ std::string automationIdentifier(const View& view) {
 }
 
 bool isControl(const View& view) {
-    if (!view.isUserInteractionEnabled()) return false;
+    for (const View* v = &view; v; v = v->superview().get())
+        if (!v->isUserInteractionEnabled()) return false;
     return dynamic_cast<const Button*>(&view) || dynamic_cast<const TextInput*>(&view) ||
-           dynamic_cast<const TabBarButton*>(&view) || view.hasTapRecognizers();
+           dynamic_cast<const TabBarButton*>(&view) || dynamic_cast<const ListCell*>(&view) || view.hasTapRecognizers();
 }
 
 }  // namespace kit::test

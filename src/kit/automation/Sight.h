@@ -27,6 +27,9 @@ public:
     Rect seenRect(const View& view) const;
     // Every view seen that `match` accepts, in drawing order (front-most last).
     std::vector<std::shared_ptr<View>> all(const std::function<bool(const View&)>& match) const;
+    // The controls seen that a script has no name for: no automation identifier and no text
+    // shown inside them to tap them by. Every screen names its picture-only controls.
+    std::vector<std::shared_ptr<View>> namelessControls() const;
 
 private:
     struct Seen {
@@ -43,8 +46,9 @@ private:
 // button the name of its picture (or its background picture, or its title), for an image view
 // that takes taps its picture, for a text field its placeholder.
 std::string automationIdentifier(const View& view);
-// Whether a person can tap the view as a control: a button, a text field, a tab item or a view
-// with a tap recogniser.
+// Whether a person can tap the view as a control: a button, a text field, a tab item, a list's
+// cell or a view with a tap recogniser, inside views that all take touches (a button in a row
+// that refuses them is only a picture).
 bool isControl(const View& view);
 
 }  // namespace kit::test

@@ -76,6 +76,21 @@ TEST_F(GuideTest, ShownOnceAndEndedByTheLastPageOnly) {
     EXPECT_EQ(guides().size(), 1u) << "other pages take no tap";
 }
 
+TEST_F(GuideTest, TheLastPageIsAControlTheConsoleListsByNameAndTaps) {
+    shell->showGuidePage();
+    ASSERT_EQ(guides().size(), 1u);
+    const auto controls = [] { return console("dump")["controls"].get<std::vector<std::string>>(); };
+    EXPECT_EQ(controls(), std::vector<std::string>{}) << "the first pages take no tap";
+    for (int page = 1; page < guides().front()->itemsCount(); ++page) {
+        ASSERT_EQ(console("drag 300 300 -300 0")["ok"], true) << page;
+        advance(1);
+    }
+    EXPECT_EQ(controls(), std::vector<std::string>{CNScrollView::lastPageIdentifier});
+    EXPECT_EQ(namelessControls(), std::vector<std::string>{});
+    EXPECT_EQ(console(std::string("tap #") + CNScrollView::lastPageIdentifier)["ok"], true);
+    EXPECT_TRUE(guides().empty());
+}
+
 TEST_F(GuideTest, TurningEffectIsFlatAtRest) {
     EXPECT_TRUE(CNScrollView::transformFor(375, 1, true).isIdentity());
     const kit::Transform turning = CNScrollView::transformFor(375 + 100, 1, true);
