@@ -170,6 +170,40 @@ TEST_F(Form, TheReturnKeyOfATextViewTypesALineBreakThroughTheHook) {
     view->resignFirstResponder();
 }
 
+TEST_F(Form, ATextTallerThanItsViewScrollsAndTypingKeepsTheCaretInSight) {
+    auto view = TextView::create({40, 200, 300, 90});
+    view->setFont(Font::system(15));
+    window->addSubview(view);
+    const Point middle = view->convertPoint({150, 45}, nullptr);
+    auto showsEnd = [&] { return view->contentOffset().y == view->maxContentOffset().y; };
+
+    view->setText("第1行\n第2行\n第3行\n第4行\n第5行\n第6行\n第7行\n第8行");
+    EXPECT_GT(view->contentSize().height, 90);
+    EXPECT_EQ(view->contentOffset().y, 0) << "a text the program sets shows from its top";
+    EXPECT_EQ(window->scrollViewAt(middle, true), view) << "drags and the wheel reach the text";
+
+    test::type(view, "\n末");
+    EXPECT_GT(view->maxContentOffset().y, 0);
+    EXPECT_TRUE(showsEnd()) << "the caret after the last line is in sight";
+
+    view->userDrag({0, 500});
+    EXPECT_EQ(view->contentOffset().y, 0) << "a drag scrolls back to the top";
+    test::type(view, "尾");
+    EXPECT_TRUE(showsEnd()) << "typing brings the caret back";
+    const double height = view->contentSize().height;
+    test::pressReturn(view);
+    EXPECT_GT(view->contentSize().height, height) << "the caret on a new empty line";
+    EXPECT_TRUE(showsEnd());
+
+    while (test::deleteBackward(view)) continue;
+    EXPECT_EQ(view->contentOffset().y, 0) << "an emptied text shows from the top";
+    EXPECT_EQ(window->scrollViewAt(middle, true), nullptr);
+    view->resignFirstResponder();
+
+    field->setText(std::string(80, 'w'));
+    EXPECT_EQ(window->scrollViewAt(field->convertPoint({100, 15}, nullptr), false), nullptr) << "a field never scrolls";
+}
+
 namespace {
 
 struct DialogCase {

@@ -18,6 +18,7 @@
 #include "kit/ui/Picker.h"
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TextField.h"
+#include "kit/ui/TextView.h"
 #include "kit/ui/View.h"
 #include "kit/ui/Window.h"
 
@@ -279,6 +280,32 @@ TEST(Painter, TextsThatHaveRoomInTheirBoxAreNotCut) {
     ASSERT_FALSE(rows.empty());
     EXPECT_GE(rows.front(), 10);
     EXPECT_LE(rows.back(), 20);
+}
+
+TEST(Painter, ATextViewShowsThePartOfItsTextItIsScrolledTo) {
+    auto window = kit::Window::create();
+    auto text = kit::TextView::create({0, 0, 200, 90});
+    text->setFont(kit::Font::system(15));
+    text->setBackgroundColor(Color::white());
+    window->addSubview(text);
+    window->makeKeyAndVisible();
+    text->becomeFirstResponder();
+    // Nine lines, the last one short, typed in: the view scrolls to its end.
+    for (const char* line : {"一", "二", "三", "四", "五", "六", "七", "八"})
+        text->insertText("第" + std::string(line) + "行\n");
+    text->insertText("末");
+    auto isCaret = [](Pixel p) { return p.a > 200 && p.r < 60 && p.g > 90 && p.g < 150 && p.b > 220; };
+    auto surface = kit::Painter(2).render(*window);
+    EXPECT_GT(countIn(surface.get(), {0, 45, 60, 45}, 2, isCaret), 0) << "the caret after the short last line";
+    EXPECT_EQ(countIn(surface.get(), {60, 0, 140, 90}, 2, isCaret), 0);
+    EXPECT_EQ(countIn(surface.get(), {60, 0, 140, 90}, 2, isDark), 0) << "no line cut with an ellipsis";
+
+    // Dragged back to the top: the first line shows at the top, the caret is out of sight.
+    text->userDrag({0, 500});
+    surface = kit::Painter(2).render(*window);
+    EXPECT_GT(countIn(surface.get(), {0, 0, 40, 30}, 2, isDark), 0);
+    EXPECT_EQ(countIn(surface.get(), {0, 0, 200, 90}, 2, isCaret), 0);
+    kit::Application::shared().reset();
 }
 
 TEST(Painter, TranslucentTextIsBlendedWithItsAlpha) {

@@ -17,14 +17,13 @@
 #include "kit/ui/TabBarButton.h"
 #include "kit/ui/TableViewCell.h"
 #include "kit/ui/TextInput.h"
+#include "kit/ui/TextView.h"
 
 namespace kit {
 namespace {
 
 const Color kPlaceholderColor = Color::rgb(199, 199, 205);
 const Color kCaretColor = Color::rgb(0, 122, 255);
-// Multi-line inputs keep their text this far from their edges.
-constexpr double kTextViewInset = 8;
 
 // A downloaded picture once it has arrived, else a picture file, else the named resource (the
 // placeholder while an address loads).
@@ -72,26 +71,10 @@ void paintButton(cairo_t* cr, const Button& button, Rect box) {
         TextPainter::paint(cr, title, nullptr, style, {left + imageSize.width, box.y, titleWidth + 1, box.height});
 }
 
-void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
-    bool multiLine = input.kind() == "TextView";
-    Rect textBox = multiLine ? box.insetBy(kTextViewInset, kTextViewInset) : box;
-    TextLayout::Style style;
-    style.font = input.font();
-    style.alignment = input.textAlignment();
-    style.color = input.text().empty() ? kPlaceholderColor : input.textColor();
-    style.numberOfLines = multiLine ? 0 : 1;
-    style.lineBreak = multiLine ? LineBreakMode::WordWrap : LineBreakMode::Clip;
-    std::string shown = input.displayText();
-    if (multiLine) {
-        // A text view starts at its top: the box is only as high as the text needs.
-        textBox.height = std::min(textBox.height,
-                                  TextLayout(shown.empty() ? " " : shown, nullptr, style, textBox.width).size().height);
-    } else if (!input.text().empty()) {
-        // A field keeps its text on one line: one wider than the field shows its end, where the
-        // caret is, as a field scrolls while typing.
-        const double natural = TextLayout(shown, nullptr, style, 0).size().width;
-        if (natural > textBox.width) textBox = {textBox.maxX() - natural, textBox.y, natural, textBox.height};
-    }
+// The text (or the placeholder) of an input in `textBox`, clipped to the input's `box`, with the
+// caret after it while the input is being edited.
+void paintInputText(cairo_t* cr, const TextInput& input, const std::string& shown, const TextLayout::Style& style,
+                    Rect box, Rect textBox) {
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
@@ -99,6 +82,36 @@ void paintTextInput(cairo_t* cr, const TextInput& input, Rect box) {
     if (input.text().empty() && !shown.empty()) TextPainter::paint(cr, shown, nullptr, style, textBox);
     if (input.isFirstResponder()) Shapes::fill(cr, caret, 0, kCaretColor);
     cairo_restore(cr);
+}
+
+// A field keeps its text on one line: one wider than the field shows its end, where the caret is,
+// as a field scrolls while typing.
+void paintTextField(cairo_t* cr, const TextInput& field, Rect box) {
+    TextLayout::Style style;
+    style.font = field.font();
+    style.alignment = field.textAlignment();
+    style.color = field.text().empty() ? kPlaceholderColor : field.textColor();
+    style.lineBreak = LineBreakMode::Clip;
+    const std::string shown = field.displayText();
+    Rect textBox = box;
+    if (!field.text().empty()) {
+        const double natural = TextLayout(shown, nullptr, style, 0).size().width;
+        if (natural > textBox.width) textBox = {textBox.maxX() - natural, textBox.y, natural, textBox.height};
+    }
+    paintInputText(cr, field, shown, style, box, textBox);
+}
+
+// A text view lays its whole text out from the top of its content and shows the part its offset
+// scrolls to.
+void paintTextView(cairo_t* cr, const TextView& view, Rect box) {
+    TextLayout::Style style = view.textStyle();
+    if (view.text().empty()) style.color = kPlaceholderColor;
+    const std::string shown = view.displayText();
+    const Point offset = view.presentationBoundsOrigin();
+    const double height = TextLayout(shown.empty() ? " " : shown, nullptr, style, view.textWidth()).size().height;
+    const Rect textBox{box.x + TextView::textInset - offset.x, box.y + TextView::textInset - offset.y, view.textWidth(),
+                       height};
+    paintInputText(cr, view, shown, style, box, textBox);
 }
 
 }  // namespace
@@ -110,8 +123,10 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box, bool waitFor
         paintImageView(cr, *image, box, waitForPictures);
     else if (auto* button = dynamic_cast<const Button*>(&view))
         paintButton(cr, *button, box);
-    else if (auto* input = dynamic_cast<const TextInput*>(&view))
-        paintTextInput(cr, *input, box);
+    else if (auto* textView = dynamic_cast<const TextView*>(&view))
+        paintTextView(cr, *textView, box);
+    else if (auto* field = dynamic_cast<const TextInput*>(&view))
+        paintTextField(cr, *field, box);
     else if (auto* item = dynamic_cast<const TabBarButton*>(&view))
         IndicatorPainter::paintTabItem(cr, *item, box);
     else if (auto* dots = dynamic_cast<const PageControl*>(&view))

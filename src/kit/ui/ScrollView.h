@@ -32,6 +32,8 @@ public:
     // The smallest and largest offsets a released drag settles between.
     Point minContentOffset() const;
     Point maxContentOffset() const;
+    // `offset` brought within those.
+    Point clampedOffset(Point offset) const;
     // Scrolls the least needed to show `rect` (content coordinates).
     void scrollRectToVisible(Rect rect, bool animated = false);
 
@@ -72,7 +74,6 @@ protected:
     virtual void contentAreaChanged() {}
 
 private:
-    Point clampedOffset(Point offset) const;
     Point pagedOffset(Point offset) const;
     void placeAccessories();
 

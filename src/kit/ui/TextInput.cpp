@@ -5,7 +5,7 @@
 
 namespace kit {
 
-TextInput::TextInput(Rect frame) : View(frame) {}
+TextInput::TextInput(Rect frame) : ScrollView(frame) {}
 
 std::string TextInput::displayText() const {
     if (text_.empty()) return placeholder_;
@@ -66,6 +66,7 @@ bool TextInput::replaceCharacters(TextRange range, const std::string& replacemen
     size_t to = utf8::byteOffset(text_, range.location + range.length);
     text_.replace(from, to - from, replacement);
     setNeedsDisplay();
+    shownTextChanged();
     if (onEditingChanged) onEditingChanged();
     return true;
 }

@@ -3,11 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kit/ui/Color.h"
 #include "kit/ui/Font.h"
+#include "kit/ui/ScrollView.h"
 #include "kit/ui/TextStyle.h"
-#include "kit/ui/View.h"
 
 namespace kit {
 
@@ -25,22 +26,24 @@ struct TextRange {
 // A user edit (typing, a paste, a deletion) asks shouldChangeCharacters once and, when allowed,
 // changes the text and runs onEditingChanged once. setText() is the program's own change and
 // runs no hook. The caret stays at the end of the text.
-class TextInput : public View {
+// An input is a scroll view so that a text view can scroll its text; a field's content stays
+// empty, so a field never scrolls.
+class TextInput : public ScrollView {
 public:
     explicit TextInput(Rect frame = {});
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { redrawWith(text_, std::move(text)); }
+    void setText(std::string text) { showWith(text_, std::move(text)); }
     const std::string& placeholder() const { return placeholder_; }
-    void setPlaceholder(std::string placeholder) { redrawWith(placeholder_, std::move(placeholder)); }
+    void setPlaceholder(std::string placeholder) { showWith(placeholder_, std::move(placeholder)); }
     const Font& font() const { return font_; }
-    void setFont(Font font) { redrawWith(font_, std::move(font)); }
+    void setFont(Font font) { showWith(font_, std::move(font)); }
     Color textColor() const { return textColor_; }
     void setTextColor(Color color) { redrawWith(textColor_, color); }
     TextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(TextAlignment alignment) { redrawWith(alignment_, alignment); }
     bool isSecureTextEntry() const { return secure_; }
-    void setSecureTextEntry(bool secure) { redrawWith(secure_, secure); }
+    void setSecureTextEntry(bool secure) { showWith(secure_, secure); }
     KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
@@ -78,8 +81,16 @@ protected:
     virtual void didGainFocus();
     virtual void didLoseFocus();
     void didMoveToWindow() override;
+    // The shown text, or the font it is shown in, changed (a multi-line input measures it again).
+    virtual void shownTextChanged() {}
 
 private:
+    template <class Property, class Value>
+    void showWith(Property& property, Value&& value) {
+        redrawWith(property, std::forward<Value>(value));
+        shownTextChanged();
+    }
+
     std::string text_;
     std::string placeholder_;
     Font font_ = Font::system(17);
