@@ -41,6 +41,16 @@ double numberParam(const Json& params, const char* key, double fallback) {
     return number;
 }
 
+// true, false, or their texts "1", "true", "0", "false" (a GET's query is text).
+bool flagParam(const Json& params, const char* key) {
+    if (!params.is_object() || !params.contains(key)) return false;
+    const Json& value = params[key];
+    if (value.is_boolean()) return value.get<bool>();
+    if (value == "1" || value == "true") return true;
+    if (value == "0" || value == "false") return false;
+    throw BadParameter(std::string("parameter must be true or false: ") + key);
+}
+
 Json ok() { return Json{{"ok", true}}; }
 
 }  // namespace
@@ -225,7 +235,7 @@ Json SandboxControls::sellOut(const Json& params) {
         if (!user) throw BadParameter("no such user");
         buyer = user->uid;
     }
-    if (!state_.sellOut(pnid, buyer)) throw BadParameter("nothing could be sold");
+    if (!state_.sellOut(pnid, buyer, flagParam(params, "wins"))) throw BadParameter("nothing could be sold");
     Json answer = period(Json{{"pn_id", pnid}});
     return answer;
 }

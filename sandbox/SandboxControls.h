@@ -14,8 +14,9 @@ namespace sandbox {
 // parameters answer {"ok": false, "error": ...}.
 //   POST /sandbox/reset                    back to the seed; faults and the request log cleared
 //   POST /sandbox/clock      {offset}      seconds added to the real clock
-//   POST /sandbox/sellout    {pn_id|p_id, mobile?}  sell every remaining share of a period, to
-//                            the user of `mobile` when given (who wins when nobody else bought)
+//   POST /sandbox/sellout    {pn_id|p_id, mobile?, wins?}  sell every remaining share of a
+//                            period, to the user of `mobile` when given (who wins when nobody
+//                            else bought); with `wins` true that buyer draws the lucky number
 //   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?}
 //                                          (only `endpoint`: clears its fault)
 //   GET  /sandbox/requests   {endpoint?}   received requests; POST or DELETE clears them

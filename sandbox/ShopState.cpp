@@ -328,11 +328,29 @@ std::optional<Purchase> ShopState::buy(const std::string& uid, const std::string
     return sell(uid, *target, shares, nowMs());
 }
 
-std::optional<Purchase> ShopState::sellOut(const std::string& pnid, const std::string& uid) {
+std::optional<Purchase> ShopState::sellOut(const std::string& pnid, const std::string& uid, bool buyerWins) {
     Period* target = mutablePeriod(pnid);
     const ShopUser* buyer = uid.empty() ? randomBot() : user(uid);
     if (!target || !buyer) return std::nullopt;
-    return sell(buyer->uid, *target, target->shares - target->sold, nowMs());
+    const std::int64_t timeMs = buyerWins ? winningSaleTime(*target, nowMs()) : nowMs();
+    return sell(buyer->uid, *target, target->shares - target->sold, timeMs);
+}
+
+// Each millisecond later moves the draw's remainder on by one (more across a second), so the
+// remaining numbers come up within about as many milliseconds as the period has shares.
+std::int64_t ShopState::winningSaleTime(const Period& period, std::int64_t fromMs) const {
+    std::int64_t earlierSum = 0;
+    size_t counted = 0;
+    for (auto it = purchases_.rbegin(); it != purchases_.rend() && counted + 1 < kDrawPurchases; ++it, ++counted)
+        earlierSum += ShanghaiTime::fromMilliseconds(it->timeMs).drawValue();
+    const auto& remaining = period.freeNumbers;
+    const std::int64_t giveUpMs = fromMs + 60 * 1000;
+    for (std::int64_t timeMs = fromMs; timeMs < giveUpMs; ++timeMs) {
+        const std::int64_t sum = earlierSum + ShanghaiTime::fromMilliseconds(timeMs).drawValue();
+        const std::int64_t lucky = sum % period.shares + kFirstNumber;
+        if (std::find(remaining.begin(), remaining.end(), lucky) != remaining.end()) return timeMs;
+    }
+    return fromMs;
 }
 
 const BaskPost* ShopState::baskPostOf(const std::string& pnid) const {

@@ -72,8 +72,10 @@ public:
     // Sells up to `shares` shares (fewer when fewer remain) at the current time; closing the
     // period draws its lucky number and opens the product's next period. Empty when nothing sold.
     std::optional<Purchase> buy(const std::string& uid, const std::string& pnid, int shares);
-    // Sells every remaining share to `uid`, or to a simulated buyer when it is empty.
-    std::optional<Purchase> sellOut(const std::string& pnid, const std::string& uid = "");
+    // Sells every remaining share to `uid`, or to a simulated buyer when it is empty. With
+    // `buyerWins` the sale is timed, a few milliseconds from now at most, so that the draw it
+    // closes gives one of the numbers it sells.
+    std::optional<Purchase> sellOut(const std::string& pnid, const std::string& uid = "", bool buyerWins = false);
 
     // Orders. `createOrder` checks the order against the catalogue and the buyer's coins and
     // answers the stored order or why there is none. `settleOrder` takes the coin part, sells the
@@ -158,6 +160,9 @@ private:
     void seedBaskPosts();
     Period& openPeriod(const Product& product, int proNo);
     void closePeriod(Period& period, std::int64_t nowMs);
+    // The first time from `fromMs` on at which a purchase of every remaining share of `period`
+    // would draw one of those shares' numbers.
+    std::int64_t winningSaleTime(const Period& period, std::int64_t fromMs) const;
     // Freezes what the losers of a no-win-no-charge period paid, per buyer.
     void freezeLosersOf(const Period& period);
     std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);

@@ -110,6 +110,21 @@ TEST_F(ShopStateDrawTest, NumbersOfAPeriodAreHandedOutOnceEach) {
     EXPECT_FALSE(state_.buy("1", small, 1)) << "a closed period sells nothing";
 }
 
+TEST_F(ShopStateDrawTest, SellOutThatTheBuyerWinsIsTimedWithinASecond) {
+    // Starting times on a whole second, in its middle and just before the next minute.
+    for (const std::int64_t start : {kNoonShanghai, kNoonShanghai + 3500, kNoonShanghai + 59999}) {
+        now_ = start;
+        const std::string small = state_.runningPeriod("1")->pnid;
+        ASSERT_TRUE(state_.buy("1", small, 4));
+        ASSERT_TRUE(state_.sellOut(small, "9", true));
+        const sandbox::Period& period = *state_.period(small);
+        EXPECT_EQ(period.winnerUid, "9") << start;
+        EXPECT_GE(period.soldOutMs, start);
+        EXPECT_LT(period.soldOutMs, start + 1000);
+        EXPECT_EQ(period.luckyNumber, period.drawSum % 7 + 10000001) << "the draw stays the site's sum";
+    }
+}
+
 TEST_F(ShopStateDrawTest, SeedHistoryLeavesPastPeriodsAnnouncedAndRunningOnesOpen) {
     const auto closed = state_.closedPeriodsOf("1");
     ASSERT_EQ(closed.size(), 1u);
