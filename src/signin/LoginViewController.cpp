@@ -30,6 +30,7 @@ void LoginViewController::initUI() {
     accountText_->resignOnReturn();
     passworkText_->resignOnReturn(kit::weakAction(weakSelf, &LoginViewController::loginButtonClick));
     view()->addSubview(panel);
+    addForgetPasswordButton(panel->frame());
 
     loginButton_ = AccountForm::wideButton(210);
     loginButton_->setImage("loginImage");
@@ -40,6 +41,21 @@ void LoginViewController::initUI() {
     AccountForm::endEditingOnTap(view());
     sending_.use(myIndicatorView_, {.screen = view()});
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
+}
+
+// A quiet text link under the panel's right end, above the sign-in button.
+void LoginViewController::addForgetPasswordButton(kit::Rect panel) {
+    constexpr double width = 70;
+    constexpr double height = 16;
+    auto forget =
+        kit::Button::create({panel.x + panel.width - width, panel.y + panel.height, width, height}, "忘记密码");
+    forget->setTitleFont(kit::Font::system(12));
+    forget->setTitleAlignment(kit::TextAlignment::Right);
+    forget->setTitleColor(kit::Color::darkGray());
+    forget->setTitleColor(kit::Color::black(), kit::Button::State::Highlighted);
+    forget->setIdentifier("forgetPasswordButton");
+    forget->onTap = kit::weakAction(weakAs<LoginViewController>(), &LoginViewController::forgetPasswordClick);
+    view()->addSubview(forget);
 }
 
 void LoginViewController::loginButtonClick() {

@@ -11,7 +11,8 @@
 #include <string>
 
 // Signs a user in with a mobile number and a password, storing the signed-in user, then
-// returns to the screen that opened it. Its "注册" button opens registration.
+// returns to the screen that opened it. Its "注册" button opens registration, "忘记密码" the
+// password reset.
 class LoginViewController : public AccountScreen {
 public:
     static std::shared_ptr<LoginViewController> create();
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<kit::Button> loginButton_;
     SendingGuard sending_;
 
+    void addForgetPasswordButton(kit::Rect panel);
     void passwordSignInAnswered(const Answer& answer);
     void socialSignInAnswered(const Answer& answer);
     void pushRegistration(bool withSocialAccount);

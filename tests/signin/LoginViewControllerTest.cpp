@@ -6,6 +6,7 @@
 #include "kit/services/AdsBanner.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
+#include "signin/ForgotViewController.h"
 #include "signin/LoginViewController.h"
 #include "signin/RegisterViewController.h"
 #include "ui/LoadingView.h"
@@ -180,6 +181,28 @@ TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden) {
     auto registration = std::dynamic_pointer_cast<RegisterViewController>(stack()->topViewController());
     ASSERT_TRUE(registration);
     EXPECT_TRUE(registration->noShowBar);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+}
+
+TEST_F(LoginScreenTest, ForgetPasswordTextOpensTheResetScreenAndBackLeadsHere) {
+    auto forget = std::dynamic_pointer_cast<kit::Button>(test::findIdentifier(screen->view(), "forgetPasswordButton"));
+    ASSERT_TRUE(forget);
+    EXPECT_EQ(forget->currentTitle(), "忘记密码");
+    // Under the input panel at its right end, clear of the sign-in button below.
+    const kit::Rect shown = forget->frame();
+    const kit::Rect panel = screen->passworkText()->superview()->frame();
+    EXPECT_GE(shown.y, panel.y + panel.height);
+    EXPECT_DOUBLE_EQ(shown.x + shown.width, panel.x + panel.width);
+    EXPECT_FALSE(shown.intersects(screen->loginButton()->frame()));
+
+    ASSERT_TRUE(test::tap(forget));
+    advance(1);
+    auto reset = std::dynamic_pointer_cast<ForgotViewController>(stack()->topViewController());
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    ASSERT_TRUE(test::tap(reset->header()->backButton()));
+    advance(1);
+    EXPECT_EQ(stack()->topViewController(), screen);
     EXPECT_TRUE(tabs->isTabBarHidden());
 }
 
