@@ -175,10 +175,19 @@ void checkMark(cairo_t* cr, double x, double y, double s, Rgb c, double width) {
     polyline(cr, {{x, y + 0.5 * s}, {x + 0.38 * s, y + 0.85 * s}, {x + s, y + 0.1 * s}}, c, width);
 }
 
-void coinGlyph(cairo_t* cr, double cx, double cy, double radius) {
-    circle(cr, cx, cy, radius, kGold);
-    ring(cr, cx, cy, radius * 0.72, rgb(230, 160, 0), radius * 0.12);
-    text(cr, "币", cx, cy, radius * 0.95, rgb(200, 120, 0));
+struct CoinLook {
+    Rgb face, rim, mark;
+    const char* label;
+};
+
+const CoinLook kGoldCoin = {kGold, rgb(230, 160, 0), rgb(200, 120, 0), "币"};
+// Coins frozen until they thaw back into gold ones.
+const CoinLook kFrozenCoin = {rgb(130, 195, 245), rgb(60, 150, 230), rgb(20, 100, 190), "冻"};
+
+void coinGlyph(cairo_t* cr, double cx, double cy, double radius, const CoinLook& look = kGoldCoin) {
+    circle(cr, cx, cy, radius, look.face);
+    ring(cr, cx, cy, radius * 0.72, look.rim, radius * 0.12);
+    text(cr, look.label, cx, cy, radius * 0.95, look.mark);
 }
 
 void cameraGlyph(cairo_t* cr, double x, double y, double s, Rgb body, Rgb lens) {
@@ -454,6 +463,8 @@ std::vector<Picture> pictures() {
     p.push_back(
         {"chongzhi_s", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, true, "充值"); }});
     p.push_back({"moneyImage", 20, 20, [](cairo_t* cr, double w, double h) { coinGlyph(cr, w / 2, h / 2, 9); }});
+    p.push_back({"frostMoneyImage", 20, 20,
+                 [](cairo_t* cr, double w, double h) { coinGlyph(cr, w / 2, h / 2, 9, kFrozenCoin); }});
     p.push_back({"wode_paizhao", 20, 20, [](cairo_t* cr, double w, double h) {
                      circle(cr, w / 2, h / 2, w / 2, kWhite);
                      cameraGlyph(cr, 4, 4.5, 12, kRed, kWhite);

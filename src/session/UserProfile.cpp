@@ -44,6 +44,11 @@ std::string UserProfile::headImage() { return kit::UserDefaults::standard().stri
 
 std::string UserProfile::money() { return kit::UserDefaults::standard().string("money"); }
 
+std::string UserProfile::freezeMoney() {
+    const auto& defaults = kit::UserDefaults::standard();
+    return defaults.has("freezeMoney") ? defaults.string("freezeMoney") : "0";
+}
+
 std::string UserProfile::account() { return kit::UserDefaults::standard().string("account"); }
 
 UserProfile::DeliveryAddress UserProfile::deliveryAddress() {

@@ -26,6 +26,8 @@ public:
     static std::string headImage();
     static std::string money();
     static std::string account();
+    // The frozen-coin total, "0" when none is stored.
+    static std::string freezeMoney();
 
     // The delivery address as stored; each part "" when none is stored.
     struct DeliveryAddress {

@@ -7,6 +7,9 @@
 
 #include "kit/ui/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr const char* kPlaceholderHead = "userhead";
@@ -14,7 +17,7 @@ constexpr const char* kPlaceholderHead = "userhead";
 std::shared_ptr<kit::Button> imageButton(kit::Rect frame, const char* image, const char* identifier,
                                          std::function<void()> action) {
     auto button = kit::Button::create(frame);
-    button->setImage(image);
+    if (image) button->setImage(image);
     button->setIdentifier(identifier);
     button->onTap = [action = std::move(action)](kit::Button&) { action(); };
     return button;
@@ -75,13 +78,44 @@ void UserCenterProfile::buildUserInfoView(const Actions& actions, kit::Rect fram
                                actions.topUp);
     topUpButton_->setImage("chongzhi_s", kit::Button::State::Highlighted);
     userInfoView_->addSubview(topUpButton_);
+    buildFrostMoneyRow(actions);
     addSubview(userInfoView_);
+}
+
+// Under the coins, one button that lists the frozen coins: their picture, caption and total,
+// and an arrow right after the total.
+void UserCenterProfile::buildFrostMoneyRow(const Actions& actions) {
+    frostMoneyButton_ = imageButton({0, scaled(43) + 30, 0, 20}, nullptr, "frostMoneyButton", actions.frostMoney);
+    frostMoneyImage_ = kit::ImageView::create({0, 0, 20, 20}, "frostMoneyImage");
+    frostMoneyButton_->addSubview(frostMoneyImage_);
+    frostMoneyLabel_ = styledLabel({25, 0, 45, 20}, kit::Font::system(13), kit::Color::black(0.6), "冻结币");
+    frostMoneyButton_->addSubview(frostMoneyLabel_);
+    freezeMoneyLabel_ = styledLabel({70, 0, 0, 20}, kit::Font::system(15), Palette::linkBlue());
+    frostMoneyButton_->addSubview(freezeMoneyLabel_);
+    frostMoneyArrow_ = kit::ImageView::create({0, 0.5, 12, 19}, "qianjin");
+    frostMoneyButton_->addSubview(frostMoneyArrow_);
+    userInfoView_->addSubview(frostMoneyButton_);
+    showFreezeMoney();
 }
 
 void UserCenterProfile::showStoredProfile() {
     headImageView_->setImageURL(UserProfile::headImage(), kPlaceholderHead);
     userNameLabel_->setText(UserProfile::nickName());
     moneyLabel_->setText(UserProfile::money());
+    showFreezeMoney();
+}
+
+void UserCenterProfile::showFreezeMoney() {
+    // The total takes what it needs, up to the room left before the top-up button.
+    constexpr double widest = 50;
+    freezeMoneyLabel_->setText(UserProfile::freezeMoney());
+    const kit::Rect total = freezeMoneyLabel_->frame();
+    const double width = std::min(widest, std::ceil(freezeMoneyLabel_->sizeThatFits({widest, total.height}).width));
+    freezeMoneyLabel_->setFrame({total.x, total.y, width, total.height});
+    const kit::Rect arrow = frostMoneyArrow_->frame();
+    frostMoneyArrow_->setFrame({total.x + width + 2, arrow.y, arrow.width, arrow.height});
+    const kit::Rect row = frostMoneyButton_->frame();
+    frostMoneyButton_->setFrame({row.x, row.y, total.x + width + 2 + arrow.width, row.height});
 }
 
 void UserCenterProfile::showPlaceholderHead() { headImageView_->setImageNamed(kPlaceholderHead); }
@@ -95,4 +129,5 @@ void UserCenterProfile::showCoins(bool shown) {
     moneyImageView_->setHidden(!shown);
     moneyLabel_->setHidden(!shown);
     topUpButton_->setHidden(!shown);
+    frostMoneyButton_->setHidden(!shown);
 }

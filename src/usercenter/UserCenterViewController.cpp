@@ -17,6 +17,7 @@
 #include "session/SignedInUser.h"
 #include "session/UserProfile.h"
 #include "shop/AddressViewController.h"
+#include "shop/FrostListViewController.h"
 #include "shop/IndentViewController.h"
 #include "shop/LogisticsViewController.h"
 #include "shop/TopUpViewController.h"
@@ -93,7 +94,8 @@ void UserCenterViewController::buildContent() {
         {.headImage = kit::weakAction(self, &UserCenterViewController::headImageClick),
          .login = kit::weakAction(self, &UserCenterViewController::loginButtonClick),
          .registration = kit::weakAction(self, &UserCenterViewController::registerButtonClick),
-         .topUp = kit::weakAction(self, &UserCenterViewController::topUpButtonClick)});
+         .topUp = kit::weakAction(self, &UserCenterViewController::topUpButtonClick),
+         .frostMoney = kit::weakAction(self, &UserCenterViewController::frostMoneyClick)});
     view()->addSubview(profile_);
     profile_->showSignedIn(SignedInUser::hasToken());
 
@@ -128,9 +130,8 @@ void UserCenterViewController::viewWillAppear(bool) {
         profile_->showCoins(true);
         getMenuList();
     }
-    auto& defaults = kit::UserDefaults::standard();
-    const std::string frozen = defaults.has("freezeMoney") ? defaults.string("freezeMoney") : "0";
-    if (frozen != "0" && frostMoneyArr_.empty()) getFreezeMoney();
+    // The frozen total shown beside the coins is asked for each time, as the profile is.
+    if (SignedInUser::isSignedIn()) getFreezeMoney();
 }
 
 // A refresh may come before the tab was ever shown (a purchase asks for one): the profile is
@@ -199,6 +200,7 @@ void UserCenterViewController::freezeArrived(const Answer& answer) {
     UserProfile::storeFreezeMoney(json);
     const kit::Json records = json.value("arr", kit::Json());
     frostMoneyArr_ = records.is_array() ? records : kit::Json::array();
+    if (isViewLoaded()) profile_->showFreezeMoney();
 }
 
 void UserCenterViewController::push(std::shared_ptr<kit::ViewController> screen) {
@@ -218,6 +220,8 @@ void UserCenterViewController::registerButtonClick() {
 }
 
 void UserCenterViewController::topUpButtonClick() { push(TopUpViewController::create()); }
+
+void UserCenterViewController::frostMoneyClick() { push(FrostListViewController::create(frostMoneyArr_)); }
 
 void UserCenterViewController::rightItemClick() { push(MoreViewController::create()); }
 

@@ -13,9 +13,10 @@
 #include <optional>
 
 // The user-centre tab's root screen, kept for the life of the process. Its header shows the
-// sign-in and registration buttons, or the signed-in user's avatar, nickname, coins and top-up
-// button; below it the menu the server sends (a fixed one in reduced mode). Each appearance and
-// each GetUserInfoNotification refresh the profile from the server and store it.
+// sign-in and registration buttons, or the signed-in user's avatar, nickname, coins, frozen coins
+// and top-up button; below it the menu the server sends (a fixed one in reduced mode). Each
+// appearance and each GetUserInfoNotification refresh the profile from the server and store it;
+// each appearance also asks for the frozen coins.
 class UserCenterViewController : public HeaderedViewController {
 public:
     UserCenterViewController();
@@ -31,6 +32,7 @@ public:
     void loginButtonClick();
     void registerButtonClick();
     void topUpButtonClick();
+    void frostMoneyClick();
     void rightItemClick();
 
     const kit::Json& userItemArr() const { return menuSource_->records(); }

@@ -13,6 +13,7 @@
 
 #include "session/SessionNotifications.h"
 #include "shop/AddressViewController.h"
+#include "shop/FrostListViewController.h"
 #include "shop/IndentViewController.h"
 #include "shop/LogisticsViewController.h"
 #include "shop/TopUpViewController.h"
@@ -66,6 +67,7 @@ protected:
         stack(userCentreTab)->popViewController(false);
         drain();
     }
+    void routeFreeze(const std::string& answer) { transport->routeJson("USER_FREEZE.php", Json::parse(answer)); }
     static std::string stored(const char* key) {
         auto& defaults = kit::UserDefaults::standard();
         return defaults.has(key) ? defaults.string(key) : "<none>";
@@ -339,21 +341,98 @@ TEST_F(UserCenterTest, ReducedModeStartingLaterKeepsTheFixedMenuOverServerAnswer
     EXPECT_TRUE(screen->profile()->topUpButton()->isHidden());
 }
 
-TEST_F(UserCenterTest, FrozenCoinsAreFetchedOnlyOnceATotalIsStored) {
-    transport->routeJson("USER_FREEZE.php", Json::parse(R"({"succeed":"1","total_money":30,"arr":[{"title":"t"}]})"));
-    open();
-    EXPECT_TRUE(transport->requestsTo("USER_FREEZE.php").empty());
-
+TEST_F(UserCenterTest, FrozenTotalIsAskedForOnEachSignedInAppearanceAndShownBesideTheCoins) {
+    // The stored total shows at once, before any answer.
+    transport->holdResponses(true);
     kit::UserDefaults::standard().set("freezeMoney", "12");
-    appearAgain();
+    open();
     const auto requests = transport->requestsTo("USER_FREEZE.php");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(queryKeys(requests[0]), std::vector<std::string>{"u_id"});
     EXPECT_EQ(requests[0].header("sign"), signOver(requests[0], {"u_id"}));
-    EXPECT_EQ(stored("freezeMoney"), "30");
-    EXPECT_EQ(screen->frostMoneyArr().size(), 1u);
+    EXPECT_EQ(screen->profile()->freezeMoneyLabel()->text(), "12");
+    transport->releaseAll();
+    drain();
+    transport->holdResponses(false);
+
+    struct Case {
+        const char* name;
+        std::function<void()> route;
+        const char* shown;  // and stored
+        size_t records;
+    };
+    const Case cases[] = {
+        {"a total", [&] { routeFreeze(R"({"succeed":"1","total_money":30,"arr":[{"title":"t"}]})"); }, "30", 1},
+        {"refused", [&] { routeFreeze(R"({"succeed":"0","total_money":"99","arr":[]})"); }, "30", 1},
+        {"no total", [&] { routeFreeze(R"({"succeed":1,"arr":"none"})"); }, "0", 0},
+        {"a later total", [&] { routeFreeze(R"({"succeed":"1","total_money":"7.5","arr":[{},{}]})"); }, "7.5", 2},
+        {"failed", [&] { transport->routeFailure("USER_FREEZE.php", "offline"); }, "7.5", 0},
+    };
+    for (const Case& c : cases) {
+        c.route();
+        appearAgain();
+        EXPECT_EQ(screen->profile()->freezeMoneyLabel()->text(), c.shown) << c.name;
+        EXPECT_EQ(stored("freezeMoney"), c.shown) << c.name;
+        EXPECT_EQ(screen->frostMoneyArr().size(), c.records) << c.name;
+    }
+    EXPECT_EQ(transport->requestsTo("USER_FREEZE.php").size(), 1 + std::size(cases));
+
+    // Signed out nothing is asked for.
+    kit::UserDefaults::standard().set("userToken", "");
     appearAgain();
-    EXPECT_EQ(transport->requestsTo("USER_FREEZE.php").size(), 1u);
+    EXPECT_EQ(transport->requestsTo("USER_FREEZE.php").size(), 1 + std::size(cases));
+}
+
+TEST_F(UserCenterTest, FrozenRowOpensTheListWithTheRecordsItHoldsOrOneThatAsks) {
+    const Json records = Json::parse(R"([{"title":"冻结一","money":"5","time":"明天","img":""},
+        {"title":"冻结二","money":"3","time":"后天","img":""}])");
+    routeFreeze(Json{{"succeed", "1"}, {"total_money", "8"}, {"arr", records}}.dump());
+    open();
+    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "frostMoneyButton")));
+    advance(1);
+    auto list = std::dynamic_pointer_cast<FrostListViewController>(top());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->frostMoneyArr(), records);
+    EXPECT_TRUE(kit::test::findText(list->view(), "冻结二"));
+    EXPECT_EQ(transport->requestsTo("USER_FREEZE.php").size(), 1u) << "the list asks for nothing more";
+    stack(userCentreTab)->popToViewController(*screen, false);
+    drain();
+
+    // Nothing fetched: the list asks for its records itself.
+    transport->routeFailure("USER_FREEZE.php", "offline");
+    appearAgain();
+    ASSERT_TRUE(screen->frostMoneyArr().empty());
+    routeFreeze(Json{{"succeed", "1"}, {"total_money", "8"}, {"arr", records}}.dump());
+    const size_t before = transport->requestsTo("USER_FREEZE.php").size();
+    ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "frostMoneyButton")));
+    advance(1);
+    list = std::dynamic_pointer_cast<FrostListViewController>(top());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(transport->requestsTo("USER_FREEZE.php").size(), before + 1);
+    EXPECT_EQ(list->frostMoneyArr(), records);
+}
+
+TEST_F(UserCenterTest, FrozenRowShowsOnlyWithTheCoins) {
+    struct Case {
+        const char* name;
+        const char* token;
+        const char* mainEnable;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"signed in", "tk7", "1", true},
+        {"reduced mode", "tk7", "0", false},
+        {"signed out", "", "1", false},
+        {"signed in again", "tk7", "1", true},
+    };
+    open();
+    for (const Case& c : cases) {
+        kit::UserDefaults::standard().set("userToken", c.token);
+        kit::UserDefaults::standard().set("mainEnable", c.mainEnable);
+        appearAgain();
+        EXPECT_EQ(kit::test::findIdentifier(screen->view(), "frostMoneyButton") != nullptr, c.shown) << c.name;
+        EXPECT_EQ(kit::test::findText(screen->view(), "冻结币") != nullptr, c.shown) << c.name;
+    }
 }
 
 TEST_F(UserCenterTest, HeaderButtonsOpenTheirScreens) {
