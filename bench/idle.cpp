@@ -2,8 +2,10 @@
 // window they repaint and the client process's CPU time over a few seconds of real time. Run it
 // under a virtual display (xvfb-run -a bench/bench_idle): without one SDL's offscreen driver is
 // used, which cannot wait for events and polls every millisecond, a cost of its own.
-//  - stillTab: the shop launched, a tab on screen where nothing moves (other tabs keep their
-//    carousel and countdown timers). The aim is 0 frames.
+//  - stillTab/tab:3: the shop launched, the cart on screen, where nothing moves (other tabs keep
+//    their carousel and countdown timers). The aim is 0 frames.
+//  - stillTab/tab:0: the home screen a person looks at, whose banner carousel turns every few
+//    seconds: the frames are the carousel's turns.
 //  - threeCountdowns: the home screen's announcement cell with three draws counting down. The
 //    aim is at most 2% of a core, repainting only the countdowns.
 #include <benchmark/benchmark.h>
@@ -69,10 +71,10 @@ void stillTab(benchmark::State& state) {
         state.SkipWithError(shop.error().c_str());
         return;
     }
-    shop.showTab(3);
+    shop.showTab(static_cast<int>(state.range(0)));
     watch(state, shop.window());
 }
-BENCHMARK(stillTab)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(stillTab)->ArgName("tab")->Arg(3)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 void threeCountdowns(benchmark::State& state) {
     auto window = kit::Window::create();

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "kit/render/Painter.h"
 #include "support/ClientProcess.h"
@@ -47,6 +48,10 @@ namespace {
 
 // Shown by the home screen's hot products once its answer is in ("total needed").
 constexpr const char* kHomeText = "总需";
+// Between two looks at the client's screen: each look has the client dump its whole view tree,
+// work that polling back to back would add to the launch it times. The launch is seen at most
+// this late.
+constexpr auto kPollPause = std::chrono::milliseconds(5);
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -81,6 +86,7 @@ double launchToHome(const SandboxProcess& sandbox, int run, bool window, bool& o
             ok = false;
             break;
         }
+        std::this_thread::sleep_for(kPollPause);
     }
     client.stop();
     std::filesystem::remove_all(client.dataDirectory());

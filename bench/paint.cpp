@@ -3,14 +3,19 @@
 // client from the sandbox shop's answers (translucent texts, countdowns, pictures and all).
 // Each real screen is painted in turn with the synthetic one, and the ratio of the two and the
 // share of a 60 Hz frame (16.7 ms) are printed; the aim is at most 1.5x and under a quarter.
+// The real screens are also painted whole into the desktop window's own surface (SDL's offscreen
+// driver), as the window paints and shows a frame, in turn with a paint into an image surface:
+// both times and their ratio are printed (what the window's path adds to a paint).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "kit/render/Painter.h"
+#include "kit/shell/DesktopShell.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/View.h"
@@ -120,5 +125,44 @@ void paintRealScreen(benchmark::State& state) {
 }
 // Tab 0 is the home screen, tab 2 the latest announced draws.
 BENCHMARK(paintRealScreen)->ArgName("tab")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Paints tab `state.range(0)` whole into the desktop window and shows it, alternating with a paint
+// into an image surface.
+void paintIntoWindow(benchmark::State& state) {
+    auto& live = shop();
+    if (!live.ready()) {
+        state.SkipWithError(live.error().c_str());
+        return;
+    }
+    live.showTab(static_cast<int>(state.range(0)));
+    auto window = live.window();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    kit::DesktopShell shell(window, kScale);
+    std::string error;
+    if (!shell.open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    kit::Painter painter(kScale);
+    Canvas canvas;
+    shell.presentFrame();  // the first frame makes the window's surface
+    double inWindow = 0, offscreen = 0;
+    for (auto _ : state) {
+        window->invalidateAll();
+        auto start = std::chrono::steady_clock::now();
+        shell.presentFrame();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000);
+        inWindow += ms;
+        state.PauseTiming();
+        offscreen += canvas.time([&](cairo_t* cr) { painter.paint(cr, *window); });
+        state.ResumeTiming();
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["window_ms"] = inWindow / n;
+    state.counters["offscreen_ms"] = offscreen / n;
+    state.counters["window_vs_offscreen"] = inWindow / offscreen;
+}
+BENCHMARK(paintIntoWindow)->ArgName("tab")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -141,6 +141,11 @@ double DesktopShell::redrawIfNeeded() {
     return frameDue;
 }
 
+void DesktopShell::presentFrame() {
+    lastPaint_ = steadySeconds();
+    repaint(window_->takeInvalidRects());
+}
+
 void DesktopShell::repaint(const std::vector<Rect>& rects) {
     SDL_Surface* screen = sdl_->SDL_GetWindowSurface(sdlWindow_);
     auto format = screen ? cairoFormatOf(screen) : std::nullopt;

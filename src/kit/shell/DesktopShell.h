@@ -44,6 +44,8 @@ public:
     void run();
     // Thread-safe.
     void quit();
+    // Paints what changed and shows it now, without waiting for the next frame's time.
+    void presentFrame();
 
     // What has been shown so far: frames presented and the sum over them of the share of the
     // window each repainted (1 for a whole window).
