@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     // Threads started from here on inherit the blocked termination signals.
     stopLoopOnTerminationSignal();
-    const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation};
+    const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation, commandLine->scale};
     if (commandLine->apiHost) ServerHosts::setApiHost(*commandLine->apiHost);
     if (commandLine->dataDirectory) kit::Paths::setDataDirectory(*commandLine->dataDirectory);
     if (commandLine->screen) kit::Screen::main().setSizeFromText(commandLine->screen->c_str());

@@ -13,7 +13,18 @@ bool positiveSide(std::string_view text, int& side) {
            text.front() != '+';
 }
 
+constexpr double kLeastScale = 0.25;
+constexpr double kMostScale = 4;
+
 }  // namespace
+
+std::optional<double> CommandLine::readScale(const std::string& text) {
+    double scale = 0;
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), scale, std::chars_format::fixed);
+    if (failure != std::errc() || end != text.data() + text.size() || !(scale >= kLeastScale && scale <= kMostScale))
+        return std::nullopt;
+    return scale;
+}
 
 bool CommandLine::readScreenSize(const std::string& text, int& width, int& height) {
     size_t cross = text.find('x');
@@ -71,6 +82,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--screen wants WIDTHxHEIGHT in points, for example 375x667";
                 ok = false;
             }
+        } else if (flag == "--scale") {
+            std::optional<std::string> text;
+            ok = value(text);
+            if (ok && !(line.scale = readScale(*text))) {
+                error = "--scale wants pixels per point from 0.25 to 4, for example 1.5";
+                ok = false;
+            }
         } else if (flag == "--photo-dir") {
             ok = value(line.photoDirectory);
         } else if (flag == "--headless") {
@@ -89,8 +107,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 std::string CommandLine::usage(const std::string& program) {
     return "usage: " + program +
-           " [--api-host URL] [--data-dir DIR] [--screen WxH] [--photo-dir DIR] [--headless] [--automation]\n"
-           "       [--help]\n"
+           " [--api-host URL] [--data-dir DIR] [--screen WxH] [--scale S] [--photo-dir DIR] [--headless]\n"
+           "       [--automation] [--help]\n"
            "  --api-host URL   the shop's API host (default: " +
            ServerHosts::apiHost() +
            ", from $SHOP_API_HOST when set)\n"
@@ -100,6 +118,9 @@ std::string CommandLine::usage(const std::string& program) {
            ",\n"
            "                   from $XDG_DATA_HOME when set)\n"
            "  --screen WxH     screen size in points (default 375x667)\n"
+           "  --scale S        pixels per point of the window, 0.25 to 4 (default: the largest of 2, 1.5,\n"
+           "                   1, 0.75 and 0.5 at which the window fits the display's usable area;\n"
+           "                   snapshots are written at 2 whatever the window's scale)\n"
            "  --photo-dir DIR  the pictures the photo library offers when a screen asks for a photo\n"
            "  --headless       run without a window\n"
            "  --automation     read commands on stdin, answer JSON lines on stdout\n"

@@ -9,6 +9,7 @@
 //   --data-dir DIR   where the store and the Documents folder live
 //   --screen WxH     the screen size in points (375x667 by default)
 //   --photo-dir DIR  the pictures the image picker's library offers
+//   --scale S        pixels per point of the desktop window (else the largest that fits)
 //   --headless       no window
 //   --automation     line commands on stdin, JSON answers on stdout
 //   --help           usage, then exit
@@ -19,6 +20,7 @@ public:
     std::optional<std::string> dataDirectory;
     std::optional<std::string> screen;  // "WxH", checked
     std::optional<std::string> photoDirectory;
+    std::optional<double> scale;  // checked
     bool headless = false;
     bool automation = false;
     bool help = false;
@@ -31,4 +33,6 @@ public:
     static std::string usage(const std::string& program);
     // Reads "WxH" into positive whole points no larger than 10000; false for anything else.
     static bool readScreenSize(const std::string& text, int& width, int& height);
+    // Reads a window scale: a plain decimal number from 0.25 to 4 pixels per point.
+    static std::optional<double> readScale(const std::string& text);
 };

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 using Json = SandboxProcess::Json;
+
+// The client's screen width in points (375 x 667 unless told otherwise).
+constexpr double kScreenWidth = 375;
 
 // The client in its real desktop window on a display of the test's own, driven by real X input
 // events; the console only reads what the window shows (and says where things are).
@@ -29,6 +34,13 @@ protected:
                                                  /*headless=*/false);
         window = display.findWindow("shop client", 20);
         ASSERT_FALSE(window.empty()) << client->log();
+        // The window is sized before it is first found by its title: its pixels per point are
+        // what its width says (rounded up to whole pixels; the scales a window takes by itself
+        // are quarters).
+        const auto place = display.geometry(window);
+        ASSERT_TRUE(place);
+        geometry = *place;
+        scale = std::floor(geometry.width / kScreenWidth * 4) / 4;
     }
     void TearDown() override {
         client.reset();
@@ -38,21 +50,23 @@ protected:
             unsetenv("DISPLAY");
     }
 
-    // Clicks the middle of what the console finds for `what` (a text or "#ID"); the window is
-    // drawn at 2 pixels per point.
-    bool click(const std::string& what) {
+    // The middle of what the console finds for `what` (a text or "#ID"), in window pixels.
+    std::optional<std::pair<int, int>> middleOf(const std::string& what) {
         const Json found = client->send("find " + what);
-        if (!found.value("ok", false)) return false;
+        if (!found.value("ok", false)) return std::nullopt;
         const Json& frame = found["frame"];
-        const double x = frame[0].get<double>() + frame[2].get<double>() / 2;
-        const double y = frame[1].get<double>() + frame[3].get<double>() / 2;
-        return display.click(window, static_cast<int>(x * 2), static_cast<int>(y * 2));
+        return std::pair{pixels(frame[0].get<double>() + frame[2].get<double>() / 2),
+                         pixels(frame[1].get<double>() + frame[3].get<double>() / 2)};
+    }
+    bool click(const std::string& what) {
+        const auto middle = middleOf(what);
+        return middle && display.click(window, middle->first, middle->second);
     }
     // A finger put down at (x, y) points and moved by (dx, dy) points before it lifts.
     bool drag(double x, double y, double dx, double dy) {
-        return display.drag(window, static_cast<int>(x * 2), static_cast<int>(y * 2), static_cast<int>(dx * 2),
-                            static_cast<int>(dy * 2));
+        return display.drag(window, pixels(x), pixels(y), pixels(dx), pixels(dy));
     }
+    int pixels(double points) const { return static_cast<int>(points * scale); }
     std::vector<std::string> texts() { return client->send("dump").value("texts", std::vector<std::string>{}); }
 
     VirtualDisplay display;
@@ -60,8 +74,35 @@ protected:
     SeenGuideDirectory dataDirectory;
     std::unique_ptr<ClientProcess> client;
     std::string window;
+    VirtualDisplay::Geometry geometry;
+    double scale = 0;
     std::optional<std::string> oldDisplay;
 };
+
+TEST_F(DesktopWindowRoadTest, TheWindowOpensAtTheLargestScaleThatFitsTheDisplay) {
+    // 2 pixels per point would be 1334 pixels high; 1.5 is 1001 and fits 1024.
+    EXPECT_EQ(scale, 1.5);
+    EXPECT_EQ(geometry.height, 1001);
+    EXPECT_GE(geometry.x, 0);
+    EXPECT_GE(geometry.y, 0);
+    EXPECT_LE(geometry.x + geometry.width, VirtualDisplay::width);
+    EXPECT_LE(geometry.y + geometry.height, VirtualDisplay::height);
+}
+
+// A busy client meets the focus coming to its window and a click in one go (as a freshly shown
+// window meets its first focus and a click that came during its first frame): the click taps.
+TEST_F(DesktopWindowRoadTest, AClickThatComesWithTheFocusWhileTheClientIsBusyTaps) {
+    ASSERT_TRUE(client->waitUntil([&] { return client->shows("知道了"); })) << client->log();
+    const auto middle = middleOf("知道了");
+    ASSERT_TRUE(middle);
+    ASSERT_TRUE(display.focus("0"));
+    client->suspend();
+    const bool focused = display.focus(window);
+    const bool clicked = display.click(window, middle->first, middle->second);
+    client->resume();
+    ASSERT_TRUE(focused && clicked);
+    EXPECT_TRUE(client->waitUntil([&] { return !client->shows("知道了"); }));
+}
 
 TEST_F(DesktopWindowRoadTest, ClicksTapDragsScrollAPullRefreshesAndTypingReachesTheFocusedField) {
     EXPECT_EQ(client->log().find("running headless"), std::string::npos) << "a real window, not the fallback";
@@ -83,20 +124,26 @@ TEST_F(DesktopWindowRoadTest, ClicksTapDragsScrollAPullRefreshesAndTypingReaches
     client->send("wait 1");
     const std::vector<std::string> before = texts();
     ASSERT_TRUE(drag(187, 500, 0, -300));
-    client->send("wait 0.5");
-    const std::vector<std::string> after = texts();
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& t) {
-        return std::find(before.begin(), before.end(), t) == before.end();
+    EXPECT_TRUE(client->waitUntil([&] {
+        const std::vector<std::string> after = texts();
+        return std::any_of(after.begin(), after.end(), [&](const std::string& t) {
+            return std::find(before.begin(), before.end(), t) == before.end();
+        });
     })) << "nothing new came into sight";
 
     // Typing reaches the field a click focused.
     ASSERT_TRUE(click("#tab-4"));
     ASSERT_TRUE(client->waitUntil([&] { return click("#headerLoginButton"); }));
     ASSERT_TRUE(client->waitUntil([&] { return client->shows("请输入手机号"); }));
+    // The keys reach the window after the click, which the window handles first.
     ASSERT_TRUE(click("请输入手机号"));
-    client->send("wait 0.3");
     ASSERT_TRUE(display.type("13800000002"));
     EXPECT_TRUE(client->waitUntil([&] { return client->shows("13800000002"); })) << client->send("dump").dump();
+
+    // The back button in the screen's bar, at the window's top, goes back.
+    const int depth = client->send("dump").value("depth", 0);
+    ASSERT_TRUE(click("#backButton"));
+    EXPECT_TRUE(client->waitUntil([&] { return client->send("dump").value("depth", 0) == depth - 1; }));
 }
 
 }  // namespace

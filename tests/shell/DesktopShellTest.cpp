@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "kit/foundation/RunLoop.h"
@@ -22,21 +23,21 @@
 
 namespace {
 
-// The mouse and keyboard as SDL reports them (window pixels at scale 2), queued before the
-// shell runs; the final quit event ends run() once everything before it is handled.
+// The mouse and keyboard as SDL reports them (window pixels, at scale 2 unless given), queued
+// before the shell runs; the final quit event ends run() once everything before it is handled.
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-void mouse(uint32_t type, double x, double y) {
+void mouse(uint32_t type, double x, double y, double scale = 2) {
     SDL_Event event{};
     event.type = type;
     if (type == SDL_MOUSEMOTION) {
-        event.motion.x = static_cast<int>(x * 2);
-        event.motion.y = static_cast<int>(y * 2);
+        event.motion.x = static_cast<int>(x * scale);
+        event.motion.y = static_cast<int>(y * scale);
         event.motion.state = SDL_BUTTON_LMASK;
     } else {
         event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = static_cast<int>(x * 2);
-        event.button.y = static_cast<int>(y * 2);
+        event.button.x = static_cast<int>(x * scale);
+        event.button.y = static_cast<int>(y * scale);
     }
     push(event);
 }
@@ -55,12 +56,19 @@ void key(SDL_Keycode code) {
     push(event);
 }
 
+void quitWhenHandled() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+}
+
 // The shell under SDL's offscreen driver, with no GL stack: it paints with cairo, and the system's
 // EGL libraries leak when they are unloaded.
-std::unique_ptr<kit::DesktopShell> openShell(const std::shared_ptr<kit::Window>& window) {
+std::unique_ptr<kit::DesktopShell> openShell(const std::shared_ptr<kit::Window>& window,
+                                             std::optional<double> scale = 2) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-    auto shell = std::make_unique<kit::DesktopShell>(window);
+    auto shell = std::make_unique<kit::DesktopShell>(window, scale);
     std::string error;
     EXPECT_TRUE(shell->open(error)) << error;
     return shell;
@@ -102,6 +110,34 @@ TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     EXPECT_EQ(list->contentOffset().y, 120) << "the content followed the finger";
     EXPECT_EQ(field->text(), "ab");
     kit::Application::shared().reset();
+}
+
+TEST(DesktopShell, AClickTapsWhatIsUnderItAtEveryScale) {
+    // None: the scale that fits the offscreen driver's display.
+    for (std::optional<double> scale :
+         {std::optional(1.0), std::optional(1.5), std::optional(2.0), std::optional<double>()}) {
+        auto window = kit::Window::create();
+        auto screen = std::make_shared<kit::ViewController>();
+        window->setRootViewController(screen);
+        int taps = 0;
+        auto button = kit::Button::create({300, 620, 60, 40}, "按钮");  // near the bottom right corner
+        button->onTap = [&](kit::Button&) { ++taps; };
+        screen->view()->addSubview(button);
+        window->makeKeyAndVisible();
+        auto shell = openShell(window, scale);
+        const double pixelsPerPoint = shell->scale();
+        EXPECT_EQ(pixelsPerPoint, scale.value_or(pixelsPerPoint));
+
+        mouse(SDL_MOUSEBUTTONDOWN, 356, 656, pixelsPerPoint);  // inside, by its far corner
+        mouse(SDL_MOUSEBUTTONUP, 356, 656, pixelsPerPoint);
+        mouse(SDL_MOUSEBUTTONDOWN, 296, 616, pixelsPerPoint);  // outside, just above and left
+        mouse(SDL_MOUSEBUTTONUP, 296, 616, pixelsPerPoint);
+        quitWhenHandled();
+        shell->run();
+
+        EXPECT_EQ(taps, 1) << "at " << pixelsPerPoint << " pixels per point";
+        kit::Application::shared().reset();
+    }
 }
 
 TEST(DesktopShell, DraggingOrClickingAPickerSpinsIt) {

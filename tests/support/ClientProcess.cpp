@@ -161,6 +161,14 @@ bool ClientProcess::isRunning() {
     return done == 0;
 }
 
+void ClientProcess::suspend() {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void ClientProcess::resume() {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
 bool ClientProcess::waitForExit(double timeoutSeconds) {
     double deadline = steadyNow() + timeoutSeconds;
     while (isRunning()) {

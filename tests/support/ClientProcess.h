@@ -37,6 +37,10 @@ public:
     int stop(double timeoutSeconds = 10);
 
     bool isRunning();
+    // Holds the client still (as a machine too busy to run it would) until resume(): what reaches
+    // it meanwhile, input events included, waits to be handled in one go.
+    void suspend();
+    void resume();
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     // What the client wrote to stderr so far (its log).
     std::string log() const;

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -74,7 +77,8 @@ VirtualDisplay::VirtualDisplay() {
             dup2(quiet, STDERR_FILENO);
         }
         const std::string fd = std::to_string(numberPipe[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x1600x24", "-nolisten", "tcp", "-noreset",
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -99,7 +103,8 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(pid_, nullptr, 0);
 }
 
-bool VirtualDisplay::xdotool(const std::vector<std::string>& arguments, std::string* output) const {
+bool VirtualDisplay::xdotool(const std::vector<std::string>& arguments, std::string* firstLine,
+                             std::string* all) const {
     std::vector<std::string> command{"env", "DISPLAY=" + name_, "xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     int out = -1;
@@ -109,7 +114,8 @@ bool VirtualDisplay::xdotool(const std::vector<std::string>& arguments, std::str
     close(out);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (output) *output = text.substr(0, text.find('\n'));
+    if (firstLine) *firstLine = text.substr(0, text.find('\n'));
+    if (all) *all = text;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -122,6 +128,31 @@ std::string VirtualDisplay::findWindow(const std::string& title, double seconds)
     }
     return window;
 }
+
+std::optional<VirtualDisplay::Geometry> VirtualDisplay::geometry(const std::string& window) const {
+    // --shell prints WINDOW=, X=, Y=, WIDTH=, HEIGHT= and SCREEN= lines.
+    std::string text;
+    if (!xdotool({"getwindowgeometry", "--shell", window}, nullptr, &text)) return std::nullopt;
+    Geometry found;
+    int fields = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        for (auto [name, into] :
+             {std::pair{"X", &found.x}, {"Y", &found.y}, {"WIDTH", &found.width}, {"HEIGHT", &found.height}})
+            if (key == name) {
+                *into = value;
+                ++fields;
+            }
+    }
+    if (fields != 4) return std::nullopt;
+    return found;
+}
+
+bool VirtualDisplay::focus(const std::string& window) { return xdotool({"windowfocus", window}); }
 
 bool VirtualDisplay::click(const std::string& window, int x, int y) {
     return xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) && xdotool({"click", "1"});

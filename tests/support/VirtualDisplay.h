@@ -2,12 +2,14 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// An X display of a test's own: Xvfb on a display number it picks itself, and real input events
-// (pointer and keyboard, through xdotool) sent to a window on it, in the window's pixels. The
-// server stops when the display is destroyed.
+// An X display of a test's own: Xvfb on a display number it picks itself, 1280 x 1024 pixels (a
+// common office display, shorter than a phone screen at 2 pixels per point), and real input
+// events (pointer and keyboard, through xdotool) sent to a window on it, in the window's pixels.
+// No window manager runs on it. The server stops when the display is destroyed.
 class VirtualDisplay {
 public:
     VirtualDisplay();
@@ -21,9 +23,19 @@ public:
     // The DISPLAY value, ":N".
     const std::string& name() const { return name_; }
 
+    static constexpr int width = 1280;
+    static constexpr int height = 1024;
+
     // The first window whose title is `title`, waiting up to `seconds` for it; "" when none came.
     std::string findWindow(const std::string& title, double seconds);
+    // Where `window` is on the display and its size, in pixels; none when it cannot be read.
+    struct Geometry {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Geometry> geometry(const std::string& window) const;
 
+    // Gives `window` the keyboard focus; "0" takes it from every window.
+    bool focus(const std::string& window);
     // A press and release of the left button at (x, y) of `window`.
     bool click(const std::string& window, int x, int y);
     // The left button pressed at (x, y), moved by (dx, dy) in small steps, released there.
@@ -32,8 +44,10 @@ public:
     bool type(const std::string& text);
 
 private:
-    // Runs xdotool on this display; answers whether it succeeded, with its output.
-    bool xdotool(const std::vector<std::string>& arguments, std::string* output = nullptr) const;
+    // Runs xdotool on this display; answers whether it succeeded, with the first line of its output
+    // or all of it.
+    bool xdotool(const std::vector<std::string>& arguments, std::string* firstLine = nullptr,
+                 std::string* all = nullptr) const;
 
     pid_t pid_ = -1;
     std::string name_;

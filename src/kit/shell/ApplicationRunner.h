@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "kit/ui/Font.h"
@@ -14,6 +15,8 @@ public:
     struct Mode {
         bool headless = false;
         bool automation = false;
+        // Pixels per point of the desktop window; none: the largest that fits the display.
+        std::optional<double> scale;
     };
 
     // Starts loading, on threads of their own, what run() will need and takes a while to load (the

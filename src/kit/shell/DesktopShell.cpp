@@ -12,6 +12,7 @@
 #include "kit/foundation/RunLoop.h"
 #include "kit/render/Painter.h"
 #include "kit/shell/SdlLibrary.h"
+#include "kit/shell/WindowScale.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/Picker.h"
@@ -41,13 +42,28 @@ std::optional<cairo_format_t> cairoFormatOf(const SDL_Surface* surface) {
     }
 }
 
+// The window's decorations, in pixels on each side.
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// Where the window's client area of `width` x `height` pixels stands so that, with its borders,
+// it is centred in `area`; its top left corner stays inside `area` when it is larger.
+SDL_Point centredIn(const SDL_Rect& area, int width, int height, const Borders& borders) {
+    const int outerWidth = width + borders.left + borders.right;
+    const int outerHeight = height + borders.top + borders.bottom;
+    return {area.x + borders.left + std::max(0, (area.w - outerWidth) / 2),
+            area.y + borders.top + std::max(0, (area.h - outerHeight) / 2)};
+}
+
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-DesktopShell::DesktopShell(std::shared_ptr<Window> window, double scale) : window_(std::move(window)), scale_(scale) {}
+DesktopShell::DesktopShell(std::shared_ptr<Window> window, std::optional<double> scale)
+    : window_(std::move(window)), fitScale_(!scale), scale_(scale && *scale > 0 ? *scale : largestScale) {}
 
 DesktopShell::~DesktopShell() {
     RunLoop::main().setWakeUpHook({});
@@ -61,12 +77,9 @@ bool DesktopShell::open(std::string& error) {
     sdl_ = sdl;
     if (!SdlLibrary::startVideo(error)) return false;
     sdlStarted_ = true;
-    Rect frame = window_->frame();
-    int width = static_cast<int>(std::ceil(frame.width * scale_));
-    int height = static_cast<int>(std::ceil(frame.height * scale_));
-    sdlWindow_ = sdl->SDL_CreateWindow("shop client", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (!createWindow(error)) return false;
     // Cairo paints straight into the window's pixels, which keep what they show between frames.
-    SDL_Surface* surface = sdlWindow_ ? sdl->SDL_GetWindowSurface(sdlWindow_) : nullptr;
+    SDL_Surface* surface = sdl->SDL_GetWindowSurface(sdlWindow_);
     if (!surface) {
         error = sdl->SDL_GetError();
         return false;
@@ -86,6 +99,40 @@ bool DesktopShell::open(std::string& error) {
         sdl->SDL_PushEvent(&event);
     });
     sdl->SDL_StartTextInput();
+    return true;
+}
+
+bool DesktopShell::createWindow(std::string& error) {
+    const Size points = window_->frame().size();
+    // The window opens on the first display, in the part of it that panels and docks leave free.
+    SDL_Rect usable{};
+    const bool knowsDisplay = sdl_->SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const Size usableSize{static_cast<double>(usable.w), static_cast<double>(usable.h)};
+    if (fitScale_ && knowsDisplay) scale_ = fittingScale(points, usableSize, {});
+    int width = windowPixels(points.width, scale_), height = windowPixels(points.height, scale_);
+    SDL_Point place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    if (knowsDisplay) place = centredIn(usable, width, height, {});
+    sdlWindow_ = sdl_->SDL_CreateWindow("shop client", place.x, place.y, width, height, 0);
+    if (!sdlWindow_) {
+        error = sdl_->SDL_GetError();
+        return false;
+    }
+    // The decorations a window manager puts around the window are known once it is shown.
+    Borders borders;
+    if (!knowsDisplay ||
+        sdl_->SDL_GetWindowBordersSize(sdlWindow_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+        borders.top + borders.left + borders.bottom + borders.right == 0)
+        return true;
+    if (fitScale_) {
+        scale_ = fittingScale(
+            points, usableSize,
+            {static_cast<double>(borders.left + borders.right), static_cast<double>(borders.top + borders.bottom)});
+        width = windowPixels(points.width, scale_);
+        height = windowPixels(points.height, scale_);
+        sdl_->SDL_SetWindowSize(sdlWindow_, width, height);
+    }
+    place = centredIn(usable, width, height, borders);
+    sdl_->SDL_SetWindowPosition(sdlWindow_, place.x, place.y);
     return true;
 }
 

@@ -22,14 +22,14 @@ struct SdlLibrary;
 // a click is a tap, a drag scrolls what is under it (pulling past the top refreshes), the wheel
 // scrolls; the keyboard types into the first responder. Only the rectangles that changed in the
 // window (or that a visible animation moves) are painted and shown, at most 60 times a second;
-// while nothing changes nothing is drawn.
+// while nothing changes nothing is drawn. Unless told its scale (pixels per point), the window
+// takes the largest that fits the display it opens on (fittingScale()).
 class DesktopShell {
 public:
-    // Pixels per point of the desktop window unless told otherwise.
-    static constexpr double defaultScale = 2;
+    // The most pixels per point a window takes by itself, where the display has room.
+    static constexpr double largestScale = 2;
 
-    // `scale` is pixels per point of the desktop window.
-    DesktopShell(std::shared_ptr<Window> window, double scale = defaultScale);
+    explicit DesktopShell(std::shared_ptr<Window> window, std::optional<double> scale = std::nullopt);
     ~DesktopShell();
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
@@ -39,6 +39,8 @@ public:
     bool open(std::string& error);
     // The SDL video driver in use ("x11", "offscreen", ...); "" before open().
     std::string videoDriver() const;
+    // Pixels per point: the one given, else the one open() found to fit.
+    double scale() const { return scale_; }
     // Runs until the desktop window is closed, quit() is called or the main run loop is stopped;
     // a later call runs again.
     void run();
@@ -56,6 +58,8 @@ public:
     const Statistics& statistics() const { return statistics_; }
 
 private:
+    // Opens the SDL window at scale_, or at the scale that fits when none was given.
+    bool createWindow(std::string& error);
     void handle(const SDL_Event& event);
     // Paints what changed; answers the seconds until a frame is due again.
     double redrawIfNeeded();
@@ -70,6 +74,7 @@ private:
     void wheel(double dx, double dy);
 
     std::shared_ptr<Window> window_;
+    bool fitScale_;
     double scale_;
     const SdlLibrary* sdl_ = nullptr;
     bool sdlStarted_ = false;

@@ -65,6 +65,10 @@ bool startVideoHere(const SdlLibrary& sdl, std::string& error) {
     // Pictures are painted by cairo: the window's surface needs no 3D driver (which, without a
     // graphics card, is emulated on every core).
     sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click is a finger's tap even when it is the one that focuses the window. Left to itself,
+    // SDL's X11 driver drops a click it handles within 10 ms of handling the window's focus, which
+    // a window busy painting (its first frame, on a loaded machine) handles in one go with it.
+    sdl.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (sdl.SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
     error = sdl.SDL_GetError();
     return false;

@@ -14,9 +14,11 @@ namespace kit {
     F(SDL_CreateWindow)             \
     F(SDL_DestroyWindow)            \
     F(SDL_GetCurrentVideoDriver)    \
+    F(SDL_GetDisplayUsableBounds)   \
     F(SDL_GetError)                 \
     F(SDL_GetMouseState)            \
     F(SDL_GetPixelFormatName)       \
+    F(SDL_GetWindowBordersSize)     \
     F(SDL_GetWindowSurface)         \
     F(SDL_Init)                     \
     F(SDL_LockSurface)              \
@@ -25,6 +27,8 @@ namespace kit {
     F(SDL_Quit)                     \
     F(SDL_RegisterEvents)           \
     F(SDL_SetHint)                  \
+    F(SDL_SetWindowPosition)        \
+    F(SDL_SetWindowSize)            \
     F(SDL_StartTextInput)           \
     F(SDL_UnlockSurface)            \
     F(SDL_UpdateWindowSurfaceRects) \
