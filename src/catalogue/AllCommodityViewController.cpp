@@ -12,7 +12,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
-#include "net/SignedRequest.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "shop/ShopNotifications.h"
@@ -27,10 +27,23 @@ namespace {
 double screenWidth() { return kit::Screen::main().width(); }
 double screenHeight() { return kit::Screen::main().height(); }
 
+kit::FlowLayout productLayout() {
+    kit::FlowLayout layout;
+    layout.itemSize = {screenWidth() - 100, 80};
+    layout.minimumLineSpacing = 5;
+    return layout;
+}
+
 }  // namespace
 
 AllCommodityViewController::AllCommodityViewController()
-    : PagedGridViewController({.title = "全部商品", .background = Palette::screenBackground(), .tabRoot = true}) {}
+    : PagedListViewController({.title = "全部商品",
+                               .background = Palette::screenBackground(),
+                               .shape = Shape::grid,
+                               .tabRoot = true,
+                               .busyUntilFirstAnswer = false,
+                               .listFrame = kit::Rect{90, 64, screenWidth() - 100, screenHeight() - 114},
+                               .layout = productLayout()}) {}
 
 std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create() {
     return std::make_shared<AllCommodityViewController>();
@@ -38,7 +51,8 @@ std::shared_ptr<AllCommodityViewController> AllCommodityViewController::create()
 
 void AllCommodityViewController::buildContent() {
     initTableView();
-    initCollectionView();
+    PagedListViewController::buildContent();
+    myCollectionView()->setShowsVerticalScrollIndicator(false);
     // Before the view exists there is no list to reload: its first load fetches page 1 anyway.
     updateObservation_ = kit::NotificationCenter::defaultCenter().observe(
         ShopNotifications::UpdateAllCommodityList,
@@ -63,19 +77,14 @@ void AllCommodityViewController::initTableView() {
     view()->addSubview(myTableView_);
 }
 
-void AllCommodityViewController::initCollectionView() {
-    kit::FlowLayout layout;
-    layout.itemSize = {screenWidth() - 100, 80};
-    layout.minimumLineSpacing = 5;
+std::vector<PagedListViewController::List> AllCommodityViewController::makeLists() {
     const auto self = weakAs<AllCommodityViewController>();
     auto products =
         RecordGridSource::of<AllCommodityCell>(kit::weakAction(self, &AllCommodityViewController::showProduct));
     products->onSelect = kit::weakAction(self, [](AllCommodityViewController& screen, const kit::Json& product, int) {
         DetailsViewController::open(screen, product);
     });
-    buildGrid({90, 64, screenWidth() - 100, screenHeight() - 114}, layout, std::move(products));
-    myCollectionView()->setShowsVerticalScrollIndicator(false);
-    startHeaderRefresh();
+    return {{.items = std::move(products)}};
 }
 
 void AllCommodityViewController::startHeaderRefresh() {
@@ -86,35 +95,42 @@ void AllCommodityViewController::startHeaderRefresh() {
 
 void AllCommodityViewController::reloadAllCommodityList() { startHeaderRefresh(); }
 
-void AllCommodityViewController::requestPage(const PagedList::Ticket& ticket) {
+void AllCommodityViewController::requestSent(int) {
     view()->setUserInteractionEnabled(false);
     requestSucceed_ = false;
-    if (!selectType_) selectType_ = "";
-    SignedRequest::send(endpoints::PRODUCT_ALL,
-                        {.values = {{"pt_id", *selectType_},
-                                    {"u_id", SignedInUser::useridText()},
-                                    {"PIN", std::to_string(ticket.page)}}},
-                        kit::weakAction(weakAs<AllCommodityViewController>(),
-                                        &AllCommodityViewController::commodityListAnswered, ticket));
 }
 
-void AllCommodityViewController::commodityListAnswered(const PagedList::Ticket& ticket, const Answer& reply) {
-    const kit::Json* answer = reply.json();
+std::optional<PagedListViewController::PageRequest> AllCommodityViewController::pageRequest(int, int page) {
+    if (!selectType_) selectType_ = "";
+    return PageRequest{&endpoints::PRODUCT_ALL,
+                       {{"pt_id", *selectType_}, {"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(page)}}};
+}
+
+void AllCommodityViewController::answerArrived(int) {
     requestStateTimer_ = kit::RunLoop::main().after(
         0.5, kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::requestState));
+}
+
+std::optional<kit::Json> AllCommodityViewController::recordsIn(int, const kit::Json* answer) {
+    if (!answer) return std::nullopt;
+    // The page is the answer's `pro`; an answer without one brings no page.
+    return CommodityRecord::recordsOf(*answer, "pro");
+}
+
+kit::Json AllCommodityViewController::shownOf(int, const kit::Json& records) {
+    return AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
+}
+
+void AllCommodityViewController::pageMerged(int, PagedList::Outcome, const kit::Json* answer) {
     const bool hasPage = answer && answer->is_object() && answer->contains("pro") && (*answer)["pro"].is_array();
-    const kit::Json found = hasPage ? CommodityRecord::recordsOf((*answer)["pro"]) : kit::Json::array();
-    if (!pageArrived(ticket, found, AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(found) : found))
-        return;
-    if (hasPage) {
-        categories_->records() = CommodityRecord::recordsOf(*answer, "type");
-        myTableView_->reloadData();
-    }
+    if (!hasPage) return;
+    categories_->records() = CommodityRecord::recordsOf(*answer, "type");
+    myTableView_->reloadData();
 }
 
 void AllCommodityViewController::requestState() {
     // Touches come back once no request is left in flight.
-    if (pages().isLoading()) return;
+    if (pages(0).isLoading()) return;
     requestSucceed_ = true;
     view()->setUserInteractionEnabled(true);
 }

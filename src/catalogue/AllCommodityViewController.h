@@ -7,8 +7,7 @@
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
-#include "net/Answer.h"
-#include "ui/PagedGridViewController.h"
+#include "ui/PagedListViewController.h"
 #include "ui/RecordTableSource.h"
 
 #include <memory>
@@ -20,7 +19,7 @@ class ShopTypeCell;
 
 // The all-products tab: categories on the left, the selected category's products page by page
 // on the right (PRODUCT_ALL).
-class AllCommodityViewController : public PagedGridViewController {
+class AllCommodityViewController : public PagedListViewController {
 public:
     AllCommodityViewController();
     static std::shared_ptr<AllCommodityViewController> create();
@@ -32,21 +31,26 @@ public:
     const kit::Json& shopTypeArr() const { return categories_->records(); }
     const kit::Json& commodityArr() const { return records(); }
     int selectIndex() const { return selectIndex_; }
+    // The categories; the products are the grid.
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
 
 protected:
     void buildContent() override;
     void viewWillAppear(bool animated) override;
-    void requestPage(const PagedList::Ticket& ticket) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
+    std::optional<kit::Json> recordsIn(int tab, const kit::Json* answer) override;
+    kit::Json shownOf(int tab, const kit::Json& records) override;
+    void requestSent(int tab) override;
+    void answerArrived(int tab) override;
+    void pageMerged(int tab, PagedList::Outcome outcome, const kit::Json* answer) override;
 
 private:
     void initTableView();
-    void initCollectionView();
     void showCategory(ShopTypeCell& cell, const kit::Json& category, int row);
     void selectCategory(const kit::Json& category, int row);
     void showProduct(AllCommodityCell& cell, const kit::Json& product, int item);
     void startHeaderRefresh();
-    void commodityListAnswered(const PagedList::Ticket& ticket, const Answer& answer);
     // Once no request is left in flight: touches come back and the list counts as loaded.
     void requestState();
 

@@ -2,13 +2,8 @@
 
 #include "catalogue/PastPublishCell.h"
 #include "catalogue/WinnerPage.h"
-#include "kit/ui/NavigationController.h"
-#include "kit/ui/RefreshHeader.h"
-#include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
-#include "net/SignedRequest.h"
-#include "ui/CommodityRecord.h"
+#include "net/Endpoints.h"
 #include "ui/Style.h"
 
 namespace {
@@ -16,7 +11,10 @@ constexpr double kRowHeight = 150;
 }  // namespace
 
 PastPublishViewController::PastPublishViewController()
-    : HeaderedViewController({.title = "往期揭晓", .background = Palette::periodBackground()}) {}
+    : PagedListViewController({.title = "往期揭晓",
+                               .background = Palette::periodBackground(),
+                               .failedRefresh = PagedList::FailedRefresh::KeepsRows,
+                               .busyUntilFirstAnswer = false}) {}
 
 std::shared_ptr<PastPublishViewController> PastPublishViewController::create(PeriodScreen periodScreen) {
     auto page = std::make_shared<PastPublishViewController>();
@@ -24,56 +22,26 @@ std::shared_ptr<PastPublishViewController> PastPublishViewController::create(Per
     return page;
 }
 
-void PastPublishViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
+void PastPublishViewController::buildContent() {
+    PagedListViewController::buildContent();
+    myTableView()->setShowsVerticalScrollIndicator(false);
+    myTableView()->setAlwaysBounceVertical(false);  // its short lists of periods stay put, as they always did
 }
 
-void PastPublishViewController::buildContent() {
-    const kit::Rect screen = kit::Screen::main().bounds();
+void PastPublishViewController::leftItemClick() { HeaderedViewController::leftItemClick(); }
+
+std::vector<PagedListViewController::List> PastPublishViewController::makeLists() {
     const auto weak = weakAs<PastPublishViewController>();
-    myTableView_ = kit::TableView::create({0, 64, screen.width, screen.height - 64});
-    myTableView_->setBackgroundColor(kit::Color::clear());
-    myTableView_->setSeparatorStyle(kit::TableView::SeparatorStyle::None);
-    myTableView_->setShowsVerticalScrollIndicator(false);
-    myTableView_->setRowHeight(kRowHeight);
-    periods_ = RecordTableSource::of<PastPublishCell>(kit::weakAction(weak, &PastPublishViewController::showPeriod));
-    periods_->onSelect = kit::weakAction(weak, [](PastPublishViewController& page, const kit::Json& period, int) {
+    auto periods =
+        RecordTableSource::of<PastPublishCell>(kit::weakAction(weak, &PastPublishViewController::showPeriod));
+    periods->onSelect = kit::weakAction(weak, [](PastPublishViewController& page, const kit::Json& period, int) {
         if (page.periodScreen_) page.push(page.periodScreen_(period));
     });
-    periods_->attach(*myTableView_);
-
-    // Shown exactly while the list is empty; unlike the shared placeholder it stays hidden when a
-    // failed refresh leaves rows on screen.
-    nullImageView_ = PagedList::makePlaceholder(*myTableView_);
-    myTableView_->addSubview(nullImageView_);
-    periods_->setEmptyView(nullImageView_);
-
-    paged_.attachRefreshControls(myTableView_, kit::weakAction(weak, &PastPublishViewController::headerRereshing),
-                                 kit::weakAction(weak, &PastPublishViewController::footerRereshing));
-    view()->addSubview(myTableView_);
-    myTableView_->refreshHeader()->beginRefreshing();
+    return {{.rows = std::move(periods), .rowHeight = kRowHeight}};
 }
 
-void PastPublishViewController::headerRereshing() { requestPastPublishList(paged_.refresh()); }
-
-void PastPublishViewController::footerRereshing() {
-    if (auto ticket = paged_.nextPage()) requestPastPublishList(*ticket);
-}
-
-void PastPublishViewController::requestPastPublishList(const PagedList::Ticket& ticket) {
-    SignedRequest::send(
-        endpoints::PRODUCT_HISTORY, {.values = {{"PIN", std::to_string(ticket.page)}, {"p_id", publishPid_}}},
-        kit::weakAction(weakAs<PastPublishViewController>(), &PastPublishViewController::listArrived, ticket));
-}
-
-void PastPublishViewController::listArrived(const PagedList::Ticket& ticket, const Answer& reply) {
-    const kit::Json* answer = reply.json();
-    const kit::Json records = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
-    const auto outcome = answer ? paged_.finish(ticket, !records.empty()) : paged_.fail(ticket);
-    if (outcome == PagedList::Outcome::Outdated) return;
-    PagedList::merge(outcome, periods_->records(), records);
-    nullImageView_->setImageNamed(PagedList::emptyImage);
-    myTableView_->reloadData();
+std::optional<PagedListViewController::PageRequest> PastPublishViewController::pageRequest(int, int page) {
+    return PageRequest{&endpoints::PRODUCT_HISTORY, {{"PIN", std::to_string(page)}, {"p_id", publishPid_}}};
 }
 
 void PastPublishViewController::showPeriod(PastPublishCell& cell, const kit::Json& period, int row) {
@@ -84,10 +52,5 @@ void PastPublishViewController::showPeriod(PastPublishCell& cell, const kit::Jso
 }
 
 void PastPublishViewController::userNameButtonClick(int row) {
-    const kit::Json& periods = periods_->records();
-    if (row >= 0 && row < static_cast<int>(periods.size())) push(winnerPageOf(periods.at(static_cast<size_t>(row))));
-}
-
-void PastPublishViewController::push(const std::shared_ptr<kit::ViewController>& screen) {
-    if (auto stack = navigationController()) stack->pushViewController(screen, true);
+    if (const kit::Json* period = recordAt(row)) push(winnerPageOf(*period));
 }

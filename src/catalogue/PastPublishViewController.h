@@ -1,13 +1,8 @@
 #pragma once
 
 #include "kit/foundation/Json.h"
-#include "kit/ui/ImageView.h"
-#include "kit/ui/TableView.h"
 #include "kit/ui/ViewController.h"
-#include "net/Answer.h"
-#include "ui/HeaderedViewController.h"
-#include "ui/PagedList.h"
-#include "ui/RecordTableSource.h"
+#include "ui/PagedListViewController.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +11,8 @@
 class PastPublishCell;
 
 // The earlier, announced periods of one product, one row per period with its winner, paged.
-class PastPublishViewController : public HeaderedViewController {
+// A failed refresh keeps the rows on screen.
+class PastPublishViewController : public PagedListViewController {
 public:
     // The screen a row opens for its period record. The opener gives it, so that this list
     // knows nothing of the draw page it leads to.
@@ -27,32 +23,21 @@ public:
 
     void setPublishPid(std::string publishPid) { publishPid_ = std::move(publishPid); }
     const std::string& publishPid() const { return publishPid_; }
-    const kit::Json& pastPublishMArr() const { return periods_->records(); }
-    int page() const { return paged_.page(); }
+    const kit::Json& pastPublishMArr() const { return records(); }
 
-    void headerRereshing();
-    void footerRereshing();
     // The winner's page of the row whose name button was tapped.
     void userNameButtonClick(int row);
-
-    const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
-    const std::shared_ptr<kit::ImageView>& nullImageView() const { return nullImageView_; }
+    // Leaves the screen; the draw page under it keeps the tab bar as it is.
+    void leftItemClick() override;
 
 protected:
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
 
 private:
     void showPeriod(PastPublishCell& cell, const kit::Json& period, int row);
-    void requestPastPublishList(const PagedList::Ticket& ticket);
-    void listArrived(const PagedList::Ticket& ticket, const Answer& answer);
-    void push(const std::shared_ptr<kit::ViewController>& screen);
 
     PeriodScreen periodScreen_;
     std::string publishPid_;
-    std::shared_ptr<RecordTableSource> periods_;
-    // A failed refresh keeps the rows on screen.
-    PagedList paged_{PagedList::FailedRefresh::KeepsRows};
-    std::shared_ptr<kit::TableView> myTableView_;
-    std::shared_ptr<kit::ImageView> nullImageView_;
 };

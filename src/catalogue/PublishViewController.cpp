@@ -10,7 +10,7 @@
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
-#include "net/SignedRequest.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "ui/CommodityRecord.h"
@@ -18,58 +18,73 @@
 
 #include <string>
 
+namespace {
+
+kit::FlowLayout tileLayout() {
+    kit::FlowLayout layout;
+    layout.itemSize = {kit::Screen::main().width() / 2 - 1, scaled(290)};
+    layout.minimumInteritemSpacing = 1;
+    layout.minimumLineSpacing = 2;
+    return layout;
+}
+
+}  // namespace
+
 PublishViewController::PublishViewController()
-    : PagedGridViewController({.title = "最新揭晓", .background = Palette::screenBackground(), .tabRoot = true}) {}
+    : PagedListViewController(
+          {.title = "最新揭晓",
+           .background = Palette::screenBackground(),
+           .shape = Shape::grid,
+           .tabRoot = true,
+           .busyUntilFirstAnswer = false,
+           .listFrame = kit::Rect{0, 64, kit::Screen::main().width(), kit::Screen::main().height() - 114},
+           .layout = tileLayout()}) {}
 
 std::shared_ptr<PublishViewController> PublishViewController::create() {
     return std::make_shared<PublishViewController>();
 }
 
 void PublishViewController::buildContent() {
-    const double W = kit::Screen::main().width();
-    kit::FlowLayout layout;
-    layout.itemSize = {W / 2 - 1, scaled(290)};
-    layout.minimumInteritemSpacing = 1;
-    layout.minimumLineSpacing = 2;
+    PagedListViewController::buildContent();
+    refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        CatalogueNotifications::refreshPublishList,
+        kit::weakAction(weakAs<PublishViewController>(), &PublishViewController::refreshPublishData));
+}
+
+std::vector<PagedListViewController::List> PublishViewController::makeLists() {
     auto tiles = RecordGridSource::of<PublishCell>([](PublishCell& cell, const kit::Json& record, int item) {
         cell.setPublishInfo(record, item, AppConfig::isReducedMode());
     });
-    const auto self = weakAs<PublishViewController>();
-    tiles->onSelect = kit::weakAction(self, [](PublishViewController& screen, const kit::Json& record, int) {
-        DetailsViewController::open(screen, record);
-    });
-    buildGrid({0, 64, W, kit::Screen::main().height() - 114}, layout, std::move(tiles));
-    myCollectionView()->refreshHeader()->beginRefreshing();
-    refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        CatalogueNotifications::refreshPublishList, kit::weakAction(self, &PublishViewController::refreshPublishData));
+    tiles->onSelect =
+        kit::weakAction(weakAs<PublishViewController>(), [](PublishViewController& screen, const kit::Json& record,
+                                                            int) { DetailsViewController::open(screen, record); });
+    return {{.items = std::move(tiles)}};
 }
 
 void PublishViewController::viewWillAppear(bool) {
     const kit::Json& periods = records();
     if (!periods.empty()) {
-        if (!CommodityRecord::isCountingDown(periods[0])) silentReload();
+        if (!CommodityRecord::isCountingDown(periods[0])) refreshSilently();
     } else if (requestSucceed_) {
         myCollectionView()->refreshHeader()->beginRefreshing();
     }
 }
 
-void PublishViewController::silentReload() { requestPage(pages().refresh(PagedList::Source::Silent)); }
-
-void PublishViewController::requestPage(const PagedList::Ticket& ticket) {
-    requestSucceed_ = false;
-    SignedRequest::send(
-        endpoints::PRODUCT_NEWANNOUNCE,
-        {.values = {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}}},
-        kit::weakAction(weakAs<PublishViewController>(), &PublishViewController::publishListAnswered, ticket));
+std::optional<PagedListViewController::PageRequest> PublishViewController::pageRequest(int, int page) {
+    return PageRequest{&endpoints::PRODUCT_NEWANNOUNCE,
+                       {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(page)}}};
 }
 
-void PublishViewController::publishListAnswered(const PagedList::Ticket& ticket, const Answer& reply) {
-    const kit::Json* answer = reply.json();
+void PublishViewController::requestSent(int) { requestSucceed_ = false; }
+
+void PublishViewController::answerArrived(int) {
     requestStateTimer_ = kit::RunLoop::main().after(
         0.5, kit::weakAction(weakAs<PublishViewController>(),
                              [](PublishViewController& self) { self.requestSucceed_ = true; }));
-    const kit::Json found = answer ? CommodityRecord::recordsOf(*answer) : kit::Json::array();
-    pageArrived(ticket, found, AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(found) : found);
+}
+
+kit::Json PublishViewController::shownOf(int, const kit::Json& records) {
+    return AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;
 }
 
 void PublishViewController::refreshPublishData(const kit::Json& object) {
@@ -80,5 +95,5 @@ void PublishViewController::refreshPublishData(const kit::Json& object) {
         myCollectionView()->reloadItems({kit::IndexPath::forItem(static_cast<int>(index), 0)});
         return;
     }
-    silentReload();
+    refreshSilently();
 }

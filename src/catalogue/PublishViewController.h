@@ -3,14 +3,13 @@
 #include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
 #include "kit/foundation/TimerHandle.h"
-#include "net/Answer.h"
-#include "ui/PagedGridViewController.h"
+#include "ui/PagedListViewController.h"
 
 #include <memory>
 
 // The latest-announced tab: a two-column grid of announced (or about to be announced) periods,
 // page by page from PRODUCT_NEWANNOUNCE, each tile counting down to its announcement.
-class PublishViewController : public PagedGridViewController {
+class PublishViewController : public PagedListViewController {
 public:
     PublishViewController();
     static std::shared_ptr<PublishViewController> create();
@@ -23,11 +22,11 @@ public:
 protected:
     void buildContent() override;
     void viewWillAppear(bool animated) override;
-    void requestPage(const PagedList::Ticket& ticket) override;
-
-private:
-    void silentReload();
-    void publishListAnswered(const PagedList::Ticket& ticket, const Answer& answer);
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
+    kit::Json shownOf(int tab, const kit::Json& records) override;
+    void requestSent(int tab) override;
+    void answerArrived(int tab) override;
 
     bool requestSucceed_ = false;
     kit::Observation refreshObservation_;

@@ -1,6 +1,6 @@
 #include "shop/FrostListViewController.h"
 
-#include "net/SignedRequest.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "session/UserProfile.h"
@@ -14,7 +14,10 @@
 #include "kit/ui/WeakAction.h"
 
 FrostListViewController::FrostListViewController()
-    : RecordListViewController(title, {Palette::screenBackground(), FrostListCell::height, false}) {}
+    : PagedListViewController({.title = title,
+                               .background = Palette::screenBackground(),
+                               .failedRefresh = PagedList::FailedRefresh::KeepsRows,
+                               .pagesUp = false}) {}
 
 std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Json frostMoneyArr) {
     auto screen = std::make_shared<FrostListViewController>();
@@ -23,7 +26,7 @@ std::shared_ptr<FrostListViewController> FrostListViewController::create(kit::Js
 }
 
 void FrostListViewController::buildContent() {
-    RecordListViewController::buildContent();
+    PagedListViewController::buildContent();
     HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "说明", "frostRule")->onTap =
         kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
 }
@@ -38,23 +41,21 @@ void FrostListViewController::rightItemClick() {
     dialog->showWithCompletion({});
 }
 
-void FrostListViewController::requestPage(const PagedList::Ticket& ticket) {
-    // Without a user nothing is asked; the pull-down still ends.
-    if (!SignedInUser::isSignedIn()) return pageArrived(ticket, nullptr);
-    sendPageRequest(endpoints::USER_FREEZE, {{"u_id", SignedInUser::useridText()}}, ticket);
+std::vector<PagedListViewController::List> FrostListViewController::makeLists() {
+    return {{.rows = RecordTableSource::of<FrostListCell>(
+                 [](FrostListCell& cell, const kit::Json& record, int) { cell.setFrostListCellData(record); }),
+             .rowHeight = FrostListCell::height}};
 }
 
-std::optional<kit::Json> FrostListViewController::recordsIn(const kit::Json* answer) {
+std::optional<PagedListViewController::PageRequest> FrostListViewController::pageRequest(int, int) {
+    // Without a user nothing is asked; the pull-down still ends.
+    if (!SignedInUser::isSignedIn()) return std::nullopt;
+    return PageRequest{&endpoints::USER_FREEZE, {{"u_id", SignedInUser::useridText()}}};
+}
+
+std::optional<kit::Json> FrostListViewController::recordsIn(int, const kit::Json* answer) {
     if (!answer || !answer->is_object() || kit::textOf(*answer, "succeed") == "0") return std::nullopt;
     UserProfile::storeFreezeMoney(*answer);
     if (!answer->contains("arr") || !(*answer)["arr"].is_array()) return std::nullopt;
     return CommodityRecord::recordsOf(*answer, "arr");
-}
-
-std::shared_ptr<kit::TableViewCell> FrostListViewController::cellForRecord(kit::TableView& table,
-                                                                           const kit::Json& record) {
-    auto cell = table.dequeueReusableCell<FrostListCell>(FrostListCell::identifier);
-    if (!cell) cell = std::make_shared<FrostListCell>();
-    cell->setFrostListCellData(record);
-    return cell;
 }

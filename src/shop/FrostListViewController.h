@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/RecordListViewController.h"
+#include "ui/PagedListViewController.h"
 
 #include "kit/foundation/Json.h"
 
@@ -11,7 +11,7 @@
 // coins after a while. Opened with the list its opener already fetched; it fetches the list
 // itself when that list is empty and on every pull-down, and stores the frozen total under
 // `freezeMoney`. "说明" explains the rule.
-class FrostListViewController : public RecordListViewController {
+class FrostListViewController : public PagedListViewController {
 public:
     static constexpr const char* title = "冻结币";
 
@@ -27,7 +27,7 @@ public:
 protected:
     void buildContent() override;
     void viewWillDisappear(bool animated) override;
-    void requestPage(const PagedList::Ticket& ticket) override;
-    std::optional<kit::Json> recordsIn(const kit::Json* answer) override;
-    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
+    std::optional<kit::Json> recordsIn(int tab, const kit::Json* answer) override;
 };

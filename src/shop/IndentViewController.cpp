@@ -1,6 +1,7 @@
 #include "shop/IndentViewController.h"
 
 #include "catalogue/DetailsViewController.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/Cart.h"
 #include "session/SignedInUser.h"
@@ -24,27 +25,27 @@ std::shared_ptr<IndentViewController> IndentViewController::create(std::string t
 }
 
 IndentViewController::IndentViewController(std::string titleStr)
-    : PurchaseTabsViewController(std::move(titleStr),
-                                 {.refreshNotification = UiNotifications::refreshSelfIndentPublish}) {}
+    : PurchaseTabsViewController(
+          std::move(titleStr),
+          {.tabs = {"全部", "进行中", "已揭晓"}, .refreshNotification = UiNotifications::refreshSelfIndentPublish}) {}
 
 void IndentViewController::buildContent() {
     PurchaseTabsViewController::buildContent();
     if (AppConfig::isReducedMode()) ReducedModeBanner::addTo(shared_from_this());
 }
 
-std::vector<PurchaseTabsViewController::Tab> IndentViewController::makeTabs() {
-    std::vector<Tab> tabs;
-    for (const char* title : {"全部", "进行中", "已揭晓"})
-        tabs.push_back({title, IndentListCell::height, purchaseRows(true)});
-    return tabs;
+std::vector<PagedListViewController::List> IndentViewController::makeLists() {
+    std::vector<List> lists;
+    for (size_t tab = 0; tab < kTabTypes.size(); ++tab)
+        lists.push_back({.rows = purchaseRows(true), .rowHeight = IndentListCell::height});
+    return lists;
 }
 
-void IndentViewController::requestList(int tab, const PagedList::Ticket& ticket) {
-    sendListRequest(endpoints::USER_PARTICIPANTS,
-                    {{"PIN", std::to_string(ticket.page)},
-                     {"u_id", SignedInUser::useridText()},
-                     {"type", kTabTypes.at(static_cast<size_t>(tab))}},
-                    tab, ticket);
+std::optional<PagedListViewController::PageRequest> IndentViewController::pageRequest(int tab, int page) {
+    return PageRequest{&endpoints::USER_PARTICIPANTS,
+                       {{"PIN", std::to_string(page)},
+                        {"u_id", SignedInUser::useridText()},
+                        {"type", kTabTypes.at(static_cast<size_t>(tab))}}};
 }
 
 void IndentViewController::luckyNumButtonClick(int row) {

@@ -23,6 +23,6 @@ public:
 
 protected:
     void buildContent() override;
-    std::vector<Tab> makeTabs() override;
-    void requestList(int tab, const PagedList::Ticket& ticket) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
 };

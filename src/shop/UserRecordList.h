@@ -2,7 +2,7 @@
 
 #include "net/Endpoints.h"
 #include "session/SignedInUser.h"
-#include "ui/RecordListViewController.h"
+#include "ui/PagedListViewController.h"
 #include "ui/Style.h"
 
 #include <memory>
@@ -12,7 +12,7 @@
 // endpoint with the user and the page number, each record shown in a `Cell` filled by `fill`.
 // A failed request keeps the rows shown.
 template <class Screen, class Cell, void (Cell::*fill)(const kit::Json&)>
-class UserRecordList : public RecordListViewController {
+class UserRecordList : public PagedListViewController {
 public:
     static std::shared_ptr<Screen> create(std::string titleStr) {
         return std::make_shared<Screen>(std::move(titleStr));
@@ -20,19 +20,19 @@ public:
 
 protected:
     UserRecordList(std::string title, const Endpoint& endpoint)
-        : RecordListViewController(std::move(title), {Palette::recordsBackground(), Cell::height}),
+        : PagedListViewController({.title = std::move(title),
+                                   .background = Palette::recordsBackground(),
+                                   .failedRefresh = PagedList::FailedRefresh::KeepsRows}),
           endpoint_(endpoint) {}
 
-    void requestPage(const PagedList::Ticket& ticket) override {
-        sendPageRequest(endpoint_, {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(ticket.page)}},
-                        ticket);
+    std::vector<List> makeLists() override {
+        return {{.rows = RecordTableSource::of<Cell>(
+                     [](Cell& cell, const kit::Json& record, int) { (cell.*fill)(record); }),
+                 .rowHeight = Cell::height}};
     }
 
-    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override {
-        auto cell = table.dequeueReusableCell<Cell>(Cell::identifier);
-        if (!cell) cell = std::make_shared<Cell>();
-        (*cell.*fill)(record);
-        return cell;
+    std::optional<PageRequest> pageRequest(int, int page) override {
+        return PageRequest{&endpoint_, {{"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(page)}}};
     }
 
 private:

@@ -18,8 +18,13 @@ std::shared_ptr<kit::ImageView> PagedList::makePlaceholder(const kit::View& list
 }
 
 void PagedList::attachPlaceholder(const std::shared_ptr<kit::View>& list) {
-    placeholderView_ = makePlaceholder(*list);
-    list->addSubview(placeholderView_);
+    auto view = makePlaceholder(*list);
+    list->addSubview(view);
+    showPlaceholderIn(std::move(view));
+}
+
+void PagedList::showPlaceholderIn(std::shared_ptr<kit::ImageView> view) {
+    placeholderView_ = std::move(view);
     setPlaceholder(placeholder_);
 }
 

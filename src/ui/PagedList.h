@@ -20,11 +20,20 @@
 //
 // A failed page 1 empties the list like an empty one, unless the list is made to keep its rows:
 // then a failed refresh leaves the rows (and the page they reach) as they were.
+//
+// The list's placeholder (its one empty picture) follows the answers: shown until the first one,
+// with the loading picture or, for a list whose screen shows its own busy sign meanwhile, the
+// empty one; then the empty picture after an empty first page, hidden once records came.
 class PagedList {
 public:
     enum class FailedRefresh { EmptiesRows, KeepsRows };
 
-    explicit PagedList(FailedRefresh failedRefresh = FailedRefresh::EmptiesRows) : failedRefresh_(failedRefresh) {}
+    // The placeholder inside the list.
+    enum class Placeholder { Loading, Empty, Hidden };
+
+    explicit PagedList(FailedRefresh failedRefresh = FailedRefresh::EmptiesRows,
+                       Placeholder placeholder = Placeholder::Loading)
+        : failedRefresh_(failedRefresh), placeholder_(placeholder) {}
 
     // Who started a request: the pull-down header, the load-more footer, or the screen itself
     // without any animation (a countdown end, a notice).
@@ -46,10 +55,6 @@ public:
         KeptRows,        // page 1 failed in a list that keeps its rows: the list stays as it was
     };
 
-    // The placeholder inside the list: loading until the first answer, then the empty view
-    // after an empty first page, hidden once records came.
-    enum class Placeholder { Loading, Empty, Hidden };
-
     // Names of the placeholder pictures.
     static constexpr const char* loadingImage = "jiazaizhong";
     static constexpr const char* emptyImage = "zanwujilu";
@@ -60,7 +65,12 @@ public:
 
     // Puts a placeholder into `list` that follows placeholder() from then on.
     void attachPlaceholder(const std::shared_ptr<kit::View>& list);
+    // Shows placeholder() in `view` from now on (several paged lists shown in turn by one view
+    // share its placeholder); null: in no view.
+    void showPlaceholderIn(std::shared_ptr<kit::ImageView> view);
     const std::shared_ptr<kit::ImageView>& placeholderView() const { return placeholderView_; }
+    // Records were given to the list without a request: the placeholder hides.
+    void recordsGiven() { setPlaceholder(Placeholder::Hidden); }
 
     // Called when the last request started by that control has been answered (or refused).
     std::function<void()> endHeaderRefreshing;
@@ -109,6 +119,6 @@ private:
     int pendingHeader_ = 0;
     int pendingFooter_ = 0;
     int pendingSilent_ = 0;
-    Placeholder placeholder_ = Placeholder::Loading;
+    Placeholder placeholder_;
     std::shared_ptr<kit::ImageView> placeholderView_;
 };

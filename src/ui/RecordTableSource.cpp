@@ -26,6 +26,10 @@ std::shared_ptr<kit::TableViewCell> RecordTableSource::cellForRow(kit::TableView
     return cell;
 }
 
+double RecordTableSource::heightForRow(kit::TableView& table, kit::IndexPath indexPath) {
+    return heightOfRow ? heightOfRow(indexPath.row) : TableViewDelegate::heightForRow(table, indexPath);
+}
+
 std::shared_ptr<kit::View> RecordTableSource::viewForHeader(kit::TableView&, int) { return sectionHeader_; }
 
 void RecordTableSource::didSelectRow(kit::TableView&, kit::IndexPath indexPath) { select(indexPath.row); }

@@ -11,7 +11,8 @@
 
 // The rows of a table that shows one kind of cell per record of a JSON array: a row per record,
 // each cell reused (or made) and filled by the screen, a tap handing the screen its record. Rows
-// are as high as the table's rowHeight and a section header as high as its sectionHeaderHeight.
+// are as high as the table's rowHeight unless heightOfRow says, and a section header as high as
+// its sectionHeaderHeight.
 // The screen keeps the source (a table holds it weakly) and reloads the table after changing
 // records().
 class RecordTableSource : public kit::TableViewDataSource,
@@ -24,11 +25,11 @@ public:
 
     RecordTableSource(std::string identifier, MakeCell makeCell, FillCell fillCell);
 
-    // A source of `Cell`s (Cell::identifier, Cell::create()), each filled by fill(cell, record, row).
+    // A source of `Cell`s (Cell::identifier, made with Cell()), each filled by fill(cell, record, row).
     template <class Cell, class Fill>
     static std::shared_ptr<RecordTableSource> of(Fill fill) {
         return std::make_shared<RecordTableSource>(
-            Cell::identifier, [] { return Cell::create(); },
+            Cell::identifier, [] { return std::make_shared<Cell>(); },
             [fill = std::move(fill)](kit::TableViewCell& cell, const kit::Json& record, int row) {
                 fill(static_cast<Cell&>(cell), record, row);
             });
@@ -41,12 +42,15 @@ public:
     void setEmptyView(std::shared_ptr<kit::View> emptyView);
     // The one section's header.
     void setSectionHeader(std::shared_ptr<kit::View> header) { sectionHeader_ = std::move(header); }
+    // The height of row `row`, where rows differ.
+    std::function<double(int row)> heightOfRow;
     // A folded list shows its header but none of its rows.
     void setFolded(bool folded) { folded_ = folded; }
     bool isFolded() const { return folded_; }
 
     int numberOfRows(kit::TableView& table, int section) override;
     std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
     std::shared_ptr<kit::View> viewForHeader(kit::TableView& table, int section) override;
     void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 

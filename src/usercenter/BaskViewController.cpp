@@ -1,5 +1,6 @@
 #include "usercenter/BaskViewController.h"
 
+#include "net/Endpoints.h"
 #include "session/SignedInUser.h"
 #include "ui/Style.h"
 #include "usercenter/BaskDetailViewController.h"
@@ -10,33 +11,32 @@
 #include "kit/ui/WeakAction.h"
 
 BaskViewController::BaskViewController()
-    : RecordListViewController(title, {Palette::postsBackground(), BaskRecordCell::height}) {}
+    : PagedListViewController({.title = title,
+                               .background = Palette::postsBackground(),
+                               .failedRefresh = PagedList::FailedRefresh::KeepsRows}) {}
 
 std::shared_ptr<BaskViewController> BaskViewController::create() { return std::make_shared<BaskViewController>(); }
 
 void BaskViewController::buildContent() {
-    RecordListViewController::buildContent();
+    PagedListViewController::buildContent();
     header()->addCartButton(weakAs<BaskViewController>());
 }
 
-void BaskViewController::requestPage(const PagedList::Ticket& ticket) {
+std::vector<PagedListViewController::List> BaskViewController::makeLists() {
+    auto posts = RecordTableSource::of<BaskRecordCell>(
+        [](BaskRecordCell& cell, const kit::Json& record, int) { cell.setBaskRecordCellData(record); });
+    posts->onSelect =
+        kit::weakAction(weakAs<BaskViewController>(), [](BaskViewController& list, const kit::Json& post, int) {
+            list.push(BaskDetailViewController::create(post));
+        });
+    return {{.rows = std::move(posts), .rowHeight = BaskRecordCell::height}};
+}
+
+std::optional<PagedListViewController::PageRequest> BaskViewController::pageRequest(int, int page) {
     // Without a product the list is the signed-in user's own posts.
     const std::string userId = baskPidStr_.empty() ? SignedInUser::useridText() : "";
-    sendPageRequest(endpoints::USER_BASKSINGLE,
-                    {{"PIN", std::to_string(ticket.page)}, {"u_id", userId}, {"p_id", baskPidStr_}}, ticket);
-}
-
-std::shared_ptr<kit::TableViewCell> BaskViewController::cellForRecord(kit::TableView& table, const kit::Json& record) {
-    auto cell = table.dequeueReusableCell<BaskRecordCell>(BaskRecordCell::identifier);
-    if (!cell) cell = std::make_shared<BaskRecordCell>();
-    cell->setBaskRecordCellData(record);
-    return cell;
-}
-
-void BaskViewController::didSelectRow(kit::TableView&, kit::IndexPath indexPath) {
-    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(records().size())) return;
-    auto detail = BaskDetailViewController::create(records().at(static_cast<size_t>(indexPath.row)));
-    if (auto stack = navigationController()) stack->pushViewController(detail, true);
+    return PageRequest{&endpoints::USER_BASKSINGLE,
+                       {{"PIN", std::to_string(page)}, {"u_id", userId}, {"p_id", baskPidStr_}}};
 }
 
 void BaskViewController::leftItemClick() {

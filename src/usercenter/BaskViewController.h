@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/RecordListViewController.h"
+#include "ui/PagedListViewController.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 // Winners' bask posts, page by page: those about one product (`setBaskPidStr` with its `p_id`),
 // or with an empty product id the signed-in user's own. A row opens the post's detail. Going
 // back shows the tab bar again unless the opener keeps it hidden (`setNoShowBar`).
-class BaskViewController : public RecordListViewController {
+class BaskViewController : public PagedListViewController {
 public:
     static constexpr const char* title = "商品晒单";
 
@@ -22,12 +22,11 @@ public:
     bool noShowBar() const { return noShowBar_; }
 
     void leftItemClick() override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
 
 protected:
     void buildContent() override;
-    void requestPage(const PagedList::Ticket& ticket) override;
-    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
 
 private:
     std::string baskPidStr_;

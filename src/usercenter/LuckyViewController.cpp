@@ -1,6 +1,6 @@
 #include "usercenter/LuckyViewController.h"
 
-#include "net/SignedRequest.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/SignedInUser.h"
 #include "ui/ListRefresh.h"
@@ -22,20 +22,30 @@ std::shared_ptr<LuckyViewController> LuckyViewController::create(std::string tit
 }
 
 LuckyViewController::LuckyViewController(std::string titleStr)
-    : RecordListViewController(std::move(titleStr), {Palette::recordsBackground(), LuckyRecordCell::foldedHeight}) {}
+    : PagedListViewController({.title = std::move(titleStr),
+                               .background = Palette::recordsBackground(),
+                               .failedRefresh = PagedList::FailedRefresh::KeepsRows}) {}
 
 void LuckyViewController::buildContent() {
     const auto self = weakAs<LuckyViewController>();
     refreshObservation_ = kit::NotificationCenter::defaultCenter().observe(
         UserCenterNotifications::refreshLuckyRecord, kit::weakAction(self, &LuckyViewController::refreshLuckyRecord));
-    RecordListViewController::buildContent();
+    PagedListViewController::buildContent();
     header()->addCartButton(self);
     header()->cartButton()->onTap = kit::weakAction(self, &LuckyViewController::shopCartButtonClick);
 }
 
-void LuckyViewController::requestPage(const PagedList::Ticket& ticket) {
-    sendPageRequest(endpoints::USER_JACKPOTRECORD,
-                    {{"PIN", std::to_string(ticket.page)}, {"u_id", SignedInUser::useridText()}}, ticket);
+std::vector<PagedListViewController::List> LuckyViewController::makeLists() {
+    const auto self = weakAs<LuckyViewController>();
+    auto wins = RecordTableSource::of<LuckyRecordCell>(kit::weakAction(self, &LuckyViewController::showWin));
+    wins->onSelect = kit::weakAction(self, &LuckyViewController::toggleRow);
+    wins->heightOfRow = [this](int row) { return rowHeight(row); };
+    return {{.rows = std::move(wins), .rowHeight = LuckyRecordCell::foldedHeight}};
+}
+
+std::optional<PagedListViewController::PageRequest> LuckyViewController::pageRequest(int, int page) {
+    return PageRequest{&endpoints::USER_JACKPOTRECORD,
+                       {{"PIN", std::to_string(page)}, {"u_id", SignedInUser::useridText()}}};
 }
 
 void LuckyViewController::refreshLuckyRecord() {
@@ -43,34 +53,28 @@ void LuckyViewController::refreshLuckyRecord() {
                        kit::weakAction(weakAs<LuckyViewController>(), &LuckyViewController::headerRereshing));
 }
 
-void LuckyViewController::recordsMerged(PagedList::Outcome outcome) {
+void LuckyViewController::pageMerged(int, PagedList::Outcome outcome, const kit::Json*) {
     // Rows of a new first page are other rows: none of them is unfolded yet.
     if (outcome == PagedList::Outcome::Replace || outcome == PagedList::Outcome::EmptyFirstPage) clickIndex_ = 0;
 }
 
-std::shared_ptr<kit::TableViewCell> LuckyViewController::cellForRecord(kit::TableView& table, const kit::Json&) {
-    if (auto cell = table.dequeueReusableCell<LuckyRecordCell>(LuckyRecordCell::identifier)) return cell;
-    auto cell = std::make_shared<LuckyRecordCell>();
-    const auto self = weakAs<LuckyViewController>();
-    cell->luckyBaskButton()->onTap = kit::weakAction(self, &LuckyViewController::baskButtonClick);
-    cell->shareButton()->onTap = kit::weakAction(self, &LuckyViewController::shareButtonClick);
-    return cell;
+void LuckyViewController::showWin(LuckyRecordCell& cell, const kit::Json& win, int row) {
+    // A reused cell is bound already; a new one gets the screen's buttons.
+    if (!cell.luckyBaskButton()->onTap) {
+        const auto self = weakAs<LuckyViewController>();
+        cell.luckyBaskButton()->onTap = kit::weakAction(self, &LuckyViewController::baskButtonClick);
+        cell.shareButton()->onTap = kit::weakAction(self, &LuckyViewController::shareButtonClick);
+    }
+    cell.setLuckyRecordCellData(win, row == clickIndex_ - 1);
 }
 
-std::shared_ptr<kit::TableViewCell> LuckyViewController::cellForRow(kit::TableView& table, kit::IndexPath indexPath) {
-    // The base finds the row's record and a cell; the row knows whether it is unfolded.
-    auto cell = std::static_pointer_cast<LuckyRecordCell>(RecordListViewController::cellForRow(table, indexPath));
-    cell->setLuckyRecordCellData(records().at(static_cast<size_t>(indexPath.row)), indexPath.row == clickIndex_ - 1);
-    return cell;
+double LuckyViewController::rowHeight(int row) const {
+    return row == clickIndex_ - 1 ? LuckyRecordCell::unfoldedHeight : LuckyRecordCell::foldedHeight;
 }
 
-double LuckyViewController::heightForRow(kit::TableView&, kit::IndexPath indexPath) {
-    return indexPath.row == clickIndex_ - 1 ? LuckyRecordCell::unfoldedHeight : LuckyRecordCell::foldedHeight;
-}
-
-void LuckyViewController::didSelectRow(kit::TableView& table, kit::IndexPath indexPath) {
-    clickIndex_ = clickIndex_ == indexPath.row + 1 ? 0 : indexPath.row + 1;
-    table.reloadData();
+void LuckyViewController::toggleRow(const kit::Json&, int row) {
+    clickIndex_ = clickIndex_ == row + 1 ? 0 : row + 1;
+    myTableView()->reloadData();
 }
 
 int LuckyViewController::rowOf(const kit::Button& button) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/RecordListViewController.h"
+#include "ui/PagedListViewController.h"
 
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/render/Picture.h"
@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+class LuckyRecordCell;
+
 // The signed-in user's wins, page by page as the server sends them, titled by its opener.
 // Tapping a row unfolds a strip with "晒单" (disabled once the win has a post), which opens the
 // bask editor for that win; at most one row is unfolded, and a new first page folds them all.
 // A published post reloads the first page (refreshLuckyRecord). The screen can also share a
 // stamped screenshot of itself, though no button offers that to a person.
-class LuckyViewController : public RecordListViewController {
+class LuckyViewController : public PagedListViewController {
 public:
     explicit LuckyViewController(std::string titleStr);
     static std::shared_ptr<LuckyViewController> create(std::string titleStr);
@@ -30,18 +32,18 @@ public:
 
     // 0 when no row is unfolded, else the unfolded row's index plus 1.
     int clickIndex() const { return clickIndex_; }
-
-    std::shared_ptr<kit::TableViewCell> cellForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    double heightForRow(kit::TableView& table, kit::IndexPath indexPath) override;
-    void didSelectRow(kit::TableView& table, kit::IndexPath indexPath) override;
+    // A row is higher while it is unfolded.
+    double rowHeight(int row) const;
 
 protected:
     void buildContent() override;
-    void requestPage(const PagedList::Ticket& ticket) override;
-    std::shared_ptr<kit::TableViewCell> cellForRecord(kit::TableView& table, const kit::Json& record) override;
-    void recordsMerged(PagedList::Outcome outcome) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
+    void pageMerged(int tab, PagedList::Outcome outcome, const kit::Json* answer) override;
 
 private:
+    void showWin(LuckyRecordCell& cell, const kit::Json& win, int row);
+    void toggleRow(const kit::Json& win, int row);
     int rowOf(const kit::Button& button) const;
 
     int clickIndex_ = 0;

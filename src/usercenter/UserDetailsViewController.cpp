@@ -1,6 +1,7 @@
 #include "usercenter/UserDetailsViewController.h"
 
 #include "catalogue/DetailsViewController.h"
+#include "net/Endpoints.h"
 #include "session/AppConfig.h"
 #include "session/Cart.h"
 #include "ui/IndentListCell.h"
@@ -28,9 +29,10 @@ std::shared_ptr<UserDetailsViewController> UserDetailsViewController::create() {
 }
 
 UserDetailsViewController::UserDetailsViewController()
-    : PurchaseTabsViewController(title, {.blockHeight = kHeaderHeight,
-                                         .placeholderDrop = kPlaceholderDrop,
+    : PurchaseTabsViewController(title, {.tabs = {"抢单记录", "中奖记录", "晒单"},
                                          .failedRefresh = PagedList::FailedRefresh::KeepsRows,
+                                         .blockHeight = kHeaderHeight,
+                                         .placeholderDrop = kPlaceholderDrop,
                                          .refreshNotification = UiNotifications::refreshOtherIndentPublish}) {}
 
 void UserDetailsViewController::setUserInfoDict(kit::Json userInfoDict) {
@@ -59,7 +61,7 @@ void UserDetailsViewController::addBlock() {
     view()->addSubview(header);
 }
 
-std::vector<PurchaseTabsViewController::Tab> UserDetailsViewController::makeTabs() {
+std::vector<PagedListViewController::List> UserDetailsViewController::makeLists() {
     const auto self = weakAs<UserDetailsViewController>();
     auto wins = std::make_shared<RecordTableSource>(
         UserLuckyRecordCell::identifier, [] { return std::make_shared<UserLuckyRecordCell>(); },
@@ -76,24 +78,22 @@ std::vector<PurchaseTabsViewController::Tab> UserDetailsViewController::makeTabs
             static_cast<BaskRecordCell&>(cell).setBaskRecordCellData(record);
         });
     posts->onSelect = kit::weakAction(self, [](UserDetailsViewController& screen, const kit::Json& record, int) {
-        screen.pushPage(BaskDetailViewController::create(record));
+        screen.push(BaskDetailViewController::create(record));
     });
-    return {{"抢单记录", IndentListCell::height, purchaseRows(false)},
-            {"中奖记录", UserLuckyRecordCell::height, wins},
-            {"晒单", BaskRecordCell::height, posts}};
+    return {{.rows = purchaseRows(false), .rowHeight = IndentListCell::height},
+            {.rows = wins, .rowHeight = UserLuckyRecordCell::height},
+            {.rows = posts, .rowHeight = BaskRecordCell::height}};
 }
 
-void UserDetailsViewController::requestList(int tab, const PagedList::Ticket& ticket) {
-    const std::string page = std::to_string(ticket.page);
+std::optional<PagedListViewController::PageRequest> UserDetailsViewController::pageRequest(int tab, int page) {
+    const std::string pin = std::to_string(page);
     switch (tab) {
         case indentTab:
-            return sendListRequest(endpoints::USER_PARTICIPANTS, {{"PIN", page}, {"u_id", userId()}, {"type", "all"}},
-                                   tab, ticket);
+            return PageRequest{&endpoints::USER_PARTICIPANTS, {{"PIN", pin}, {"u_id", userId()}, {"type", "all"}}};
         case luckyTab:
-            return sendListRequest(endpoints::USER_JACKPOTRECORD, {{"PIN", page}, {"u_id", userId()}}, tab, ticket);
+            return PageRequest{&endpoints::USER_JACKPOTRECORD, {{"PIN", pin}, {"u_id", userId()}}};
         default:
-            return sendListRequest(endpoints::USER_BASKSINGLE, {{"PIN", page}, {"u_id", userId()}, {"p_id", ""}}, tab,
-                                   ticket);
+            return PageRequest{&endpoints::USER_BASKSINGLE, {{"PIN", pin}, {"u_id", userId()}, {"p_id", ""}}};
     }
 }
 

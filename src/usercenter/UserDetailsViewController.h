@@ -30,8 +30,8 @@ public:
     bool isReducedMode() const override;
 
 protected:
-    std::vector<PurchaseTabsViewController::Tab> makeTabs() override;
-    void requestList(int tab, const PagedList::Ticket& ticket) override;
+    std::vector<List> makeLists() override;
+    std::optional<PageRequest> pageRequest(int tab, int page) override;
     void addBlock() override;
 
 private:

@@ -24,7 +24,7 @@ protected:
     struct Screen {
         const char* name;
         const char* endpoint;
-        std::function<std::shared_ptr<RecordListViewController>()> make;
+        std::function<std::shared_ptr<PagedListViewController>()> make;
         const char* firstQuery;
         const char* firstSigned;  // the values `sign` covers, in order, before the key
     };
@@ -52,7 +52,7 @@ protected:
         return list;
     }
 
-    std::shared_ptr<RecordListViewController> open(const Screen& screen) {
+    std::shared_ptr<PagedListViewController> open(const Screen& screen) {
         auto shown = screen.make();
         push(shown, userCentreTab);
         drain();

@@ -67,7 +67,7 @@ protected:
     std::shared_ptr<LuckyRecordCell> cell(int row) {
         return std::static_pointer_cast<LuckyRecordCell>(list->myTableView()->cellForRow({0, row}));
     }
-    double height(int row) { return list->heightForRow(*list->myTableView(), {0, row}); }
+    double height(int row) { return list->rowHeight(row); }
 
     std::shared_ptr<LuckyBaskViewController> openEditor(int row = 0) {
         tapRow(row);
