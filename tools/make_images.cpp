@@ -26,10 +26,15 @@ const Rgb kRed = rgb(252, 38, 68);
 const Rgb kDarkRed = rgb(214, 24, 52);
 const Rgb kWhite = rgb(255, 255, 255);
 const Rgb kGrey = rgb(150, 150, 150);
+const Rgb kMidGrey = rgb(175, 175, 180);
 const Rgb kLightGrey = rgb(220, 220, 220);
 const Rgb kPaleGrey = rgb(242, 242, 242);
 const Rgb kText = rgb(90, 90, 90);
-const Rgb kOrange = rgb(255, 150, 30);
+// Colours that carry white text or marks are deep enough for them to read (3:1 or more).
+const Rgb kOrange = rgb(235, 110, 0);
+const Rgb kAmber = rgb(200, 130, 0);
+const Rgb kGreen = rgb(30, 150, 75);
+const Rgb kTeal = rgb(0, 145, 145);
 const Rgb kGold = rgb(255, 196, 40);
 
 void setColour(cairo_t* cr, Rgb c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
@@ -209,10 +214,11 @@ void redButton(cairo_t* cr, double w, double h, bool pressed, const std::string&
     if (!title.empty()) text(cr, title, w / 2, h / 2, h * 0.42, kWhite);
 }
 
-void outlinedButton(cairo_t* cr, double w, double h, bool pressed, const std::string& title) {
-    fillRounded(cr, 0, 0, w, h, 5, pressed ? rgb(255, 255, 255, 0.35) : rgb(255, 255, 255, 0.15));
-    strokeRounded(cr, 0, 0, w, h, 5, kWhite, 1.5);
-    text(cr, title, w / 2, h / 2, h * 0.42, kWhite);
+// A button for a white background: red outline and title.
+void outlinedButton(cairo_t* cr, double w, double h, const std::string& title) {
+    fillRounded(cr, 0, 0, w, h, 5, kWhite);
+    strokeRounded(cr, 0, 0, w, h, 5, kRed, 1.5);
+    text(cr, title, w / 2, h / 2, h * 0.42, kRed);
 }
 
 void guidePage(cairo_t* cr, double w, double h, int page) {
@@ -294,8 +300,8 @@ std::vector<Picture> pictures() {
                      cartGlyph(cr, 8.5, 9, 18, kWhite, 1.8);
                  }});
     p.push_back({"gouwuchekong_bg", 119, 129, [](cairo_t* cr, double w, double) {
-                     circle(cr, w / 2, 52, 48, kPaleGrey);
-                     cartGlyph(cr, w / 2 - 28, 26, 56, kLightGrey, 4);
+                     circle(cr, w / 2, 52, 48, rgb(232, 232, 232));
+                     cartGlyph(cr, w / 2 - 28, 26, 56, kMidGrey, 4);
                      text(cr, "购物车是空的", w / 2, 117, 13, kGrey, false);
                  }});
     p.push_back({"jiazaizhong", 130, 130, [](cairo_t* cr, double w, double) {
@@ -307,10 +313,10 @@ std::vector<Picture> pictures() {
                      text(cr, "加载中…", w / 2, 108, 15, kGrey, false);
                  }});
     p.push_back({"zanwujilu", 130, 130, [](cairo_t* cr, double w, double) {
-                     fillRounded(cr, w / 2 - 26, 14, 52, 66, 6, kPaleGrey);
-                     strokeRounded(cr, w / 2 - 26, 14, 52, 66, 6, kLightGrey, 2);
+                     fillRounded(cr, w / 2 - 26, 14, 52, 66, 6, kWhite);
+                     strokeRounded(cr, w / 2 - 26, 14, 52, 66, 6, kMidGrey, 2);
                      for (int i = 0; i < 3; ++i)
-                         polyline(cr, {{w / 2 - 14, 32.0 + i * 14}, {w / 2 + 14, 32.0 + i * 14}}, kLightGrey, 3);
+                         polyline(cr, {{w / 2 - 14, 32.0 + i * 14}, {w / 2 + 14, 32.0 + i * 14}}, kMidGrey, 3);
                      text(cr, "暂无记录", w / 2, 104, 15, kGrey, false);
                  }});
     for (int i = 0; i < 4; ++i) {
@@ -321,8 +327,8 @@ std::vector<Picture> pictures() {
     }
     p.push_back({"zfbPay", 140, 35,
                  [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(0, 150, 230), "钱", "钱包支付"); }});
-    p.push_back({"wxPay", 140, 35,
-                 [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(40, 180, 90), "聚", "聚合支付"); }});
+    p.push_back(
+        {"wxPay", 140, 35, [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, kGreen, "聚", "聚合支付"); }});
     p.push_back({"jdPay", 140, 35,
                  [](cairo_t* cr, double w, double h) { payChannel(cr, w, h, rgb(230, 60, 50), "快", "快捷支付"); }});
     p.push_back(
@@ -345,7 +351,7 @@ std::vector<Picture> pictures() {
     p.push_back(
         {"qujiesuan", 160, 35, [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, kOrange); }});
     p.push_back({"qujiesuan_s", 160, 35,
-                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, rgb(225, 125, 15)); }});
+                 [](cairo_t* cr, double w, double h) { fillRounded(cr, 0, 0, w, h, 5, rgb(205, 95, 0)); }});
     p.push_back({"bank_list_icon1", 18, 18, [](cairo_t* cr, double w, double h) {
                      fillRounded(cr, 1, 1, w - 2, h - 2, 3, kRed);
                      checkMark(cr, 4.5, 4.5, 9, kWhite, 2);
@@ -373,7 +379,7 @@ std::vector<Picture> pictures() {
                      verticalText(cr, {"即", "将", "揭", "晓"}, w / 2, h / 2, 10, kWhite);
                  }});
     auto avatar = [](cairo_t* cr, double w, double h) {
-        circle(cr, w / 2, h / 2, w / 2, kLightGrey);
+        circle(cr, w / 2, h / 2, w / 2, kMidGrey);
         cairo_save(cr);
         cairo_arc(cr, w / 2, h / 2, w / 2, 0, 2 * kPi);
         cairo_clip(cr);
@@ -392,7 +398,7 @@ std::vector<Picture> pictures() {
                      cairo_rectangle(cr, 0, 0, w, h);
                      setColour(cr, kPaleGrey);
                      cairo_fill(cr);
-                     fillRounded(cr, 28, 24, 44, 36, 4, kLightGrey);
+                     fillRounded(cr, 28, 24, 44, 36, 4, kMidGrey);
                      circle(cr, 40, 35, 5, kWhite);
                      polyline(cr, {{30, 58}, {46, 42}, {56, 52}, {62, 46}, {70, 56}}, kWhite, 2.5);
                      text(cr, "星澜集市", w / 2, 76, 11, kGrey, false);
@@ -457,11 +463,10 @@ std::vector<Picture> pictures() {
                      ring(cr, w / 2, h / 2, w / 2 - 4, kGold, 1.2);
                      text(cr, "中奖", w / 2, h / 2, 12, kWhite);
                  }});
-    p.push_back({"denglu", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "登录"); }});
-    p.push_back({"zhuce", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "注册"); }});
-    p.push_back({"chongzhi", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, false, "充值"); }});
-    p.push_back(
-        {"chongzhi_s", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, true, "充值"); }});
+    p.push_back({"denglu", 98, 37, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "登录"); }});
+    p.push_back({"zhuce", 98, 37, [](cairo_t* cr, double w, double h) { outlinedButton(cr, w, h, "注册"); }});
+    p.push_back({"chongzhi", 98, 37, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "充值"); }});
+    p.push_back({"chongzhi_s", 98, 37, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, true, "充值"); }});
     p.push_back({"moneyImage", 20, 20, [](cairo_t* cr, double w, double h) { coinGlyph(cr, w / 2, h / 2, 9); }});
     p.push_back({"frostMoneyImage", 20, 20,
                  [](cairo_t* cr, double w, double h) { coinGlyph(cr, w / 2, h / 2, 9, kFrozenCoin); }});
@@ -486,8 +491,10 @@ std::vector<Picture> pictures() {
                      text(cr, "删除", w / 2, h / 2, 10, kWhite);
                  }});
     p.push_back({"water_mark1", 120, 36, [](cairo_t* cr, double w, double h) {
-                     strokeRounded(cr, 0, 0, w, h, 6, rgb(255, 255, 255, 0.7), 1.5);
-                     text(cr, "星澜集市 晒单", w / 2, h / 2, 14, rgb(255, 255, 255, 0.8));
+                     // White on a dark band, so that it reads on light pictures as on dark ones.
+                     fillRounded(cr, 0, 0, w, h, 6, rgb(0, 0, 0, 0.45));
+                     strokeRounded(cr, 0, 0, w, h, 6, rgb(255, 255, 255, 0.8), 1.5);
+                     text(cr, "星澜集市 晒单", w / 2, h / 2, 14, rgb(255, 255, 255, 0.95));
                  }});
     // The application's icon: a coin on the shop's red, as shared pages show it.
     p.push_back({"AppIcon", 60, 60, [](cairo_t* cr, double w, double h) {
@@ -502,11 +509,17 @@ std::vector<Picture> pictures() {
                      text(cr, "星澜", w / 2, h * 0.82, 10, kWhite);
                  }});
     const std::vector<std::tuple<std::string, Rgb, std::string>> menu = {
-        {"buy", rgb(252, 38, 68), "抢"},       {"lucky", rgb(255, 150, 30), "奖"},
-        {"bask", rgb(240, 90, 150), "晒"},     {"address", rgb(60, 150, 230), "址"},
-        {"logistics", rgb(40, 180, 90), "运"}, {"ask", rgb(120, 80, 210), "问"},
-        {"topup", rgb(255, 196, 40), "充"},    {"feedback", rgb(0, 170, 170), "馈"},
-        {"activity", rgb(230, 60, 50), "活"},  {"share", rgb(90, 120, 200), "享"}};
+        {"buy", rgb(252, 38, 68), "抢"},
+        {"lucky", kOrange, "奖"},
+        {"bask", rgb(240, 90, 150), "晒"},
+        {"address", rgb(60, 150, 230), "址"},
+        {"logistics", kGreen, "运"},
+        {"ask", rgb(120, 80, 210), "问"},
+        {"topup", kAmber, "充"},
+        {"feedback", kTeal, "馈"},
+        {"activity", rgb(230, 60, 50), "活"},
+        {"share", rgb(90, 120, 200), "享"},
+    };
     for (const auto& [type, colour, mark] : menu) {
         Rgb c = colour;
         std::string m = mark;
