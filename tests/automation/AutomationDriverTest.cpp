@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "kit/automation/Sight.h"
@@ -93,6 +94,7 @@ TEST_F(DriverFixture, FindSaysWhereATapWouldLandWithoutTapping) {
         auto answer = run(line);
         EXPECT_EQ(answer["ok"], true) << line;
         EXPECT_EQ(answer["frame"], Json::array({20, 80, 120, 40})) << line;
+        EXPECT_EQ(answer["point"], Json::array({80, 100})) << line;
     }
     EXPECT_EQ(taps, 0);
     for (const char* line : {"find 看不见", "find #nobody"}) EXPECT_EQ(run(line)["ok"], false) << line;
@@ -110,6 +112,11 @@ TEST_F(DriverFixture, TypesIntoTheFocusedFieldOneCharacterAtATime) {
     field->shouldReturn = [&] { return returned = true; };
     EXPECT_EQ(run("return")["ok"], true);
     EXPECT_TRUE(returned);
+
+    returned = false;
+    field->setKeyboardType(kit::KeyboardType::NumberPad);
+    EXPECT_EQ(run("return")["error"], "the keyboard shows no return key");
+    EXPECT_FALSE(returned);
 }
 
 TEST_F(DriverFixture, EraseTakesWholeCharactersBackAtTheCaret) {
@@ -250,6 +257,108 @@ TEST_F(DriverFixture, DumpListsOnlyWhatIsNotCoveredByAnOpaqueViewOnTop) {
     dimming->setBackgroundColor(kit::Color::rgb(255, 200, 0));  // a page of the first-launch guide
     texts = run("dump")["texts"].get<std::vector<std::string>>();
     EXPECT_EQ(texts, std::vector<std::string>{"温馨提示"});
+}
+
+// A checkout bar along the foot of the screen, where the keyboard comes up.
+struct CheckoutBar {
+    std::shared_ptr<kit::Button> checkout = kit::Button::create({250, 570, 100, 40}, "去结算");
+    std::shared_ptr<kit::Button> tall = kit::Button::create({20, 420, 100, 60}, "半截");  // half under it
+    int taps = 0;
+
+    explicit CheckoutBar(kit::View& screen) {
+        screen.addSubview(kit::Label::create({10, 580, 60, 20}, "合计"));
+        checkout->onTap = [this](kit::Button&) { ++taps; };
+        tall->onTap = [this](kit::Button&) { ++taps; };
+        screen.addSubview(checkout);
+        screen.addSubview(tall);
+    }
+};
+
+// A card over a dimmed window, as a dialog shows; it fades out on `close`.
+std::shared_ptr<kit::View> showDialog(kit::Window& window, bool dimmed) {
+    auto dialog = kit::View::create(window.bounds());
+    if (dimmed) dialog->setBackgroundColor(kit::Color::black(0.4));
+    auto card = kit::View::create({40, 300, 295, 200});
+    card->setBackgroundColor(kit::Color::white());
+    card->addSubview(kit::Label::create({10, 10, 200, 20}, "温馨提示"));
+    dialog->addSubview(card);
+    window.addSubview(dialog);
+    return dialog;
+}
+void fadeOut(const std::shared_ptr<kit::View>& fading, const std::shared_ptr<kit::View>& dialog) {
+    kit::View::animate(
+        0.3, [&] { fading->setAlpha(0); }, [dialog] { dialog->removeFromSuperview(); });
+}
+
+TEST_F(DriverFixture, ATapIsRefusedWithTheReasonWhereNoFingerReachesTheControl) {
+    CheckoutBar bar(*home->topViewController()->view());
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+        std::string error;
+    };
+    std::shared_ptr<kit::View> dialog;
+    const Case cases[] = {
+        {"the keyboard", [&] { ASSERT_EQ(run("tap 请输入手机号")["ok"], true); },
+         [&] { field->resignFirstResponder(); }, "covered by the keyboard"},
+        {"a dialog fading out",
+         [&] {
+             dialog = showDialog(*window, true);
+             fadeOut(dialog->subviews().front(), dialog);
+         },
+         [] { kit::Clock::advance(0.3); }, "covered by View \"温馨提示\", still fading out"},
+        {"a panel fading out whole, which takes touches no more",
+         [&] {
+             dialog = showDialog(*window, false);
+             fadeOut(dialog, dialog);
+         },
+         [] { kit::Clock::advance(0.3); }, "covered by View \"温馨提示\", still fading out"},
+        {"a disabled button", [&] { bar.checkout->setEnabled(false); }, [&] { bar.checkout->setEnabled(true); },
+         "disabled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.cover();
+        for (const char* line : {"tap 去结算", "find 去结算"}) {
+            auto refused = run(line);
+            EXPECT_EQ(refused["ok"], false) << line;
+            EXPECT_EQ(refused["error"], "cannot tap 去结算: " + c.error) << line;
+        }
+        EXPECT_EQ(bar.taps, 0);
+        c.uncover();
+        EXPECT_EQ(run("tap 去结算")["ok"], true);
+        EXPECT_EQ(bar.taps, 1);
+        bar.taps = 0;
+    }
+}
+
+TEST_F(DriverFixture, TheKeyboardHidesWhatItCoversFromSightAndTabs) {
+    CheckoutBar bar(*home->topViewController()->view());
+    ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
+    auto dump = run("dump");
+    std::vector<std::string> texts = dump["texts"], controls = dump["controls"];
+    for (const char* covered : {"合计", "去结算"}) {
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), covered), texts.end()) << covered;
+        EXPECT_EQ(std::find(controls.begin(), controls.end(), covered), controls.end()) << covered;
+    }
+    EXPECT_EQ(std::find(controls.begin(), controls.end(), "tab-1"), controls.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "半截"), texts.end()) << "half of it shows";
+    EXPECT_EQ(run("find 半截")["point"], Json::array({70, 435.5})) << "the middle of what shows above the keyboard";
+    EXPECT_EQ(run("tap 半截")["ok"], true);
+    EXPECT_EQ(bar.taps, 1);
+
+    EXPECT_EQ(run("tab 1")["error"], "cannot tap tab 1: covered by the keyboard");
+    EXPECT_EQ(run("drag 100 600 0 -50")["ok"], false) << "a finger on the keyboard types";
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+TEST_F(DriverFixture, ControlsUnderADialogAreNeitherListedNorTapped) {
+    showDialog(*window, true);
+    std::vector<std::string> controls = run("dump")["controls"];
+    EXPECT_EQ(controls, std::vector<std::string>{}) << "the dimming layer takes every touch";
+    EXPECT_EQ(run("tap #buy")["error"], "cannot tap #buy: covered by View \"温馨提示\"");
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(DriverFixture, PickerRowsInSightAreReadTappedAndDragged) {

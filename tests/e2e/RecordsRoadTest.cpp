@@ -75,6 +75,8 @@ TEST_F(RecordsRoadTest, TopUpsReachTheBalanceTheShopAndTheTopUpRecords) {
         if (topUp.typed) {
             ASSERT_TRUE(tap("#otherAmount"));
             client.send(std::string("type ") + topUp.amount);
+            // The keyboard covers the submit button; a tap beside the fields puts it away.
+            ASSERT_TRUE(tap("#topUpBackground"));
         } else {
             ASSERT_TRUE(tap(topUp.amount));
         }

@@ -12,6 +12,7 @@
 #include "kit/render/Painter.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/Keyboard.h"
+#include "kit/ui/KeyboardLayout.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/RefreshHeader.h"
@@ -43,87 +44,105 @@ std::shared_ptr<NavigationController> currentStack(const Window& window) {
     return std::dynamic_pointer_cast<NavigationController>(shown);
 }
 
-// The front-most view a person sees that `match` accepts.
-std::shared_ptr<View> frontMost(Window& window, const std::function<bool(const View&)>& match) {
-    auto all = test::Sight(window).all(match);
-    return all.empty() ? nullptr : all.back();
+using Match = std::function<bool(const View&)>;
+
+// What a person asks for: the front-most view seen that the first of `matches` accepts (then the
+// next), else the front-most one on screen that is covered, so that the answer can say by what.
+std::shared_ptr<View> target(const test::Sight& sight, std::initializer_list<Match> matches) {
+    for (const auto& match : matches)
+        if (auto seen = sight.all(match); !seen.empty()) return seen.back();
+    for (const auto& match : matches)
+        if (auto covered = sight.onScreen(match); !covered.empty()) return covered.back();
+    return nullptr;
 }
 
-Json tapped(const std::shared_ptr<View>& view, const std::string& what) {
-    if (!view) return failure("nothing on screen shows " + what);
-    // Where it was: a tap may close the dialog it sits in.
-    Rect frame = view->convertRect(view->bounds(), nullptr);
-    if (!test::tap(view)) return failure("cannot tap " + what + ": covered or not taking touches");
+// What shows `text`: a view with exactly that text, else one containing it.
+std::shared_ptr<View> textTarget(const test::Sight& sight, const std::string& text) {
+    return target(sight, {[&](const View& v) { return test::shownText(v) == text; },
+                          [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; }});
+}
+
+// The view with the identifier (or, for digits, the tag).
+std::shared_ptr<View> identifierTarget(const test::Sight& sight, const std::string& id) {
+    int tag = 0;
+    auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
+    bool isTag = failed == std::errc() && end == id.data() + id.size();
+    return target(sight,
+                  {[&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); }});
+}
+
+Json located(const View& view) {
     Json answer = ok();
-    answer["kind"] = std::string(view->kind());
-    answer["frame"] = frameJson(frame);
+    answer["kind"] = std::string(view.kind());
+    answer["frame"] = frameJson(view.convertRect(view.bounds(), nullptr));
     return answer;
 }
 
-// The rows of the pickers on screen that a person can read, with where they are on screen.
+// Where a tap on the view would land ("point"), or why no finger can tap it.
+Json aimedAt(const test::Sight& sight, const std::shared_ptr<View>& view, const std::string& what) {
+    if (!view) return failure("nothing on screen shows " + what);
+    const auto touch = sight.touch(*view);
+    if (!touch.obstacle.empty()) return failure("cannot tap " + what + ": " + touch.obstacle);
+    Json answer = located(*view);
+    answer["point"] = Json::array({touch.point->x, touch.point->y});
+    return answer;
+}
+
+// Taps the view where a finger reaches it.
+Json tapped(Window& window, const test::Sight& sight, const std::shared_ptr<View>& view, const std::string& what) {
+    // Where it was: a tap may close the dialog it sits in.
+    Json answer = aimedAt(sight, view, what);
+    if (!answer["ok"]) return answer;
+    if (!window.sendTap({answer["point"][0], answer["point"][1]}))
+        return failure("cannot tap " + what + ": nothing there takes it");
+    return answer;
+}
+
+// The rows of the pickers on screen that a person can read and reach, with where they are.
 std::vector<std::pair<std::string, Rect>> pickerRows(Window& window, const test::Sight& sight) {
     std::vector<std::pair<std::string, Rect>> rows;
     auto root = std::static_pointer_cast<View>(window.shared_from_this());
     for (const auto& picker : test::findAllOf<Picker>(root)) {
         if (!sight.sees(*picker)) continue;
-        for (const auto& shown : picker->shownRows())
-            rows.emplace_back(picker->rows(shown.column)[static_cast<size_t>(shown.row)],
-                              picker->convertRect(shown.frame, nullptr));
+        for (const auto& shown : picker->shownRows()) {
+            const Rect frame = picker->convertRect(shown.frame, nullptr);
+            if (sight.coverAt(*picker, frame.center()).empty())
+                rows.emplace_back(picker->rows(shown.column)[static_cast<size_t>(shown.row)], frame);
+        }
     }
     return rows;
 }
 
-// What shows `text`: the front-most view seen with exactly that text, else one containing it.
-std::shared_ptr<View> textTarget(Window& window, const std::string& text) {
-    auto view = frontMost(window, [&](const View& v) { return test::shownText(v) == text; });
-    if (view) return view;
-    return frontMost(window, [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; });
-}
-
-// The front-most view seen with the identifier (or, for digits, the tag).
-std::shared_ptr<View> identifierTarget(Window& window, const std::string& id) {
-    int tag = 0;
-    auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
-    bool isTag = failed == std::errc() && end == id.data() + id.size();
-    return frontMost(window,
-                     [&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); });
-}
-
-Json located(const std::shared_ptr<View>& view, const std::string& what) {
-    if (!view) return failure("nothing on screen shows " + what);
+Json pickerRowAnswer(const Rect& frame) {
     Json answer = ok();
-    answer["kind"] = std::string(view->kind());
-    answer["frame"] = frameJson(view->convertRect(view->bounds(), nullptr));
+    answer["kind"] = "Picker";
+    answer["frame"] = frameJson(frame);
     return answer;
 }
 
 Json findText(Window& window, const std::string& text) {
-    if (auto view = textTarget(window, text)) return located(view, text);
-    for (const auto& [row, frame] : pickerRows(window, test::Sight(window))) {
-        if (row != text) continue;
-        Json answer = ok();
-        answer["kind"] = "Picker";
-        answer["frame"] = frameJson(frame);
-        return answer;
-    }
-    return located(nullptr, text);
+    const test::Sight sight(window);
+    auto view = textTarget(sight, text);
+    if (!view || !sight.sees(*view))
+        for (const auto& [row, frame] : pickerRows(window, sight))
+            if (row == text) return pickerRowAnswer(frame);
+    return aimedAt(sight, view, text);
 }
 
 Json tapText(Window& window, const std::string& text) {
-    if (auto view = textTarget(window, text)) return tapped(view, text);
+    const test::Sight sight(window);
+    auto view = textTarget(sight, text);
     // A row in sight on a picker: the finger lands on it and the picker spins there.
-    for (const auto& [row, frame] : pickerRows(window, test::Sight(window))) {
-        if (row != text || !window.sendTap(frame.center())) continue;
-        Json answer = ok();
-        answer["kind"] = "Picker";
-        answer["frame"] = frameJson(frame);
-        return answer;
-    }
-    return tapped(nullptr, text);
+    if (!view || !sight.sees(*view))
+        for (const auto& [row, frame] : pickerRows(window, sight))
+            if (row == text && window.sendTap(frame.center())) return pickerRowAnswer(frame);
+    return tapped(window, sight, view, text);
 }
 
 Json drag(Window& window, Point start, Point delta) {
     if (!window.bounds().contains(start)) return failure("the drag starts outside the screen");
+    if (Keyboard::shared().isShown() && Keyboard::shared().frame().contains(start))
+        return failure("the drag starts on the keyboard");
     if (!window.sendDrag(start, delta)) return failure("nothing under the finger moves");
     return ok();
 }
@@ -155,11 +174,21 @@ Json eraseText(int count) {
     return edited(*input);
 }
 
+// Whether the keyboard the field brings up has a return key (number pads have none).
+bool showsReturnKey(const TextInput& input) {
+    const std::string label = KeyboardLayout::returnKeyLabel(input.returnKeyType());
+    for (const auto& key :
+         KeyboardLayout::keys(input.keyboardType(), input.returnKeyType(), Keyboard::shared().frame()))
+        if (key.isFunction && key.label == label) return true;
+    return false;
+}
+
 // The return key of the keyboard: a line break in a text view, the field's own return action
 // in a text field.
 Json pressReturn() {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
+    if (!showsReturnKey(*input)) return failure("the keyboard shows no return key");
     test::pressReturn(input);
     return edited(*input);
 }
@@ -186,16 +215,17 @@ Json selectTab(Window& window, int index) {
     if (index >= static_cast<int>(tabBar->viewControllers().size())) return failure("no tab " + std::to_string(index));
     // Screens pushed over a tab hide its bar: there is no tab item to tap until they are left.
     if (tabBar->isTabBarHidden()) return failure("the tab bar is hidden on this screen");
-    tabBar->setSelectedIndex(index);
-    return ok();
+    const test::Sight sight(window);
+    const std::string item = "tab-" + std::to_string(index);
+    return tapped(window, sight, identifierTarget(sight, item), "tab " + std::to_string(index));
 }
 
 // Back as a person goes back: through the top screen's own back control, so its own code runs;
 // a screen without one is popped as the platform's edge swipe would.
 Json goBack(Window& window) {
-    auto control = frontMost(
-        window, [](const View& v) { return test::automationIdentifier(v) == ViewController::backIdentifier; });
-    if (control) return tapped(control, "the back control");
+    const test::Sight sight(window);
+    if (auto control = identifierTarget(sight, ViewController::backIdentifier))
+        return tapped(window, sight, control, "the back control");
     auto stack = currentStack(window);
     if (!stack || stack->viewControllers().size() < 2) return failure("nothing to go back from");
     stack->popViewController(false);
@@ -210,7 +240,8 @@ Json dump(Window& window) {
         texts.push_back(test::shownText(*view));
     for (const auto& row : pickerRows(window, sight)) texts.push_back(row.first);
     Json controls = Json::array();
-    for (const auto& view : sight.all(test::isControl)) {
+    const auto reached = [&](const View& v) { return test::isControl(v) && sight.touch(v).point; };
+    for (const auto& view : sight.all(reached)) {
         const std::string id = test::automationIdentifier(*view);
         if (!id.empty() && std::find(controls.begin(), controls.end(), id) == controls.end()) controls.push_back(id);
     }
@@ -250,12 +281,16 @@ Json AutomationDriver::perform(const AutomationCommand& command) {
             return dump(*window);
         case Kind::Tap:
             return tapText(*window, command.text);
-        case Kind::TapId:
-            return tapped(identifierTarget(*window, command.text), "#" + command.text);
+        case Kind::TapId: {
+            const test::Sight sight(*window);
+            return tapped(*window, sight, identifierTarget(sight, command.text), "#" + command.text);
+        }
         case Kind::Find:
             return findText(*window, command.text);
-        case Kind::FindId:
-            return located(identifierTarget(*window, command.text), "#" + command.text);
+        case Kind::FindId: {
+            const test::Sight sight(*window);
+            return aimedAt(sight, identifierTarget(sight, command.text), "#" + command.text);
+        }
         case Kind::Type:
             return typeText(command.text);
         case Kind::Erase:
