@@ -38,6 +38,17 @@ Json PaymentServices::script() {
     return std::as_const(state_).paymentScript();
 }
 
+void PaymentServices::keepPaidResult(const char* service, const Json& result) {
+    std::unique_lock lock(state_.mutex());
+    state_.paidResults()[service].push_back(result);
+}
+
+Json PaymentServices::lastPaidResult(const char* service) {
+    std::shared_lock lock(state_.mutex());
+    const Json& kept = std::as_const(state_).paidResults()[service];
+    return kept.empty() ? Json() : kept.back();
+}
+
 std::string PaymentServices::walletNoticeText(const Json& notice) {
     auto field = [&notice](const char* key) { return notice.is_object() ? notice.value(key, std::string{}) : ""; };
     return "out_trade_no=" + field("out_trade_no") + "&total_fee=" + field("total_fee") +
@@ -86,6 +97,7 @@ Json PaymentServices::walletPay(const Json& request, const std::string& ownBaseU
     auto fields = orderFields(signedPart);
 
     if (outcome == "none") return answer;
+    if (outcome == "replay") return reply(lastPaidResult("wallet"));
     if (outcome == "failed") return reply(walletResult("4000", "订单支付失败"));
     if (outcome == "cancelled") return reply(walletResult("6001", "用户中途取消"));
     if (outcome != "forged") {
@@ -100,9 +112,12 @@ Json PaymentServices::walletPay(const Json& request, const std::string& ownBaseU
     // A forged result carries a signature made over another text.
     const std::string signedText = outcome == "forged" ? resultText + " " : resultText;
     const std::string resultSignature = rsaSha1Sign(signedText, keys.wallet.privateKey).value_or("");
-    answer["result"] = walletResult("9000", "");
-    answer["result"]["result"] = resultText + "&sign_type=\"RSA\"&sign=\"" + resultSignature + "\"";
-    return answer;
+    Json result = walletResult("9000", "");
+    result["result"] = resultText + "&sign_type=\"RSA\"&sign=\"" + resultSignature + "\"";
+    if (outcome == "forged") return reply(result);
+    keepPaidResult("wallet", result);
+    // A wallet application that returns later keeps the result until then.
+    return answer["return"] == "later" ? answer : reply(result);
 }
 
 Json PaymentServices::aggregatorPay(const Json& request, const std::string& ownBaseUrl) {
@@ -118,6 +133,10 @@ Json PaymentServices::aggregatorPay(const Json& request, const std::string& ownB
         return aggregatorAnswer(-1, Json{{"ErrorMsg", "交易数据签名错误"}});
 
     if (outcome == "none") return aggregatorAnswer(-1, Json::object());
+    if (outcome == "replay") {
+        const Json last = lastPaidResult("aggregator");
+        return last.is_null() ? aggregatorAnswer(-1, Json::object()) : aggregatorAnswer(0, last);
+    }
     if (outcome == "failed") return aggregatorAnswer(-1, Json{{"ErrorMsg", "支付失败，请稍后重试"}});
     if (outcome == "cancelled") return aggregatorAnswer(99, Json{{"ErrorMsg", "用户取消支付"}});
     const Json result{{"cporderid", order.value("cporderid", "")},
@@ -134,8 +153,9 @@ Json PaymentServices::aggregatorPay(const Json& request, const std::string& ownB
     const Json told = notify(order.value("notifyurl", ""), notice, ownBaseUrl);
     if (told.value("succeed", "") != "1")
         return aggregatorAnswer(-1, Json{{"ErrorMsg", told.value("msg", "支付失败")}});
-    return aggregatorAnswer(0,
-                            Json{{"Signature", signedData(transdata, transdata, keys.aggregatorPlatform.privateKey)}});
+    const Json paid{{"Signature", signedData(transdata, transdata, keys.aggregatorPlatform.privateKey)}};
+    keepPaidResult("aggregator", paid);
+    return aggregatorAnswer(0, paid);
 }
 
 }  // namespace sandbox

@@ -96,6 +96,11 @@ Json SandboxControls::handle(const std::string& method, const std::string& name,
         if (name == "period" && method == "GET") return period(params);
         if (name == "payment-keys" && method == "GET") return paymentKeys();
         if (name == "payment" && post) return setPaymentScript(params);
+        if (name == "payment-results" && method == "GET") {
+            Json answer = state_.paidResults();
+            answer["ok"] = true;
+            return answer;
+        }
         if (name == "feedback" && method == "GET") return feedback();
         if (name == "bask" && method == "GET") return baskPosts();
         if (name == "account" && method == "GET") return account(params);
@@ -127,12 +132,13 @@ Json SandboxControls::setPaymentScript(const Json& params) {
     const std::string way = textParam(params, "return");
     if (!outcome.empty()) {
         if (outcome != "paid" && outcome != "failed" && outcome != "cancelled" && outcome != "forged" &&
-            outcome != "none")
-            throw BadParameter("outcome must be paid, failed, cancelled, forged or none");
+            outcome != "none" && outcome != "replay")
+            throw BadParameter("outcome must be paid, failed, cancelled, forged, none or replay");
         script["outcome"] = outcome;
     }
     if (!way.empty()) {
-        if (way != "callback" && way != "address") throw BadParameter("return must be callback or address");
+        if (way != "callback" && way != "address" && way != "later")
+            throw BadParameter("return must be callback, address or later");
         script["return"] = way;
     }
     return Json{{"ok", true}, {"payment", script}};

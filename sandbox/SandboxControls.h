@@ -28,7 +28,11 @@ namespace sandbox {
 //   GET  /sandbox/debug                    texts reported to DEBUG
 //   GET  /sandbox/payment-keys             the sandbox's RSA pairs (merchant, wallet, aggregator)
 //   POST /sandbox/payment    {outcome?, return?}  what the next payments at the services do:
-//                                          paid|failed|cancelled|forged|none, callback|address
+//                                          paid|failed|cancelled|forged|none|replay (the last
+//                                          paid result again, paying nothing), and how the
+//                                          wallet returns: callback|address|later (not yet)
+//   GET  /sandbox/payment-results          the paid results each service gave, oldest first:
+//                                          {wallet: [dictionary...], aggregator: [result...]}
 //   GET  /sandbox/account    {mobile}      a user's coins, purchases (shares and numbers), nickname
 //                                          and uploaded picture ("avatar", served under
 //                                          /sandbox/uploads/)

@@ -73,6 +73,7 @@ void ShopState::reset() {
     ledger_.clear();
     nextOrderId_ = 1;
     paymentScript_ = Json{{"outcome", "paid"}, {"return", "callback"}};
+    paidResults_ = Json{{"wallet", Json::array()}, {"aggregator", Json::array()}};
     nextPeriodId_ = kFirstPeriodId;
     nextUserId_ = 1;
     loadSeed();

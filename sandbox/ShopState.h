@@ -89,10 +89,14 @@ public:
     std::string settleOrder(const std::string& outTradeNo, std::int64_t channelPaid);
     const ShopOrder* order(const std::string& outTradeNo) const;
     // What the next payment at the sandbox's wallet or aggregator does: "paid" (default),
-    // "failed", "cancelled", "forged" or "none"; and how the wallet returns ("callback" or
-    // "address"). Kept until changed or reset.
+    // "failed", "cancelled", "forged", "none" or "replay"; and how the wallet returns
+    // ("callback", "address" or "later"). Kept until changed or reset.
     Json& paymentScript() { return paymentScript_; }
     const Json& paymentScript() const { return paymentScript_; }
+    // The genuine results the services gave for payments, oldest first: {"wallet": [result
+    // dictionary...], "aggregator": [result...]}.
+    Json& paidResults() { return paidResults_; }
+    const Json& paidResults() const { return paidResults_; }
 
     // Top-ups. `createTopUp` stores an order for `amount` coins (at least 1) paid through `type`;
     // `settleTopUp` adds the coins once the channel paid the whole amount, once per order, and
@@ -195,6 +199,7 @@ private:
     std::map<std::string, ShopOrder> orders_;
     std::int64_t nextOrderId_ = 0;
     Json paymentScript_;
+    Json paidResults_;
     UserLedger ledger_;
 };
 

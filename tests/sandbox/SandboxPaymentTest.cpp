@@ -71,6 +71,19 @@ protected:
         return text + "&sign=\"" + escapeQueryValue(signature.value_or("")) + "\"&sign_type=\"RSA\"";
     }
 
+    // Transaction data for a created order, signed with the shop's key with the aggregator.
+    std::string aggregatorOrder(const Json& created, int price) const {
+        const std::string transdata = Json{{"appid", "3000000001"},
+                                           {"waresid", "1"},
+                                           {"cporderid", created.value("out_trade_no", "")},
+                                           {"price", std::to_string(price)},
+                                           {"appuserid", uid},
+                                           {"notifyurl", shop().baseUrl() + "/api/ios/sdk/PAY_AIBEI_BACK.php"}}
+                                          .dump();
+        const auto sign = kit::RSASignature::sign(transdata, keys["aggregator_app"].value("private", "")).value_or("");
+        return "transdata=" + escapeQueryValue(transdata) + "&sign=" + escapeQueryValue(sign) + "&signtype=RSA";
+    }
+
     std::string uid;
     std::string pnid;
     Json keys;
@@ -242,20 +255,55 @@ TEST_F(SandboxPaymentTest, NoticesWithoutTheServiceSignatureOrPaidTwiceAreRefuse
 TEST_F(SandboxPaymentTest, AggregatorPaymentSettlesThroughItsNoticeAndSignsWithThePlatformKey) {
     const Json created = order("PAY_AIBEI", "ab_pay", 30, 12, 18);
     ASSERT_EQ(created.value("succeed", ""), "1") << created.dump();
-    const std::string transdata = Json{{"appid", "3000000001"},
-                                       {"waresid", "1"},
-                                       {"cporderid", created.value("out_trade_no", "")},
-                                       {"price", "18"},
-                                       {"appuserid", uid},
-                                       {"notifyurl", shop().baseUrl() + "/api/ios/sdk/PAY_AIBEI_BACK.php"}}
-                                      .dump();
-    const auto sign = kit::RSASignature::sign(transdata, keys["aggregator_app"].value("private", "")).value_or("");
-    const std::string data =
-        "transdata=" + escapeQueryValue(transdata) + "&sign=" + escapeQueryValue(sign) + "&signtype=RSA";
-    const Json paid = shop().post("/service/aggregator/pay", Json{{"transdata", data}}.dump()).json();
+    const Json paid =
+        shop().post("/service/aggregator/pay", Json{{"transdata", aggregatorOrder(created, 18)}}.dump()).json();
     EXPECT_EQ(paid.value("status", -2), 0) << paid.dump();
     EXPECT_EQ(account().value("money", -1), 38);
     EXPECT_FALSE(paid["result"].value("Signature", "").empty());
+}
+
+TEST_F(SandboxPaymentTest, PaidResultsAreKeptForLaterAndAReplayHandsTheLastBackPayingNothing) {
+    struct Case {
+        const char* service;
+        const char* orderEndpoint;
+        const char* channelKey;
+    };
+    for (const Case& c : {Case{"wallet", "PAY_ZHIFUBAO", "zfb_pay"}, Case{"aggregator", "PAY_AIBEI", "ab_pay"}}) {
+        SCOPED_TRACE(c.service);
+        const bool wallet = std::string(c.service) == "wallet";
+        const auto pay = [&] {
+            const Json created = order(c.orderEndpoint, c.channelKey, 30, 12, 18);
+            const Json body =
+                wallet ? Json{{"order", walletOrder(created, 18)}} : Json{{"transdata", aggregatorOrder(created, 18)}};
+            return shop().post(std::string("/service/") + c.service + "/pay", body.dump()).json();
+        };
+        shop().control("reset");
+        shop().control("payment", {{"outcome", "replay"}});
+        const Json nothingYet = pay();
+        if (wallet)
+            EXPECT_TRUE(nothingYet["result"].is_null()) << nothingYet.dump();
+        else
+            EXPECT_EQ(nothingYet.value("status", 0), -1) << nothingYet.dump();
+        EXPECT_EQ(account().value("money", -1), 50) << "a replay of nothing pays nothing";
+
+        // Paid, and the wallet application stays open: the result is kept, none comes back yet.
+        shop().control("payment", {{"outcome", "paid"}, {"return", "later"}});
+        const Json paid = pay();
+        EXPECT_EQ(account().value("money", -1), 38);
+        const Json kept = shop().controlGet("payment-results")[c.service];
+        ASSERT_EQ(kept.size(), 1u);
+        if (wallet)
+            EXPECT_TRUE(paid["result"].is_null()) << paid.dump();
+        else
+            EXPECT_EQ(paid["result"], kept[0]);
+
+        // A later order gets the kept result again, and stays unpaid.
+        shop().control("payment", {{"outcome", "replay"}, {"return", "callback"}});
+        const Json replayed = pay();
+        EXPECT_EQ(replayed["result"], kept[0]);
+        EXPECT_EQ(account().value("money", -1), 38);
+        EXPECT_EQ(shop().controlGet("payment-results")[c.service].size(), 1u);
+    }
 }
 
 TEST_F(SandboxPaymentTest, BuyingTheLastSharesStartsTheDraw) {

@@ -45,8 +45,11 @@ void WalletClient::payOrder(const std::string& orderString, const std::string& s
                 return;
             }
             const Json& reply = *answer.value;
+            const std::string way = textOf(reply, "return");
+            // The wallet application is still open: its result comes back by address when it does.
+            if (way == "later") return;
             const Json result = reply.contains("result") && reply["result"].is_object() ? reply["result"] : Json();
-            if (textOf(reply, "return") == "address")
+            if (way == "address")
                 Application::shared().handleOpenURL(resultAddress(scheme, result));
             else
                 callback(result);

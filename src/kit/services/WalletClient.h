@@ -14,7 +14,8 @@ namespace kit {
 // `result`) comes back either to the callback given with the order or, when the wallet
 // application returns by address, through the application's inbound address
 // ("SCHEME://safepay/?RESULT", RESULT the percent-encoded JSON of the dictionary), whose
-// processing reports the dictionary to its own handler.
+// processing reports the dictionary to its own handler; while the wallet application stays open
+// (the service answers "later"), nothing comes back.
 class WalletClient {
 public:
     using ResultHandler = std::function<void(const Json& resultDictionary)>;

@@ -1,0 +1,173 @@
+// Payment results as they come back to a person paying through the automation console: a genuine
+// aggregator result handed back again for later orders pays none of them, and the order waiting
+// still takes its own; a wallet result that returns by address after other orders were handed over
+// pays the order it answers, with the success of its own kind.
+
+#include "support/ClientProcess.h"
+#include "support/SandboxProcess.h"
+#include "support/SeenGuideDirectory.h"
+#include "support/ShopRoads.h"
+
+#include "kit/services/WalletClient.h"
+#include "shop/WalletPayment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Json = SandboxProcess::Json;
+using namespace ShopRoads;
+
+constexpr const char* kMobile = "13900000021";  // a new user without coins
+
+class PaymentResultsRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(sandbox.control("user", {{"mobile", kMobile}, {"coins", 0}}).value("ok", false));
+        ASSERT_NO_FATAL_FAILURE(signInFromUserCentre(client, kMobile));
+        hot = hotProducts(sandbox);
+        ASSERT_GE(hot.size(), 2u);
+    }
+
+    bool tap(const std::string& what) { return tapWhenReady(client, what); }
+    void expectShown(const std::string& text) { ShopRoads::expectShown(client, text); }
+    void scriptPayments(const char* outcome, const char* way) {
+        ASSERT_TRUE(sandbox.control("payment", {{"outcome", outcome}, {"return", way}}).value("ok", false));
+    }
+    Json account() { return sandbox.controlGet("account", std::string("mobile=") + kMobile); }
+    int sharesBought() {
+        const Json bought = account();
+        int shares = 0;
+        for (const Json& purchase : bought["purchases"]) shares += purchase.value("shares", 0);
+        return shares;
+    }
+    // The wallet results the sandbox's wallet gave, once there are `count` of them.
+    Json walletResults(size_t count) {
+        Json results;
+        client.waitUntil([&] {
+            results = sandbox.controlGet("payment-results")["wallet"];
+            return results.size() >= count;
+        });
+        return results;
+    }
+
+    // From the user centre: the top-up screen, the payment row `type` ("" for the first, the
+    // wallet) and the amount `amount` ("" for the first), submitted.
+    void submitTopUp(const std::string& type, const std::string& amount) {
+        ASSERT_TRUE(tap("#topUpButton"));
+        ASSERT_NO_FATAL_FAILURE(expectShown("2、选择支付方式"));
+        if (!type.empty()) {
+            ASSERT_TRUE(tap(type));
+        }
+        if (!amount.empty()) {
+            ASSERT_TRUE(tap(amount));
+        }
+        ASSERT_TRUE(tap("#submitTopUp"));
+    }
+    // From the cart tab with something in it: the payment screen with its options.
+    void checkOut() {
+        ASSERT_TRUE(tap("去结算"));
+        ASSERT_NO_FATAL_FAILURE(expectShown("其他支付方式"));
+    }
+
+    SandboxProcess sandbox;
+    SeenGuideDirectory dataDirectory;
+    ClientProcess client{sandbox.baseUrl(), {}, dataDirectory.path};
+    Json hot;
+};
+
+TEST_F(PaymentResultsRoadTest, AReplayedAggregatorResultPaysNoLaterOrderAndTheWaitingOrderTakesItsOwn) {
+    // A top-up of 20 through the aggregator, paid: its genuine result counts.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "callback"));
+    ASSERT_NO_FATAL_FAILURE(submitTopUp("#wxPay", "20"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("充值成功"));
+    ASSERT_TRUE(tap("确定"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("个人中心"));
+    ASSERT_EQ(account().value("money", -1), 20);
+
+    // From now on the aggregator hands that result back for every order: a new top-up is refused.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("replay", "callback"));
+    ASSERT_NO_FATAL_FAILURE(submitTopUp("#wxPay", "50"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("交易失败"));
+    EXPECT_FALSE(client.shows("充值成功"));
+    ASSERT_TRUE(tap("确定"));
+    EXPECT_EQ(account().value("money", -1), 20);
+    ASSERT_TRUE(client.send("back").value("ok", false));
+
+    // So is a purchase of 40 whose coins pay 20 and the aggregator the other 20, the amount of the
+    // replayed result; the cart stays.
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    for (int line = 0; line < 4; ++line) ASSERT_TRUE(addToCart(client, hot[line % 2].value("p_id", "")));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("￥ 40"));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("#wxPay"));
+    ASSERT_TRUE(tap("支付"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("交易失败"));
+    EXPECT_FALSE(client.shows("支付成功"));
+    ASSERT_TRUE(tap("确定"));
+    EXPECT_EQ(sharesBought(), 0);
+    EXPECT_EQ(account().value("money", -1), 20);
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("￥ 40"));
+
+    // Paid for real this time, the order waiting takes its own result.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "callback"));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("#wxPay"));
+    ASSERT_TRUE(tap("支付"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
+    ASSERT_NO_FATAL_FAILURE(continueShopping(client));
+    EXPECT_EQ(sharesBought(), 40);
+    EXPECT_EQ(account().value("money", -1), 0);
+}
+
+TEST_F(PaymentResultsRoadTest, APurchasesWalletResultAfterATopUpWasHandedOverIsThePurchasesSuccess) {
+    // A purchase of 10 left at the wallet, which paid it and has not returned yet; back to the cart.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    ASSERT_TRUE(addToCart(client, hot[0].value("p_id", "")));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("￥ 10"));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("支付"));
+    const Json purchaseResult = walletResults(1).at(0);
+    EXPECT_EQ(sharesBought(), 10) << "the shop settled the purchase";
+    ASSERT_TRUE(client.send("back").value("ok", false));
+
+    // Then a top-up of the first amount, 20, handed over to the wallet as well, and back to the
+    // cart to check out again.
+    ASSERT_TRUE(client.waitUntil([&] { return client.send("tab 4").value("ok", false); }));
+    ASSERT_NO_FATAL_FAILURE(submitTopUp("", ""));
+    const Json topUpResult = walletResults(2).at(1);
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_TRUE(client.waitUntil([&] { return client.send("tab 3").value("ok", false); }));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+
+    // The purchase's result comes back by address while the top-up still waits: the purchase's
+    // success. The top-up's result then shows on the top-up screen opened again.
+    const auto returnWith = [&](const Json& result) {
+        return client.send("open " + kit::WalletClient::resultAddress(WalletPayment::returnScheme, result))
+            .value("handled", false);
+    };
+    ASSERT_TRUE(returnWith(purchaseResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
+    EXPECT_FALSE(client.shows("交易异常"));
+    ASSERT_NO_FATAL_FAILURE(continueShopping(client));
+    ASSERT_TRUE(client.send("tab 4").value("ok", false));
+    ASSERT_TRUE(tap("#topUpButton"));
+    ASSERT_NO_FATAL_FAILURE(expectShown("2、选择支付方式"));
+    ASSERT_TRUE(returnWith(topUpResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("充值成功"));
+    ASSERT_TRUE(tap("确定"));
+
+    // Each counts once: the purchase's result again is refused.
+    ASSERT_TRUE(returnWith(purchaseResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("交易异常"));
+    EXPECT_EQ(account().value("money", -1), 20);
+    EXPECT_EQ(sharesBought(), 10);
+}
+
+}  // namespace
