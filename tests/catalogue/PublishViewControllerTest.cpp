@@ -5,6 +5,7 @@
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/ui/RefreshControl.h"
 #include "kit/ui/RefreshHeader.h"
 
 namespace {
@@ -77,15 +78,24 @@ namespace {
 
 TEST_F(PublishScreenTest, PageWhoseRecordsReducedModeDropsStillCountsAsAPage) {
     kit::UserDefaults::standard().set("mainEnable", "0");
-    Json record = draw("a", -5, "小王");
-    record["title"] = "iPhone 15";
-    open(Json::array({record}));
+    Json apple = draw("a", -5, "小王");
+    apple["title"] = "iPhone 15";
+    open(Json::array({apple}));
     EXPECT_TRUE(screen->publishDataList().empty());
     EXPECT_TRUE(screen->nullImageView()->isHidden());
-    transport->routeJson("PRODUCT_NEWANNOUNCE.php", Json::array());
-    kit::test::pullUp(screen->myCollectionView());
+    EXPECT_TRUE(screen->myCollectionView()->loadMoreFooter()->isHidden()) << "no tiles, nothing to pull up";
+
+    // A later page of nothing but dropped records: the next pull-up asks for the page after it.
+    transport->routeJson("PRODUCT_NEWANNOUNCE.php", Json::array({draw("b", -5, "小李")}));
+    kit::test::pullToRefresh(screen->myCollectionView());
     advance(1);
-    EXPECT_EQ(queryValue(transport->requestsTo("PRODUCT_NEWANNOUNCE.php").back(), "PIN"), "2");
+    for (const Json& page : {Json::array({apple}), Json::array()}) {
+        transport->routeJson("PRODUCT_NEWANNOUNCE.php", page);
+        kit::test::pullUp(screen->myCollectionView());
+        advance(1);
+    }
+    EXPECT_EQ(screen->publishDataList().size(), 1u);
+    EXPECT_EQ(queryValue(transport->requestsTo("PRODUCT_NEWANNOUNCE.php").back(), "PIN"), "3");
 }
 
 }  // namespace

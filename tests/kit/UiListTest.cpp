@@ -2,6 +2,7 @@
 
 #include "kit/automation/Interact.h"
 #include "kit/ui/CollectionView.h"
+#include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/TableView.h"
 #include "kit/ui/Window.h"
@@ -276,6 +277,37 @@ TEST(FlowLayout, AnItemWiderThanTheRestOfTheLineStartsANewOne) {
     auto view = showGrid(grid, {0, 0, 375, 600});
     EXPECT_EQ(view->frameForItem({0, 1})->x, 0);
     EXPECT_EQ(view->frameForItem({0, 1})->y, 40 + 50 + 2);
+}
+
+TEST(ListFooter, AListShowsItsLoadMoreFooterOnlyWhileItHasRows) {
+    auto table = TableView::create({0, 0, 375, 440});
+    auto rows = std::make_shared<RowSource>(0);
+    table->setDataSource(rows);
+    table->setTableHeaderView(View::create({0, 0, 375, 60}));  // content without rows
+    auto grid = std::make_shared<Grid>(0, 187, 259, 1);        // a section header without items
+    auto collection = showGrid(grid, {0, 0, 375, 440});
+    struct Case {
+        const char* name;
+        std::shared_ptr<ListView> list;
+        std::function<void(int)> setCount;
+    };
+    const Case cases[] = {
+        {"table", table, [&](int n) { rows->rows = n; }},
+        {"grid", collection, [&](int n) { grid->items = n; }},
+    };
+    for (const Case& c : cases) {
+        int loads = 0;
+        c.list->setLoadMoreFooter(LoadMoreFooter::create([&] { ++loads; }));
+        for (int count : {0, 20, 0}) {
+            c.setCount(count);
+            c.list->reloadData();
+            EXPECT_EQ(c.list->loadMoreFooter()->isHidden(), count == 0) << c.name << " with " << count;
+            test::pullUp(c.list);
+            EXPECT_EQ(loads, count == 0 ? 0 : 1) << c.name << " with " << count;
+            c.list->loadMoreFooter()->endRefreshing();
+            loads = 0;
+        }
+    }
 }
 
 TEST(FlowLayout, LargeGridMakesCellsForTheScreenOnlyAndTapsSelect) {

@@ -11,6 +11,7 @@
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/AdsBanner.h"
+#include "kit/ui/RefreshControl.h"
 #include "kit/ui/Utf8.h"
 
 #include <string>
@@ -134,6 +135,7 @@ TEST_F(IndentViewControllerTest, PagesGrowStepBackOnAnEmptyPageAndAFailedFirstPa
     EXPECT_EQ(screen->list(0).size(), 3u);
     EXPECT_EQ(screen->page(0), 2) << "the empty third page steps back";
     EXPECT_TRUE(screen->nullImageView()->isHidden());
+    EXPECT_FALSE(screen->myTableView()->loadMoreFooter()->isHidden());
 
     transport->route("USER_PARTICIPANTS.php", failure("offline"));
     advance(1);
@@ -142,6 +144,7 @@ TEST_F(IndentViewControllerTest, PagesGrowStepBackOnAnEmptyPageAndAFailedFirstPa
     EXPECT_TRUE(screen->list(0).empty());
     EXPECT_EQ(screen->myTableView()->numberOfRows(0), 0);
     EXPECT_FALSE(screen->nullImageView()->isHidden());
+    EXPECT_TRUE(screen->myTableView()->loadMoreFooter()->isHidden()) << "nothing to load more of";
 }
 
 TEST_F(IndentViewControllerTest, RowsShowTheStateOfTheirPeriod) {

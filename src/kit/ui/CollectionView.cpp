@@ -1,6 +1,7 @@
 #include "kit/ui/CollectionView.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace kit {
 
@@ -34,6 +35,8 @@ int CollectionView::numberOfItems(int section) const {
     if (section < 0 || section >= numberOfSections()) return 0;
     return itemCounts_[static_cast<size_t>(section)];
 }
+
+int CollectionView::cellCount() const { return std::accumulate(itemCounts_.begin(), itemCounts_.end(), 0); }
 
 std::vector<LayoutAttributes> CollectionView::computeLayout(Size& contentSize) {
     // Widths that add up to the line exactly (two halves of an odd width) must still share it,

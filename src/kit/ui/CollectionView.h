@@ -91,6 +91,7 @@ protected:
     std::vector<LayoutAttributes> computeLayout(Size& contentSize) override;
     std::shared_ptr<View> makeView(const LayoutAttributes& attributes) override;
     void cellTapped(IndexPath indexPath) override { selectItem(indexPath); }
+    int cellCount() const override;
 
 private:
     FlowLayout layout_;

@@ -80,6 +80,7 @@ void ListView::relayout() {
         }
     }
     setContentSize(content);
+    placeAccessories();  // the rows may have come or gone at the same content height
     layoutVisible();
 }
 

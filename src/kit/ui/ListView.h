@@ -74,6 +74,9 @@ protected:
     virtual void cellTapped(IndexPath indexPath) = 0;
     // Top of the pieces (below a table header view).
     virtual double contentTop() const { return 0; }
+    // How many cells the last layout counted, in all sections.
+    virtual int cellCount() const = 0;
+    bool hasRows() const override { return cellCount() > 0; }
 
     // The shown cell at a place, null when it is not in the visible area or not a `Cell`.
     template <class Cell>

@@ -106,7 +106,10 @@ void ScrollView::placeAccessories() {
         double h = header_->frame().height;
         header_->setFrame({0, -h, w, h});
     }
-    if (footer_) footer_->setFrame({0, contentSize_.height, w, footer_->frame().height});
+    if (footer_) {
+        footer_->setFrame({0, contentSize_.height, w, footer_->frame().height});
+        footer_->setHidden(!hasRows());
+    }
 }
 
 void ScrollView::boundsOriginChanged() {

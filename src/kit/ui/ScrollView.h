@@ -13,7 +13,8 @@ class RefreshControl;
 // Users move it by dragging (userDrag); programs with setContentOffset. A released drag
 // settles inside the content (on a page boundary when paging), after it may have started the
 // attached refresh header (pulled down past it) or load-more footer (pulled up past the end).
-// A scroll view with a refresh header bounces vertically whatever its content's height.
+// A scroll view with a refresh header bounces vertically whatever its content's height. The
+// footer hides while there are no rows to load more of.
 class ScrollView : public View {
 public:
     explicit ScrollView(Rect frame = {});
@@ -72,10 +73,14 @@ protected:
     void layoutSubviews() override;
     // Subclasses lay out what the new offset or size shows.
     virtual void contentAreaChanged() {}
+    // Whether the content holds rows; a plain scroll view has them when its content has height.
+    virtual bool hasRows() const { return contentSize_.height > 0; }
+    // Puts the refresh header above the content and the load-more footer below it (hidden when
+    // there are no rows).
+    void placeAccessories();
 
 private:
     Point pagedOffset(Point offset) const;
-    void placeAccessories();
 
     Size contentSize_;
     EdgeInsets contentInset_;

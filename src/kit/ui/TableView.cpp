@@ -33,6 +33,12 @@ int TableView::numberOfRows(int section) const {
     return sections_[static_cast<size_t>(section)].rows;
 }
 
+int TableView::cellCount() const {
+    int count = 0;
+    for (const Section& section : sections_) count += section.rows;
+    return count;
+}
+
 std::vector<LayoutAttributes> TableView::computeLayout(Size& contentSize) {
     sections_.clear();
     sectionTops_.clear();

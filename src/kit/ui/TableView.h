@@ -103,6 +103,7 @@ protected:
     Size placedContentSize() override;
     std::shared_ptr<View> makeView(const LayoutAttributes& attributes) override;
     void cellTapped(IndexPath indexPath) override { selectRow(indexPath); }
+    int cellCount() const override;
 
 private:
     struct Section {
