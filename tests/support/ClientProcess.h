@@ -41,6 +41,7 @@ public:
     // it meanwhile, input events included, waits to be handled in one go.
     void suspend();
     void resume();
+    pid_t pid() const { return pid_; }
     const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
     // What the client wrote to stderr so far (its log).
     std::string log() const;

@@ -101,6 +101,8 @@ void SandboxProcess::start(const Options& options) {
                                           "--countdown",
                                           std::to_string(options.countdownSeconds)};
     if (options.bots) arguments.push_back("--bots");
+    if (!options.seedData.empty()) arguments.insert(arguments.end(), {"--seed-data", options.seedData});
+    if (!options.pictures.empty()) arguments.insert(arguments.end(), {"--pictures", options.pictures});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

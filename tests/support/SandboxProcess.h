@@ -19,6 +19,9 @@ public:
         int countdownSeconds = 60;
         std::uint64_t seed = 1;
         bool bots = false;
+        // Empty: the sandbox's own seed data and the pictures the build drew.
+        std::string seedData = {};
+        std::string pictures = {};
     };
 
     struct Answer {
