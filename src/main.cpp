@@ -14,12 +14,19 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/Screen.h"
 
+#include <malloc.h>
 #include <pthread.h>
 #include <csignal>
 #include <iostream>
 #include <thread>
 
 namespace {
+
+// Pictures are decoded through buffers of megabytes that live for a moment. Buffers this large
+// are mapped on their own and handed back to the system when freed; the allocator would otherwise
+// raise this bound after the first such free and keep later ones in its heaps, where freed
+// memory stays resident.
+constexpr int kMappedBufferBytes = 512 * 1024;
 
 // Termination signals are taken by a thread of their own, which stops the loop in order.
 sigset_t terminationSignals() {
@@ -51,6 +58,7 @@ std::vector<kit::Font> firstScreenFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
     auto commandLine = CommandLine::parse(arguments, error);

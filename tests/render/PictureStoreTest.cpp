@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "kit/foundation/Log.h"
+#include "kit/render/Imaging.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -75,62 +77,112 @@ TEST(Picture, RefusesBytesThatAreNotAPictureOrClaimAHugeSize) {
 
 namespace {
 
-TEST(PictureStore, DownloadedBytesAreDecodedOnceWhileTheyLive) {
-    kit::PictureStore store(resourceImages());
-    std::ifstream file(resourceImages() / "head.png", std::ios::binary);
-    auto bytes =
-        std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto picture = store.decoded(bytes);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->size().width, 120) << "downloaded pictures are one pixel per point";
-    EXPECT_EQ(store.decoded(bytes), picture);
+// PNG bytes of a `side` x `side` picture in one colour, as a download brings them.
+std::shared_ptr<const std::string> pngBytes(int side, uint32_t colour = TestPictures::red) {
+    return std::make_shared<const std::string>(
+        *kit::Imaging::encodePNG(*TestPictures::halves(side, side, colour, colour)));
+}
 
-    EXPECT_FALSE(store.decoded(std::make_shared<const std::string>("<html>not found</html>")));
-    EXPECT_FALSE(store.decoded(nullptr));
+// The bytes a kept picture of `side` x `side` pixels costs.
+size_t cost(int side) { return static_cast<size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, side)) * side; }
+
+TEST(PictureStore, DownloadedBytesAreDecodedAtTheSizeAskedOnceWhileTheyLive) {
+    kit::PictureStore store(resourceImages());
+    auto bytes = pngBytes(120);
+    auto full = store.decoded(bytes, {120, 120});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->pixelWidth(), 120);
+    EXPECT_EQ(full->size(), (kit::Size{120, 120})) << "downloaded pictures are one pixel per point";
+    EXPECT_EQ(store.decoded(bytes, {120, 120}), full);
+
+    auto small = store.decoded(bytes, {30, 20});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pixelWidth(), 30);
+    EXPECT_EQ(small->pixelHeight(), 20);
+    EXPECT_EQ(small->size(), (kit::Size{120, 120})) << "a picture keeps its size in points at any resolution";
+    EXPECT_EQ(TestPictures::pixel(*small, 15, 10), TestPictures::red);
+    EXPECT_EQ(store.decoded(bytes, {30, 20}), small);
+
+    auto notAPicture = std::make_shared<const std::string>("<html>not found</html>");
+    const std::pair<std::shared_ptr<const std::string>, kit::PixelSize> nothing[] = {
+        {notAPicture, {10, 10}}, {notAPicture, {20, 20}}, {nullptr, {10, 10}}, {bytes, {0, 10}}, {bytes, {10, -1}}};
+    for (const auto& [what, size] : nothing)
+        EXPECT_FALSE(store.decoded(what, size)) << size.width << "x" << size.height;
 }
 
 TEST(PictureStore, PicturesDecodedAheadAreTheOnesPaintingTakes) {
     kit::PictureStore store(resourceImages());
     std::vector<std::shared_ptr<const std::string>> pictures;
-    for (const char* name : {"head.png", "hometitle.png", "gouwuche.png"}) {
-        std::ifstream file(resourceImages() / name, std::ios::binary);
-        pictures.push_back(std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)),
-                                                               std::istreambuf_iterator<char>()));
-    }
+    for (int side : {40, 50, 60}) pictures.push_back(pngBytes(side));
     auto broken = std::make_shared<const std::string>("<html>not found</html>");
-    for (const auto& bytes : pictures) store.decodeSoon(bytes);
-    store.decodeSoon(broken);
-    store.decodeSoon(pictures.front());  // already on its way: not decoded twice
+    for (const auto& bytes : pictures) store.decodeSoon(bytes, {20, 20});
+    store.decodeSoon(broken, {20, 20});
+    store.decodeSoon(pictures.front(), {20, 20});  // already on its way: not decoded twice
 
     for (const auto& bytes : pictures) {
-        auto picture = store.decoded(bytes);
+        // Without waiting, a picture is there once its decoding has ended, and it is the one kept.
+        std::shared_ptr<kit::Picture> ready;
+        for (int tries = 0; !ready && tries < 5000; ++tries) {
+            ready = store.decoded(bytes, {20, 20}, false);
+            if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        auto picture = store.decoded(bytes, {20, 20});
         ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->size(), kit::Picture::decode(*bytes)->size());
-        EXPECT_EQ(store.decoded(bytes), picture) << "kept once taken";
-        store.decodeSoon(bytes);
-        EXPECT_EQ(store.decoded(bytes), picture) << "a decoded picture is not decoded again";
+        EXPECT_EQ(ready, picture);
+        EXPECT_EQ(picture->pixelWidth(), 20);
+        store.decodeSoon(bytes, {20, 20});
+        EXPECT_EQ(store.decoded(bytes, {20, 20}), picture) << "a decoded picture is not decoded again";
     }
-    EXPECT_FALSE(store.decoded(broken));
+    EXPECT_FALSE(store.decoded(broken, {20, 20}));
 }
 
-TEST(PictureStore, APictureDecodedAheadComesResampledToTheSizeItWasPreparedFor) {
+TEST(PictureStore, KeepsWithinItsBudgetDroppingTheLeastRecentlyDrawnFirst) {
+    kit::PictureStore store(resourceImages(), 3 * cost(100));
+    auto first = pngBytes(200, TestPictures::red), second = pngBytes(200, TestPictures::green),
+         third = pngBytes(200, TestPictures::blue), fourth = pngBytes(200, 0xff808080);
+    auto kept = store.decoded(first, {100, 100});
+    store.decoded(second, {100, 100});
+    store.decoded(third, {100, 100});
+    EXPECT_EQ(store.keptBytes(), 3 * cost(100));
+
+    EXPECT_EQ(store.decoded(first, {100, 100}), kept);  // drawn again: now the latest
+    auto secondBefore = store.decoded(second, {100, 100}).get();
+    store.decoded(fourth, {100, 100});  // the third goes: drawn longest ago
+    EXPECT_EQ(store.keptBytes(), 3 * cost(100));
+    EXPECT_EQ(store.decoded(first, {100, 100}), kept);
+    EXPECT_EQ(store.decoded(second, {100, 100}).get(), secondBefore);
+
+    // A picture larger than the whole budget is drawn, but not kept.
+    auto huge = store.decoded(first, {200, 200});
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->pixelWidth(), 200);
+    EXPECT_EQ(store.keptBytes(), 3 * cost(100));
+
+    // Pictures of bytes that are gone go first, before any picture still shown.
+    second.reset();
+    third.reset();
+    auto fifth = pngBytes(60);
+    store.decoded(fifth, {60, 60});
+    EXPECT_EQ(store.keptBytes(), 2 * cost(100) + cost(60));
+    EXPECT_EQ(store.decoded(first, {100, 100}), kept);
+}
+
+TEST(PictureStore, OnceDecodingHasEndedPicturesAreDecodedWhereTheyAreAsked) {
     kit::PictureStore store(resourceImages());
-    std::ifstream file(resourceImages() / "head.png", std::ios::binary);
-    auto bytes =
-        std::make_shared<const std::string>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    cairo_surface_t* prepared = nullptr;
-    store.decodeSoon(bytes, [&prepared](const kit::Picture& picture) { prepared = picture.scaledTo(7, 5); });
-    // Without waiting, the picture is there once its decoding has ended, and it is the one kept.
-    std::shared_ptr<kit::Picture> ready;
-    for (int tries = 0; !ready && tries < 5000; ++tries) {
-        ready = store.decoded(bytes, false);
-        if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<std::shared_ptr<const std::string>> pictures;
+    for (int side = 40; side < 60; ++side) pictures.push_back(pngBytes(side));
+    for (const auto& bytes : pictures) store.decodeSoon(bytes, {10, 10});
+    store.endDecoding();  // what had not started is dropped
+    const size_t keptAtTheEnd = store.keptBytes();
+    for (const auto& bytes : pictures) {
+        store.decodeSoon(bytes, {10, 10});
+        EXPECT_EQ(store.keptBytes(), keptAtTheEnd) << "nothing is decoded ahead any more";
     }
-    auto picture = store.decoded(bytes);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(ready, picture);
-    ASSERT_TRUE(prepared);
-    EXPECT_EQ(picture->scaledTo(7, 5), prepared) << "painting finds the size made ready";
+    for (const auto& bytes : pictures) {
+        auto picture = store.decoded(bytes, {10, 10});
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixelWidth(), 10);
+    }
 }
 
 }  // namespace

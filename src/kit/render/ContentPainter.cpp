@@ -28,12 +28,11 @@ const Color kCaretColor = Color::rgb(0, 122, 255);
 // A downloaded picture once it has arrived, else a picture file, else the named resource (the
 // placeholder while an address loads).
 void paintImageView(cairo_t* cr, const ImageView& view, Rect box, bool waitForPictures) {
-    std::shared_ptr<Picture> picture;
-    if (view.imageData()) picture = PictureStore::shared().decoded(view.imageData(), waitForPictures);
-    if (!picture && !view.imageFile().empty()) picture = PictureStore::shared().file(view.imageFile());
-    if (picture) {
-        PicturePainter::draw(cr, *picture, PicturePainter::placed(picture->size(), box, view.contentMode()));
+    if (view.imageData() && PicturePainter::drawBytes(cr, view.imageData(), box, view.contentMode(), waitForPictures))
         return;
+    if (!view.imageFile().empty()) {
+        auto file = PictureStore::shared().file(view.imageFile());
+        if (file && PicturePainter::drawBytes(cr, file, box, view.contentMode(), true)) return;
     }
     PicturePainter::drawNamed(cr, view.imageName(), box, view.contentMode());
 }

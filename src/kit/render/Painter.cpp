@@ -8,7 +8,6 @@
 #include "kit/render/ContentPainter.h"
 #include "kit/render/KeyboardPicture.h"
 #include "kit/render/PicturePainter.h"
-#include "kit/render/PictureStore.h"
 #include "kit/render/Shapes.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
@@ -67,25 +66,17 @@ bool coveredByOpaqueSubview(const View& view, Rect box) {
 
 // Starts decoding, side by side, the downloaded pictures of the views that `clip` (in the
 // coordinates `view`'s box starts at `origin` in) may show, before painting meets them one by one.
-// `matrix` (none under a transform) takes those coordinates to the device's: each picture is then
-// also resampled to its size on screen where it is decoded.
+// `matrix` takes those coordinates to the device's, where each picture is decoded at its size on
+// screen; under a transform there is none, and those pictures are decoded as they are painted.
 void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect>& clip,
                         const std::optional<cairo_matrix_t>& matrix) {
     if (view.isHidden() || view.presentationAlpha() < kInvisibleAlpha) return;
     Rect frame = view.presentationFrame();
     if (clip && !Rect{origin.x, origin.y, frame.width, frame.height}.intersects(*clip) && !frame.isEmpty()) return;
     auto image = dynamic_cast<const ImageView*>(&view);
-    if (image && image->imageData()) {
-        std::function<void(const Picture&)> prepare;
-        if (matrix)
-            prepare = [box = Rect{origin.x, origin.y, frame.width, frame.height}, mode = image->contentMode(),
-                       matrix = *matrix](const Picture& picture) {
-                if (auto pixels =
-                        PicturePainter::devicePixels(matrix, PicturePainter::placed(picture.size(), box, mode)))
-                    picture.scaledTo(pixels->width, pixels->height);
-            };
-        PictureStore::shared().decodeSoon(image->imageData(), std::move(prepare));
-    }
+    if (image && image->imageData() && matrix)
+        PicturePainter::decodeSoon(image->imageData(), {origin.x, origin.y, frame.width, frame.height},
+                                   image->contentMode(), *matrix);
     Point bounds = view.presentationBoundsOrigin();
     for (const auto& subview : view.subviews()) {
         Rect place = subview->presentationFrame();

@@ -65,7 +65,7 @@ std::shared_ptr<cairo_surface_t> halved(cairo_surface_t* source) {
 }
 
 // `source` resampled bilinearly to `width` x `height` pixels.
-std::shared_ptr<cairo_surface_t> resampled(cairo_surface_t* source, int width, int height) {
+std::shared_ptr<cairo_surface_t> bilinear(cairo_surface_t* source, int width, int height) {
     std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
                                              cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
@@ -78,17 +78,40 @@ std::shared_ptr<cairo_surface_t> resampled(cairo_surface_t* source, int width, i
     cairo_destroy(cr);
     return surface;
 }
+
+// `source` at `width` x `height` pixels (itself at its own size). A strong shrink halves the
+// picture (each pixel the mean of four) until it is less than twice the size asked, then
+// resamples: as smooth as a wide filter at a fraction of its cost.
+std::shared_ptr<cairo_surface_t> shrunkOrGrown(cairo_surface_t* source, int width, int height) {
+    std::shared_ptr<cairo_surface_t> surface(cairo_surface_reference(source), cairo_surface_destroy);
+    int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+    while (w >= 2 * width && h >= 2 * height) {
+        w = (w + 1) / 2;
+        h = (h + 1) / 2;
+        surface = halved(surface.get());
+    }
+    if (w != width || h != height) surface = bilinear(surface.get(), width, height);
+    return surface;
+}
 }  // namespace
 
+std::optional<Size> Picture::sizeOf(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, &channels))
+        return std::nullopt;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        static_cast<long long>(width) * height > kMaxPixels)
+        return std::nullopt;
+    return Size{static_cast<double>(width), static_cast<double>(height)};
+}
+
 std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPerPoint) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX) || pixelsPerPoint <= 0) return nullptr;
+    if (pixelsPerPoint <= 0 || !sizeOf(bytes)) return nullptr;
     auto data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return nullptr;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        static_cast<long long>(width) * height > kMaxPixels)
-        return nullptr;
     stbi_uc* rgba = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!rgba) return nullptr;
 
@@ -117,7 +140,12 @@ std::shared_ptr<Picture> Picture::decode(std::string_view bytes, double pixelsPe
 }
 
 Picture::Picture(cairo_surface_t* surface, double pixelsPerPoint)
-    : surface_(surface), pixelsPerPoint_(pixelsPerPoint) {}
+    : Picture(surface, pixelsPerPoint,
+              {cairo_image_surface_get_width(surface) / pixelsPerPoint,
+               cairo_image_surface_get_height(surface) / pixelsPerPoint}) {}
+
+Picture::Picture(cairo_surface_t* surface, double pixelsPerPoint, Size size)
+    : surface_(surface), pixelsPerPoint_(pixelsPerPoint), size_(size) {}
 
 Picture::~Picture() { cairo_surface_destroy(surface_); }
 
@@ -125,25 +153,23 @@ int Picture::pixelWidth() const { return cairo_image_surface_get_width(surface_)
 
 int Picture::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
 
-Size Picture::size() const { return {pixelWidth() / pixelsPerPoint_, pixelHeight() / pixelsPerPoint_}; }
-
 cairo_surface_t* Picture::scaledTo(int width, int height) const {
     if (width == pixelWidth() && height == pixelHeight()) return surface_;
     for (const Scaled& kept : scaled_)
         if (kept.width == width && kept.height == height) return kept.surface.get();
-    // A strong shrink halves the picture (each pixel the mean of four) until it is less than
-    // twice the size asked, then resamples: as smooth as a wide filter at a fraction of its cost.
-    std::shared_ptr<cairo_surface_t> surface(cairo_surface_reference(surface_), cairo_surface_destroy);
-    int w = pixelWidth(), h = pixelHeight();
-    while (w >= 2 * width && h >= 2 * height) {
-        w = (w + 1) / 2;
-        h = (h + 1) / 2;
-        surface = halved(surface.get());
-    }
-    if (w != width || h != height) surface = resampled(surface.get(), width, height);
+    auto surface = shrunkOrGrown(surface_, width, height);
     if (scaled_.size() >= kKeptSizes) scaled_.erase(scaled_.begin());
     scaled_.push_back({width, height, surface});
     return surface.get();
+}
+
+std::shared_ptr<Picture> Picture::resampled(PixelSize size) const {
+    if (size.isEmpty()) return nullptr;
+    auto surface = shrunkOrGrown(surface_, size.width, size.height);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    // The picture keeps its own reference; the shared one goes with `surface`.
+    return std::make_shared<Picture>(cairo_surface_reference(surface.get()),
+                                     pixelsPerPoint_ * size.width / pixelWidth(), size_);
 }
 
 }  // namespace kit

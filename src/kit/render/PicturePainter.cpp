@@ -41,6 +41,36 @@ std::optional<PicturePainter::Pixels> PicturePainter::devicePixels(const cairo_m
     return pixels;
 }
 
+PixelSize PicturePainter::decodedSize(const cairo_matrix_t& matrix, Rect target) {
+    if (auto pixels = devicePixels(matrix, target)) return {pixels->width, pixels->height};
+    auto stretched = [](double length, double x, double y) {
+        return std::max(1, static_cast<int>(std::ceil(length * std::hypot(x, y))));
+    };
+    return {stretched(target.width, matrix.xx, matrix.yx), stretched(target.height, matrix.xy, matrix.yy)};
+}
+
+bool PicturePainter::drawBytes(cairo_t* cr, const std::shared_ptr<const std::string>& bytes, Rect box,
+                               ImageView::ContentMode mode, bool wait) {
+    auto natural = Picture::sizeOf(*bytes);
+    if (!natural) return false;
+    Rect target = placed(*natural, box, mode);
+    if (target.isEmpty()) return true;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    auto picture = PictureStore::shared().decoded(bytes, decodedSize(matrix, target), wait);
+    if (!picture) return false;
+    draw(cr, *picture, target);
+    return true;
+}
+
+void PicturePainter::decodeSoon(const std::shared_ptr<const std::string>& bytes, Rect box,
+                                ImageView::ContentMode mode, const cairo_matrix_t& matrix) {
+    auto natural = Picture::sizeOf(*bytes);
+    if (!natural) return;
+    Rect target = placed(*natural, box, mode);
+    if (!target.isEmpty()) PictureStore::shared().decodeSoon(bytes, decodedSize(matrix, target));
+}
+
 void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
     if (target.isEmpty()) return;
     cairo_matrix_t matrix;

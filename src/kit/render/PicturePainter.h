@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,17 @@ public:
         int width = 0, height = 0;
     };
     static std::optional<Pixels> devicePixels(const cairo_matrix_t& matrix, Rect target);
+    // The pixels a picture drawn over `target` under `matrix` is decoded at: devicePixels(), or
+    // when the matrix turns or skews, the target's size as the matrix stretches it.
+    static PixelSize decodedSize(const cairo_matrix_t& matrix, Rect target);
+    // Picture bytes (downloaded, or a file's) in `box` per `mode`, decoded at their size on
+    // screen. False when the bytes are no picture, or are still being decoded and `wait` is false.
+    static bool drawBytes(cairo_t* cr, const std::shared_ptr<const std::string>& bytes, Rect box,
+                          ImageView::ContentMode mode, bool wait);
+    // Starts decoding picture bytes for where drawBytes() will put them, `matrix` taking the box's
+    // coordinates to the device's.
+    static void decodeSoon(const std::shared_ptr<const std::string>& bytes, Rect box, ImageView::ContentMode mode,
+                           const cairo_matrix_t& matrix);
     // A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
     static void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode);
 };

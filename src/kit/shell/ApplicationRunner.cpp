@@ -9,6 +9,7 @@
 #include "kit/foundation/Log.h"
 #include "kit/foundation/RunLoop.h"
 #include "kit/render/Painter.h"
+#include "kit/render/PictureStore.h"
 #include "kit/shell/DesktopShell.h"
 #include "kit/shell/SdlLibrary.h"
 #include "kit/ui/Application.h"
@@ -97,6 +98,7 @@ int ApplicationRunner::run(Mode mode) {
     else
         RunLoop::main().run();
     TextLayout::endFontPreparation();
+    PictureStore::shared().endDecoding();
     return 0;
 }
 
