@@ -64,15 +64,20 @@ void EditNameViewController::saveButtonClick() {
     if (nickName.empty()) return MessageDialog::show("昵称不能为空");
     if (nickName.find_first_of(kForbidden) != std::string::npos) return MessageDialog::show("昵称不能含有特殊符号");
     const std::string userid = SignedInUser::useridText();
-    SignedRequest::send(
-        endpoints::USER_BASIC_NICKNAME, {.values = {{"u_id", userid}, {"nickname", nickName}}},
-        kit::weakAction(weakAs<EditNameViewController>(), &EditNameViewController::nickNameArrived, nickName));
+    SignedRequest::send(endpoints::USER_BASIC_NICKNAME, {.values = {{"u_id", userid}, {"nickname", nickName}}},
+                        [editor = weakAs<EditNameViewController>(), nickName](const Answer& answer) {
+                            auto open = editor.lock();
+                            if (open && open->navigationController()) return open->nickNameArrived(nickName, answer);
+                            // Left while the request was out: the name the shop took is kept all
+                            // the same, without a word to a screen the user has left.
+                            if (answer.json() && MessageDialog::isSuccess(*answer.json()))
+                                UserProfile::storeNickName(nickName);
+                        });
 }
 
 void EditNameViewController::nickNameArrived(const std::string& sent, const Answer& answer) {
     if (answer.failed()) return MessageDialog::show("昵称修改失败，请稍后重试");
-    // The name stored is the one the server accepted, not what the field holds by then; it is
-    // stored even when the editor has gone meanwhile.
+    // The name stored is the one the server accepted, not what the field holds by then.
     auto leave = kit::weakAction(weakAs<EditNameViewController>(), &EditNameViewController::leftItemClick);
     MessageDialog::showAnswer(*answer.json(), "昵称修改失败，请稍后重试！", [sent, leave] {
         UserProfile::storeNickName(sent);

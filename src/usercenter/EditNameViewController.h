@@ -9,7 +9,8 @@
 #include <string>
 
 // Edits the nickname: checks the typed text, sends it, and once the server has accepted it
-// stores it and returns to the profile.
+// stores it and returns to the profile. A name accepted after the editor was left is stored
+// all the same, with no dialog.
 class EditNameViewController : public HeaderedViewController {
 public:
     EditNameViewController();

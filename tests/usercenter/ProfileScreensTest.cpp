@@ -231,6 +231,48 @@ TEST_F(NicknameTest, RefusalsAndFailuresKeepTheEditorAndTheStoredName) {
     }
 }
 
+TEST_F(NicknameTest, NameTakenAfterTheEditorWasLeftIsStoredAndShownWithoutADialog) {
+    struct Case {
+        const char* name;
+        bool editorDestroyed;  // else only popped, still held (as a closing animation would)
+        Json answer;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"cancelled", true, {{"succeed", "1"}, {"msg", "昵称修改成功"}}, "新名字"},
+        {"still held", false, {{"succeed", 1}, {"msg", "昵称修改成功"}}, "新名字"},
+        {"refused", true, {{"succeed", "0"}, {"msg", "昵称已被使用"}}, "幸运星"},
+    };
+    for (const Case& c : cases) {
+        kit::UserDefaults::standard().set("nickName", "幸运星");
+        if (!editor) {
+            ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(profile->view(), "nickNameRow")));
+            editor = std::dynamic_pointer_cast<EditNameViewController>(top());
+        }
+        transport->routeJson("USER_BASIC.php", c.answer);
+        transport->holdResponses(true);
+        save("新名字");
+        ASSERT_TRUE(kit::test::tapText(editor->view(), "取消"));
+        advance(1);
+        ASSERT_EQ(top(), profile) << c.name;
+        const std::weak_ptr<EditNameViewController> left = editor;
+        if (c.editorDestroyed) editor.reset();
+        EXPECT_EQ(left.expired(), c.editorDestroyed) << c.name;
+
+        transport->releaseAll();
+        drain();
+        EXPECT_TRUE(openDialogs().empty()) << c.name;
+        EXPECT_EQ(kit::UserDefaults::standard().string("nickName"), c.stored) << c.name;
+        EXPECT_EQ(top(), profile) << c.name;
+        // The profile shows it as it comes back on screen.
+        stack(userCentreTab)->pushViewController(std::make_shared<kit::ViewController>(), false);
+        stack(userCentreTab)->popViewController(false);
+        EXPECT_EQ(profile->nickNameLabel()->text(), c.stored) << c.name;
+        editor.reset();
+        transport->holdResponses(false);
+    }
+}
+
 TEST_F(NicknameTest, SuccessWhoseDialogIsCrowdedOutIsStoredAtOnce) {
     transport->routeJson("USER_BASIC.php", {{"succeed", "1"}, {"msg", "昵称修改成功"}});
     transport->holdResponses(true);
