@@ -30,20 +30,26 @@ void PublishCell::initDetailsView() {
 
     userInfoView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     addSubview(userInfoView_);
-    auto addRow = [&](const char* caption, double y, double valueHeight, kit::Color valueColor) {
-        auto captionLabel =
-            styledLabel({scaled(10), y, 60, scaled(20)}, kit::Font::system(12), kit::Color::black(0.6), caption);
-        userInfoView_->addSubview(captionLabel);
-        auto value = styledLabel({scaled(10) + 60, y, valueWidth, valueHeight}, kit::Font::system(12), valueColor);
+    auto addCaption = [&](const char* caption, double y) {
+        userInfoView_->addSubview(
+            styledLabel({scaled(10), y, 60, scaled(20)}, kit::Font::system(12), kit::Color::black(0.6), caption));
+    };
+    auto addRow = [&](const char* caption, double y, kit::Color valueColor) {
+        addCaption(caption, y);
+        auto value = styledLabel({scaled(10) + 60, y, valueWidth, scaled(20)}, kit::Font::system(12), valueColor);
         userInfoView_->addSubview(value);
         return value;
     };
-    userNameLabel_ = addRow("获奖用户：", 0, scaled(20), kit::Color::rgb(0, 44, 247));
+    userNameLabel_ = addRow("获奖用户：", 0, kit::Color::rgb(0, 44, 247));
     userNameLabel_->setLineBreakMode(kit::LineBreakMode::TruncateMiddle);
-    luckyNumLabel_ = addRow("幸运号码：", scaled(20), scaled(20), Palette::luckyNumberRed());
-    joinNumLabel_ = addRow("参与次数：", scaled(40), scaled(20), kit::Color::black(0.6));
-    publishTimeLabel_ = addRow("揭晓时间：", scaled(60), 30, Palette::quietGrey());
-    publishTimeLabel_->setNumberOfLines(2);
+    luckyNumLabel_ = addRow("幸运号码：", scaled(20), Palette::luckyNumberRed());
+    joinNumLabel_ = addRow("参与次数：", scaled(40), kit::Color::black(0.6));
+    // The time, to the millisecond, is wider than the value column: it takes the whole row under
+    // its caption, where it fits on one line.
+    addCaption("揭晓时间：", scaled(60));
+    publishTimeLabel_ = styledLabel({scaled(10), scaled(80), cw - scaled(20), scaled(20)}, kit::Font::system(12),
+                                    Palette::quietGrey());
+    userInfoView_->addSubview(publishTimeLabel_);
 
     countDownView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
     countDownView_->setHidden(true);

@@ -4,6 +4,8 @@
 #include "catalogue/PublishCell.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/NotificationCenter.h"
+#include "kit/ui/Screen.h"
+#include "kit/ui/TextLayout.h"
 
 #include <optional>
 #include <string>
@@ -63,6 +65,26 @@ TEST_F(AnnouncementCellsTest, LatestTileStopsOnARefillAndOnReuse) {
             cell->prepareForReuse();
         EXPECT_EQ(endsPosted("refreshPublishList"), c.expected);
     }
+}
+
+TEST_F(AnnouncementCellsTest, LatestTileShowsTheAnnouncementTimeWholeOnOneLine) {
+    Json announced = record(-1, "小王");
+    announced["announce_time"] = "2026-12-13 12:08:26.252";
+    for (double width : {320.0, 375.0, 414.0}) {
+        SCOPED_TRACE(width);
+        kit::Screen::main().setSize(width, 667);
+        const double s = width / 375;
+        auto cell = PublishCell::create({0, 0, width / 2 - 1, 290 * s});
+        cell->setPublishInfo(announced, 0, false);
+        const auto& time = cell->publishTimeLabel();
+        EXPECT_EQ(time->layoutFor(time->frame().size()).lineCount(), 1);
+        EXPECT_LE(kit::TextLayout(time->text(), nullptr, time->layoutStyle(), 0).size().width, time->frame().width)
+            << "not cut either";
+        const kit::Rect inTile = time->convertRect(time->bounds(), cell.get());
+        EXPECT_LE(inTile.maxX(), cell->frame().width);
+        EXPECT_LE(inTile.maxY(), cell->frame().height + 0.001);
+    }
+    kit::Screen::main().setSize(375, 667);
 }
 
 }  // namespace
