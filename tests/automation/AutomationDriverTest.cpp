@@ -217,6 +217,10 @@ TEST_F(DriverFixture, ControlsAreKnownByTheirPictureUnlessNamedAndListedInTheDum
     home->topViewController()->view()->addSubview(minus);
     EXPECT_EQ(run("tap #subNumImage")["ok"], true);
     EXPECT_EQ(minusTaps, 1);
+    // An amount to choose: known by its title, not by the box behind it that the choice changes.
+    auto amount = kit::Button::create({190, 80, 60, 30}, "20");
+    amount->setBackgroundImage("noselectedBox");
+    home->topViewController()->view()->addSubview(amount);
 
     // A row that a tap selects as a whole: the mark inside it is only a picture.
     auto row = kit::View::create({0, 520, 375, 45});
@@ -231,9 +235,10 @@ TEST_F(DriverFixture, ControlsAreKnownByTheirPictureUnlessNamedAndListedInTheDum
     home->topViewController()->view()->addSubview(row);
 
     std::vector<std::string> controls = run("dump")["controls"];
-    for (const char* id : {"buy", "subNumImage", "请输入手机号", "tab-0", "tab-1", "zfbPay"})
+    for (const char* id : {"buy", "subNumImage", "20", "请输入手机号", "tab-0", "tab-1", "zfbPay"})
         EXPECT_NE(std::find(controls.begin(), controls.end(), id), controls.end()) << id;
-    EXPECT_EQ(std::find(controls.begin(), controls.end(), "noselected"), controls.end());
+    for (const char* picture : {"noselected", "noselectedBox"})
+        EXPECT_EQ(std::find(controls.begin(), controls.end(), picture), controls.end()) << picture;
     EXPECT_TRUE(kit::test::Sight(*window).namelessControls().empty());
     row->setIdentifier("");
     EXPECT_EQ(kit::test::Sight(*window).namelessControls(), std::vector<std::shared_ptr<kit::View>>{row});

@@ -210,7 +210,8 @@ std::string Sight::disabledAt(Point point) const {
 std::string automationIdentifier(const View& view) {
     if (!view.identifier().empty()) return view.identifier();
     if (auto* button = dynamic_cast<const Button*>(&view)) {
-        for (const std::string& name : {button->image(), button->backgroundImage(), button->title()})
+        // A background picture is last: buttons share it, and a choice changes it.
+        for (const std::string& name : {button->image(), button->title(), button->backgroundImage()})
             if (!name.empty()) return name;
         return {};
     }

@@ -72,7 +72,7 @@ private:
 };
 
 // The identifier the automation console knows a control by: the one it was given, else for a
-// button the name of its picture (or its background picture, or its title), for an image view
+// button the name of its picture (or its title, or its background picture), for an image view
 // that takes taps its picture, for a text field its placeholder.
 std::string automationIdentifier(const View& view);
 // Whether a person can tap the view as a control: a button, a text field, a tab item, a list's
