@@ -3,7 +3,8 @@
 // window at scale 2 (each step painted and shown) and headless (each step laid out only). Printed:
 // the process's CPU time per step each way and their ratio, what the window adds to a step; the
 // aim is at most 4. Run it under a virtual display (xvfb-run -a bench/bench_scroll): without one
-// SDL's offscreen driver is used, which shows nothing.
+// SDL's offscreen driver is used, which shows nothing. Also printed: the frames the window showed
+// for the 120 steps and the share of the window each repainted.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -81,8 +82,11 @@ void scrollStep(benchmark::State& state) {
     auto headless = [](double seconds) { kit::RunLoop::main().runFor(seconds); };
     inWindow(1);  // the first frame, and the pictures in sight decoded
     double windowed = 0, bare = 0;
+    kit::DesktopShell::Statistics before, after;
     for (auto _ : state) {
+        before = shell.statistics();
         windowed = cpuPerStep(*window, inWindow);
+        after = shell.statistics();
         bare = cpuPerStep(*window, headless);
     }
     if (windowed <= 0 || bare <= 0) {
@@ -92,6 +96,9 @@ void scrollStep(benchmark::State& state) {
     state.counters["window_ms"] = windowed * 1000;
     state.counters["headless_ms"] = bare * 1000;
     state.counters["ratio"] = windowed / bare;
+    const double frames = static_cast<double>(after.frames - before.frames);
+    state.counters["frames"] = frames;
+    state.counters["repainted_share"] = frames > 0 ? (after.paintedShare - before.paintedShare) / frames : 0;
 }
 BENCHMARK(scrollStep)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -140,4 +140,15 @@ void ContentPainter::paint(cairo_t* cr, const View& view, Rect box, bool waitFor
         IndicatorPainter::paintAccessory(cr, *cell, box);
 }
 
+bool ContentPainter::staysInBox(const View& view) {
+    // A text input clips its text to its box; a bar's picture fills it.
+    if (dynamic_cast<const TextInput*>(&view) || dynamic_cast<const NavigationBar*>(&view)) return true;
+    if (auto* cell = dynamic_cast<const TableViewCell*>(&view))
+        return cell->accessory() == TableViewCell::Accessory::None;
+    return !dynamic_cast<const Label*>(&view) && !dynamic_cast<const ImageView*>(&view) &&
+           !dynamic_cast<const Button*>(&view) && !dynamic_cast<const TabBarButton*>(&view) &&
+           !dynamic_cast<const PageControl*>(&view) && !dynamic_cast<const ActivityIndicator*>(&view) &&
+           !dynamic_cast<const Picker*>(&view);
+}
+
 }  // namespace kit

@@ -15,6 +15,9 @@ public:
     // `box` is the view's own rectangle (0, 0, width, height). A downloaded picture still being
     // decoded is waited for when `waitForPictures`, else its placeholder is drawn.
     static void paint(cairo_t* cr, const View& view, Rect box, bool waitForPictures = true);
+    // Whether what paint() draws for `view` stays inside its box whatever its size (a text or a
+    // picture may reach past it).
+    static bool staysInBox(const View& view);
 };
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "kit/render/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -7,8 +8,10 @@
 #include "kit/foundation/Log.h"
 #include "kit/render/ContentPainter.h"
 #include "kit/render/KeyboardPicture.h"
+#include "kit/render/Occlusion.h"
 #include "kit/render/PicturePainter.h"
 #include "kit/render/Shapes.h"
+#include "kit/render/Visibility.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/TextInput.h"
@@ -18,8 +21,15 @@
 namespace kit {
 namespace {
 
-// Views this transparent are not drawn (nor hit by touches).
-constexpr double kInvisibleAlpha = 0.01;
+// The current clip's extents in device pixels.
+Rect deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double left, top, right, bottom;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    cairo_restore(cr);
+    return {left, top, right - left, bottom - top};
+}
 
 // Whether a subview can show anything inside the current clip; views with a transform are
 // always drawn, as their box after the transform is not cheap to know.
@@ -39,7 +49,7 @@ std::optional<Rect> coveredArea(const View& view) {
     if (view.clipsToBounds()) return area;
     Point origin = view.presentationBoundsOrigin();
     for (const auto& subview : view.subviews()) {
-        if (subview->isHidden() || subview->presentationAlpha() < kInvisibleAlpha) continue;
+        if (!isDrawn(*subview)) continue;
         if (!subview->presentationTransform().isIdentity()) return std::nullopt;
         auto covered = coveredArea(*subview);
         if (!covered) return std::nullopt;
@@ -64,13 +74,33 @@ bool coveredByOpaqueSubview(const View& view, Rect box) {
     return false;
 }
 
+// Fills a view's background where it shows: in each of `pieces` (device pixels), else all of it.
+// One clip at a time: under a clip of several, cairo blends edge pixels a little differently.
+void fillBackground(cairo_t* cr, Rect box, double radius, Color color, const std::vector<Rect>* pieces) {
+    if (!pieces) {
+        Shapes::fill(cr, box, radius, color);
+        return;
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    for (const Rect& piece : *pieces) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, piece.x, piece.y, piece.width, piece.height);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &matrix);
+        Shapes::fill(cr, box, radius, color);
+        cairo_restore(cr);
+    }
+}
+
 // Starts decoding, side by side, the downloaded pictures of the views that `clip` (in the
 // coordinates `view`'s box starts at `origin` in) may show, before painting meets them one by one.
 // `matrix` takes those coordinates to the device's, where each picture is decoded at its size on
 // screen; under a transform there is none, and those pictures are decoded as they are painted.
 void decodePicturesSoon(const View& view, Point origin, const std::optional<Rect>& clip,
                         const std::optional<cairo_matrix_t>& matrix) {
-    if (view.isHidden() || view.presentationAlpha() < kInvisibleAlpha) return;
+    if (!isDrawn(view)) return;
     Rect frame = view.presentationFrame();
     if (clip && !Rect{origin.x, origin.y, frame.width, frame.height}.intersects(*clip) && !frame.isEmpty()) return;
     auto image = dynamic_cast<const ImageView*>(&view);
@@ -98,16 +128,17 @@ void Painter::paint(cairo_t* cr, const View& view) const {
     cairo_get_matrix(cr, &matrix);
     decodePicturesSoon(view, {0, 0}, Rect{left, top, right - left, bottom - top},
                        view.presentationTransform().isIdentity() ? std::optional(matrix) : std::nullopt);
+    const Occlusion occlusion(view, matrix, deviceClip(cr));
     Rect frame = view.presentationFrame();
     cairo_save(cr);
     cairo_translate(cr, -frame.x, -frame.y);
-    paintTree(cr, view);
+    paintTree(cr, view, occlusion);
     cairo_restore(cr);
 }
 
-void Painter::paintTree(cairo_t* cr, const View& view) const {
+void Painter::paintTree(cairo_t* cr, const View& view, const Occlusion& occlusion) const {
     double alpha = view.presentationAlpha();
-    if (view.isHidden() || alpha < kInvisibleAlpha) return;
+    if (!isDrawn(view)) return;
     Rect frame = view.presentationFrame();
     Transform transform = view.presentationTransform();
     Rect box{0, 0, frame.width, frame.height};
@@ -132,17 +163,19 @@ void Painter::paintTree(cairo_t* cr, const View& view) const {
         cairo_push_group(cr);
     }
 
-    if (!coveredByOpaqueSubview(view, box)) Shapes::fill(cr, box, radius, view.presentationBackgroundColor());
+    const bool covered = occlusion.covers(view);
+    if (!covered && !coveredByOpaqueSubview(view, box))
+        fillBackground(cr, box, radius, view.presentationBackgroundColor(), occlusion.backgroundShowsIn(view));
     cairo_save(cr);
     if (view.clipsToBounds()) {
         Shapes::roundedRect(cr, box, radius);
         cairo_clip(cr);
     }
-    ContentPainter::paint(cr, view, box, pending_ == PendingPictures::Wait);
+    if (!covered) ContentPainter::paint(cr, view, box, pending_ == PendingPictures::Wait);
     Point origin = view.presentationBoundsOrigin();
     cairo_translate(cr, -origin.x, -origin.y);
     for (const auto& subview : view.subviews())
-        if (mayBeVisible(cr, *subview)) paintTree(cr, *subview);
+        if (mayBeVisible(cr, *subview)) paintTree(cr, *subview, occlusion);
     cairo_restore(cr);
     Shapes::strokeInside(cr, box, radius, view.borderWidth(), view.borderColor());
 
@@ -177,6 +210,42 @@ bool Painter::writePng(cairo_surface_t* surface, const std::filesystem::path& fi
         return false;
     }
     return true;
+}
+
+std::vector<Rect> Painter::pixelsOf(const std::vector<Rect>& rects, Size pixels) const {
+    std::vector<Rect> whole;
+    for (const Rect& r : rects) {
+        double left = std::max(0.0, std::floor(r.x * scale_)), top = std::max(0.0, std::floor(r.y * scale_));
+        double right = std::min(pixels.width, std::ceil(r.maxX() * scale_));
+        double bottom = std::min(pixels.height, std::ceil(r.maxY() * scale_));
+        if (right > left && bottom > top) whole.push_back({left, top, right - left, bottom - top});
+    }
+    return whole;
+}
+
+void Painter::repaint(cairo_t* cr, const Window& window, const std::vector<Rect>& damage) const {
+    // One rectangle at a time: under a clip of several, cairo blends the edge pixels of shapes a
+    // little differently from a whole paint.
+    for (const Rect& r : damage) {
+        cairo_save(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        // An opaque window covers what was there; a translucent one is shown over white, and so is
+        // the last pixel column or row where the window's edge falls inside it.
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        if (window.backgroundColor().a < 1) {
+            cairo_paint(cr);
+        } else {
+            const Size size = window.frame().size();
+            const double right = std::floor(size.width * scale_), bottom = std::floor(size.height * scale_);
+            if (r.maxX() > right) cairo_rectangle(cr, right, r.y, r.maxX() - right, r.height);
+            if (r.maxY() > bottom) cairo_rectangle(cr, r.x, bottom, r.width, r.maxY() - bottom);
+            cairo_fill(cr);
+        }
+        cairo_scale(cr, scale_, scale_);
+        paint(cr, window);
+        cairo_restore(cr);
+    }
 }
 
 void Painter::paint(cairo_t* cr, const Window& window) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <cairo.h>
 
@@ -10,12 +11,15 @@
 
 namespace kit {
 
+class Occlusion;
 class View;
 class Window;
 
 // Draws view trees with cairo and pango: backgrounds with alpha, rounded corners, borders,
 // clipping, transforms, pictures, texts and text fields, and a window's dialogs over a dimmed
 // window. It reads what the views show at this moment (animations included) and changes nothing.
+// Only what the clip lets through is drawn, and nothing of a view that opaque views drawn after
+// it cover there (Occlusion).
 class Painter {
 public:
     // What a frame does with a downloaded picture still being decoded: waits for it, or shows its
@@ -30,6 +34,14 @@ public:
     // Paints what a window shows: its root view, then its presented dialogs and sheets.
     void paint(cairo_t* cr, const Window& window) const;
 
+    // The whole pixels at this painter's scale that `rects` (points) touch, within a surface of
+    // `pixels` (width and height).
+    std::vector<Rect> pixelsOf(const std::vector<Rect>& rects, Size pixels) const;
+    // Paints again only `damage` (whole device pixels, as pixelsOf() gives them) of what a window
+    // shows, on a context that paints on the window's pixels untransformed; the other pixels keep
+    // what they show. A translucent window is shown over white.
+    void repaint(cairo_t* cr, const Window& window, const std::vector<Rect>& damage) const;
+
     // A new image surface of the view's (window's) size at this painter's scale, painted.
     std::shared_ptr<cairo_surface_t> render(const View& view) const;
     std::shared_ptr<cairo_surface_t> render(const Window& window) const;
@@ -41,7 +53,7 @@ public:
     double scale() const { return scale_; }
 
 private:
-    void paintTree(cairo_t* cr, const View& view) const;
+    void paintTree(cairo_t* cr, const View& view, const Occlusion& occlusion) const;
     // A surface of `size` at the painter's scale with what `draw` paints on it.
     std::shared_ptr<cairo_surface_t> renderWith(Size size, const std::function<void(cairo_t*)>& draw) const;
     static bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);

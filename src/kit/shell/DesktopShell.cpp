@@ -196,39 +196,28 @@ void DesktopShell::presentFrame() {
 void DesktopShell::repaint(const std::vector<Rect>& rects) {
     SDL_Surface* screen = sdl_->SDL_GetWindowSurface(sdlWindow_);
     auto format = screen ? cairoFormatOf(screen) : std::nullopt;
-    if (!format || sdl_->SDL_LockSurface(screen) != 0) return;
+    if (!format) return;
+    const Painter painter(scale_);
     // Whole pixels around each rectangle, so that anti-aliased edges are repainted too.
-    std::vector<SDL_Rect> pixels;
-    for (const Rect& r : rects) {
-        int left = std::max(0, static_cast<int>(std::floor(r.x * scale_)));
-        int top = std::max(0, static_cast<int>(std::floor(r.y * scale_)));
-        int right = std::min(screen->w, static_cast<int>(std::ceil(r.maxX() * scale_)));
-        int bottom = std::min(screen->h, static_cast<int>(std::ceil(r.maxY() * scale_)));
-        if (right > left && bottom > top) pixels.push_back({left, top, right - left, bottom - top});
-    }
-    if (pixels.empty()) {
-        sdl_->SDL_UnlockSurface(screen);
-        return;
-    }
+    const std::vector<Rect> damage =
+        painter.pixelsOf(rects, {static_cast<double>(screen->w), static_cast<double>(screen->h)});
+    if (damage.empty() || sdl_->SDL_LockSurface(screen) != 0) return;
     cairo_surface_t* canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(screen->pixels), *format,
                                                                   screen->w, screen->h, screen->pitch);
     cairo_t* cr = cairo_create(canvas);
-    for (const SDL_Rect& p : pixels) cairo_rectangle(cr, p.x, p.y, p.w, p.h);
-    cairo_clip(cr);
-    // An opaque window covers what was there; a translucent one is shown over white.
-    if (window_->backgroundColor().a < 1) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-    }
-    cairo_scale(cr, scale_, scale_);
-    Painter(scale_).paint(cr, *window_);
+    painter.repaint(cr, *window_, damage);
     cairo_destroy(cr);
     cairo_surface_destroy(canvas);
     sdl_->SDL_UnlockSurface(screen);
-    sdl_->SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
 
+    std::vector<SDL_Rect> pixels;
     double area = 0;
-    for (const SDL_Rect& p : pixels) area += static_cast<double>(p.w) * p.h;
+    for (const Rect& r : damage) {
+        pixels.push_back(
+            {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)});
+        area += r.width * r.height;
+    }
+    sdl_->SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
     ++statistics_.frames;
     statistics_.paintedShare += area / (static_cast<double>(screen->w) * screen->h);
 }
