@@ -146,24 +146,20 @@ std::optional<AutomationCommand> AutomationCommand::parse(std::string_view line,
         command.seconds = *seconds;
         return command;
     }
-    if (name == "tab") {
-        std::optional<int> index = arguments.size() == 1 ? wholeNumber(arguments[0]) : std::nullopt;
-        if (!index || *index < 0) {
-            error = "usage: tab N (0 or more)";
+    // Commands of one whole number: the tab to select, the presses of the delete key.
+    if (name == "tab" || name == "erase") {
+        const bool tab = name == "tab";
+        const int least = tab ? 0 : 1;
+        std::optional<int> number = arguments.size() == 1 ? wholeNumber(arguments[0]) : std::nullopt;
+        if (!number || *number < least) {
+            error = "usage: " + std::string(name) + " N (" + std::to_string(least) + " or more)";
             return std::nullopt;
         }
-        command.kind = Kind::Tab;
-        command.index = *index;
-        return command;
-    }
-    if (name == "erase") {
-        std::optional<int> count = arguments.size() == 1 ? wholeNumber(arguments[0]) : std::nullopt;
-        if (!count || *count < 1) {
-            error = "usage: erase N (1 or more)";
-            return std::nullopt;
-        }
-        command.kind = Kind::Erase;
-        command.count = *count;
+        command.kind = tab ? Kind::Tab : Kind::Erase;
+        if (tab)
+            command.index = *number;
+        else
+            command.count = *number;
         return command;
     }
     error = name.empty() ? "empty command" : "unknown command: " + quoted(name);
