@@ -9,6 +9,7 @@
 #include "net/TYNetworkType.h"
 #include "session/Cart.h"
 #include "ui/CustomDialogView.h"
+#include "ui/YJAlertView.h"
 
 #include "kit/foundation/Log.h"
 #include "kit/foundation/NotificationCenter.h"
@@ -32,6 +33,7 @@ bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::J
     customizeInterface();
     application.setStatusBarStyle(kit::Application::StatusBarStyle::LightContent);
     monitorReachability();
+    tellStoreFailures();
 
     serverSync_ = ServerSync::create(serverSyncHooks(application));
     againGetCipherObservation_ = kit::NotificationCenter::defaultCenter().observe(
@@ -125,6 +127,12 @@ void AppDelegate::monitorReachability() {
         }
         defaults.synchronize();
     });
+}
+
+void AppDelegate::tellStoreFailures() {
+    storeFailureObservation_ = kit::NotificationCenter::defaultCenter().observe(
+        kit::UserDefaults::didFailToWriteNotification,
+        [this](const kit::Json&) { window->addSubview(YJAlertView::create("存储空间不足，未能保存")); });
 }
 
 void AppDelegate::startOutsideServices(const kit::Json& launchOptions) {

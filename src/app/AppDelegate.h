@@ -40,6 +40,8 @@ private:
     void customizeTabBarForController(kit::TabBarController& tabs);
     void customizeInterface();
     void monitorReachability();
+    // A store that cannot write (a full disk) is told to the user, once until it writes again.
+    void tellStoreFailures();
     void startOutsideServices(const kit::Json& launchOptions);
     void registerForRemoteNotifications(kit::Application& application);
     ServerSync::Hooks serverSyncHooks(kit::Application& application);
@@ -47,4 +49,5 @@ private:
     std::shared_ptr<ServerSync> serverSync_;
     ReachabilityMonitor reachability_;
     kit::Observation againGetCipherObservation_;
+    kit::Observation storeFailureObservation_;
 };

@@ -3,12 +3,16 @@
 #include "catalogue/AllCommodityViewController.h"
 #include "catalogue/MainViewController.h"
 #include "catalogue/PublishViewController.h"
+#include "session/Cart.h"
 #include "shop/ShopCartCell.h"
 #include "shop/ShopCartViewController.h"
+#include "support/FullDisk.h"
 #include "support/RequestTestFixture.h"
 #include "ui/CustomDialogView.h"
+#include "ui/YJAlertView.h"
 #include "usercenter/UserCenterViewController.h"
 
+#include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/UserDefaults.h"
@@ -111,6 +115,37 @@ TEST_F(AppDelegateTest, NoticeAndUpdateArrivingTogetherShowOneDialog) {
     for (const auto& view : delegate->window->subviews())
         if (auto dialog = std::dynamic_pointer_cast<CustomDialogView>(view)) shown.push_back(dialog->message());
     EXPECT_EQ(shown, std::vector<std::string>{"停服维护"});
+}
+
+TEST_F(AppDelegateTest, CartAddsOnAFullDiskAreToldOnceAndSavedOnceThereIsRoom) {
+    launch();
+    drain();
+    auto toasts = [this] {
+        int shown = 0;
+        for (const auto& toast : kit::test::findAllOf<YJAlertView>(delegate->window))
+            shown += kit::test::findText(toast, "存储空间不足，未能保存") != nullptr;
+        return shown;
+    };
+    // What a restart would read.
+    auto storedCart = [this] {
+        kit::UserDefaults stored;
+        stored.open(dataDirectory);
+        return stored.object("shopCartMArr");
+    };
+    const kit::Json record = {{"p_id", "7"}, {"re_num", "100"}};
+    {
+        FullDisk disk(dataDirectory);
+        Cart::shared().add(record);
+        drain();
+        EXPECT_EQ(toasts(), 1);
+        Cart::shared().add(record);
+        drain();
+        EXPECT_EQ(toasts(), 1) << "told once, not at every failed write";
+        EXPECT_TRUE(storedCart().is_null());
+    }
+    Cart::shared().add(record);
+    drain();
+    EXPECT_EQ(kit::textOf(storedCart()[0], "shopNum"), "30");
 }
 
 TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {

@@ -11,7 +11,9 @@
 
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Log.h"
+#include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
+#include "support/FullDisk.h"
 #include "support/ManualClockTest.h"
 #include "support/TempDirectory.h"
 
@@ -176,6 +178,45 @@ TEST_F(UserDefaultsTest, FailedWriteIsReportedAndTheStoredFileIsKept) {
     EXPECT_NE(logged.find("defaults.json"), std::string::npos);
     EXPECT_EQ(fileText(store.filePath()), before);
     EXPECT_EQ(store.string("userid"), "2") << "the value stays in memory for a later flush";
+}
+
+TEST_F(UserDefaultsTest, AStoreThatCannotWriteTellsOnceAndWritesEverythingWhenItCanAgain) {
+    int told = 0;
+    auto observation = kit::NotificationCenter::defaultCenter().observe(UserDefaults::didFailToWriteNotification,
+                                                                        [&told](const Json&) { ++told; });
+    const Json line = {{"p_id", "3"}, {"shopNum", "10"}};
+    UserDefaults store;
+    store.open(directory.path());
+    store.set("userid", "1");
+    ASSERT_TRUE(store.synchronize());
+    const std::string before = fileText(store.filePath());
+
+    FullDisk disk(directory.path());
+    store.set("shopCartMArr", Json::array({line}));
+    EXPECT_FALSE(store.synchronize());
+    // Every later write fails too, the store's own thread's as well, and is not told again.
+    store.set("noticeIfoNum", 3);
+    kit::Clock::advance(UserDefaults::kFlushDelay);
+    store.waitForBackgroundWrite();
+    EXPECT_FALSE(store.synchronize());
+    kit::RunLoop::main().drain();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(fileText(store.filePath()), before);
+
+    disk.free();
+    store.set("netWorkStatus", "wifi");
+    ASSERT_TRUE(store.synchronize());
+    EXPECT_EQ(
+        kit::parseJson(fileText(store.filePath())),
+        Json({{"userid", "1"}, {"shopCartMArr", Json::array({line})}, {"noticeIfoNum", 3}, {"netWorkStatus", "wifi"}}));
+
+    // A failure after a write went through is told again, also when the store's thread meets it.
+    FullDisk fullAgain(directory.path());
+    store.set("noticeIfoNum", 4);
+    kit::Clock::advance(UserDefaults::kFlushDelay);
+    store.waitForBackgroundWrite();
+    kit::RunLoop::main().drain();
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(UserDefaultsTest, WritesReachTheDiskShortlyAfterwardsAndAtTheEnd) {

@@ -9,6 +9,7 @@
 #include "kit/foundation/AtomicFile.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Log.h"
+#include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RunLoop.h"
 
 namespace kit {
@@ -67,6 +68,7 @@ StoreFile readStoreFile(const std::filesystem::path& file) {
 }  // namespace
 
 UserDefaults& UserDefaults::standard() {
+    RunLoop::main();  // made first, so that it outlives the store's thread, which posts to it
     static UserDefaults defaults;
     return defaults;
 }
@@ -181,12 +183,15 @@ bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, con
     std::lock_guard lock(writeMutex_);
     if (number <= written_) return true;  // a newer state is on disk already
     std::string error;
-    if (!writeFileAtomically(file, text, &error, flush)) {
+    const bool written = writeFileAtomically(file, text, &error, flush);
+    if (written)
+        written_ = number;
+    else
         log("UserDefaults: {}", error);
-        return false;
-    }
-    written_ = number;
-    return true;
+    if (!written && !failing_)
+        RunLoop::main().post([] { NotificationCenter::defaultCenter().post(didFailToWriteNotification); });
+    failing_ = !written;
+    return written;
 }
 
 bool UserDefaults::synchronize() {

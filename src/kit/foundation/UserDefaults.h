@@ -22,10 +22,14 @@ namespace kit {
 // store's own, so that the disk never holds up the main thread. Shortly after a write the store is
 // also written by that thread; and it is written when the store is destroyed at exit, once the
 // thread's work is done. A write never replaces the file with an older state than one already
-// written.
+// written. A write that fails (a full disk) leaves the file as it was and keeps everything in
+// memory for the next write, which writes it all.
 class UserDefaults {
 public:
     static constexpr double kFlushDelay = 0.5;
+    // Posted on the main thread (object null) when a write fails and the one before it did not:
+    // once for a run of failures.
+    static constexpr const char* didFailToWriteNotification = "UserDefaultsDidFailToWrite";
 
     UserDefaults() = default;
     ~UserDefaults();
@@ -78,9 +82,10 @@ private:
     TimerHandle flushTimer_;
     uint64_t snapshots_ = 0;
 
-    // Disk writes, one at a time: the newest number written.
+    // Disk writes, one at a time: the newest number written, and whether the last write failed.
     std::mutex writeMutex_;
     uint64_t written_ = 0;
+    bool failing_ = false;
 
     // The store's own writer thread and the one write it has in hand.
     std::mutex writerMutex_;
