@@ -59,6 +59,19 @@ TEST(CatalogueRoadTest, HomeShowsTheSandboxAnnouncementsAndTheWinnerOnceItsCount
     EXPECT_FALSE(client.shows("(null)"));
 }
 
+TEST(CatalogueRoadTest, QuittingWhileAnAnnouncementCountsDownEndsCleanly) {
+    SandboxProcess sandbox(SandboxProcess::Options{.countdownSeconds = 600});
+    const std::string soldOutId = homeAnswer(sandbox).value("recommend", Json::array())[0].value("p_id", "");
+    ASSERT_TRUE(sandbox.control("sellout", {{"p_id", soldOutId}}).value("ok", false));
+    const std::string title = homeAnswer(sandbox)["news"][0].value("title", "");
+
+    SeenGuideDirectory dataDirectory;
+    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
+    ASSERT_TRUE(client.waitUntil([&] { return client.shows(title); })) << client.log();
+    // The tile's countdown is on the shared tick timer as the window goes with the program.
+    EXPECT_EQ(client.stop(), 0) << client.log();
+}
+
 // A client of the sandbox's shop as seeded, past its start-up notice.
 class CatalogueTabsRoadTest : public ::testing::Test {
 protected:

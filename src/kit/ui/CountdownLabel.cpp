@@ -10,27 +10,29 @@
 #include "kit/foundation/RunLoop.h"
 
 namespace kit {
-namespace {
 
-// The labels on the shared timer, and the timer while any is there.
-std::vector<std::weak_ptr<CountdownLabel>>& tickingLabels() {
-    static std::vector<std::weak_ptr<CountdownLabel>> labels;
-    return labels;
+struct CountdownLabel::TickGroup {
+    std::vector<std::weak_ptr<CountdownLabel>> labels;
+    TimerHandle timer;
+
+    // Forgets the labels that are gone, and stops the timer once none is left.
+    void dropGoneLabels() {
+        std::erase_if(labels, [](const auto& weak) { return weak.expired(); });
+        if (labels.empty()) timer.reset();
+    }
+};
+
+const std::shared_ptr<CountdownLabel::TickGroup>& CountdownLabel::sharedTickGroup() {
+    static const auto group = std::make_shared<TickGroup>();
+    return group;
 }
 
-TimerHandle& sharedTicker() {
-    static TimerHandle ticker;
-    return ticker;
-}
-
-}  // namespace
-
-CountdownLabel::CountdownLabel(Rect frame) : Label(frame) {}
+CountdownLabel::CountdownLabel(Rect frame) : Label(frame), tickGroup_(sharedTickGroup()) {}
 
 // A label dropped with its window never leaves it: the shared timer stops with the last label
 // rather than running on for nobody.
 CountdownLabel::~CountdownLabel() {
-    if (ticking_) dropGoneLabels();
+    if (ticking_) tickGroup_->dropGoneLabels();
 }
 
 std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) { return std::make_shared<CountdownLabel>(frame); }
@@ -95,27 +97,23 @@ void CountdownLabel::updateTicking() {
     bool shouldTick = counting_ && window();
     if (shouldTick == ticking_) return;
     ticking_ = shouldTick;
-    auto& labels = tickingLabels();
+    auto& labels = tickGroup_->labels;
     if (ticking_) {
         labels.push_back(std::static_pointer_cast<CountdownLabel>(shared_from_this()));
-        if (!sharedTicker().isActive()) sharedTicker() = RunLoop::main().every(tickInterval, tickAll);
+        if (!tickGroup_->timer.isActive()) tickGroup_->timer = RunLoop::main().every(tickInterval, tickAll);
         return;
     }
     std::erase_if(labels, [this](const auto& weak) { return weak.expired() || weak.lock().get() == this; });
-    if (labels.empty()) sharedTicker().reset();
+    if (labels.empty()) tickGroup_->timer.reset();
 }
 
 void CountdownLabel::tickAll() {
+    const auto& group = sharedTickGroup();
     // A copy: a label's text change may start or stop others.
-    auto labels = tickingLabels();
+    auto labels = group->labels;
     for (auto& weak : labels)
         if (auto label = weak.lock(); label && label->ticking_) label->tick();
-    dropGoneLabels();
-}
-
-void CountdownLabel::dropGoneLabels() {
-    std::erase_if(tickingLabels(), [](const auto& weak) { return weak.expired(); });
-    if (tickingLabels().empty()) sharedTicker().reset();
+    group->dropGoneLabels();
 }
 
 void CountdownLabel::didMoveToWindow() {

@@ -47,14 +47,18 @@ protected:
     void didMoveToWindow() override;
 
 private:
+    // The labels on the shared timer, and the timer while any is there. Every label holds it, so
+    // that it outlives the last of them, also when labels go as the program ends.
+    struct TickGroup;
+    static const std::shared_ptr<TickGroup>& sharedTickGroup();
+
     void tick();
     void finish();
     void updateTicking();
     // The shared timer ticks every label that joined it while it counts in a window.
     static void tickAll();
-    // Forgets the labels that are gone, and stops the shared timer once none is left.
-    static void dropGoneLabels();
 
+    std::shared_ptr<TickGroup> tickGroup_;
     double endTime_ = 0;
     bool counting_ = false;
     std::function<void()> onEnd_;
