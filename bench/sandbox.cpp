@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "sandbox/ConnectionLimits.h"
 #include "sandbox/EndpointRegistry.h"
+#include "sandbox/GuardedServer.h"
 #include "sandbox/Md5.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/SeedData.h"
@@ -112,7 +112,7 @@ public:
         });
         server_.set_tcp_nodelay(true);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        limits_.widenQueue();
+        server_.widenQueue();
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
@@ -124,8 +124,7 @@ public:
 
 private:
     std::string body_;
-    httplib::Server server_;
-    sandbox::ConnectionLimits limits_{server_};
+    sandbox::GuardedServer server_;
     int port_ = 0;
     std::thread thread_;
 };

@@ -114,7 +114,7 @@ SandboxServer::SandboxServer(ShopState& state, const EndpointRegistry& registry,
 
 int SandboxServer::bind(int port) {
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ > 0) limits_.widenQueue();
+    if (port_ > 0) server_.widenQueue();
     return port_;
 }
 

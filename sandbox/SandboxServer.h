@@ -1,9 +1,9 @@
 #pragma once
 
 #include "sandbox/AnswerCache.h"
-#include "sandbox/ConnectionLimits.h"
 #include "sandbox/EndpointRegistry.h"
 #include "sandbox/FaultTable.h"
+#include "sandbox/GuardedServer.h"
 #include "sandbox/PaymentServices.h"
 #include "sandbox/PictureShelf.h"
 #include "sandbox/RequestLog.h"
@@ -60,8 +60,7 @@ private:
     AnswerCache answers_;
     SandboxControls controls_;
     PaymentServices payments_;
-    httplib::Server server_;
-    ConnectionLimits limits_{server_};
+    GuardedServer server_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
 };

@@ -1,4 +1,5 @@
 #include "support/SandboxProcess.h"
+#include "support/SlowClients.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,6 +88,18 @@ TEST(SandboxConnectionsTest, ConnectionsThatSendNothingAreClosed) {
     // The limit is a couple of seconds; the bound here only has to be finite.
     EXPECT_TRUE(silent.closedByServerWithin(15000));
     EXPECT_TRUE(halfRequest.closedByServerWithin(15000));
+}
+
+TEST(SandboxConnectionsTest, HeadersTricklingInAreCutOffWhateverTheirPace) {
+    SandboxProcess shop;
+    // A line every half second never leaves a connection idle long enough to be closed as idle.
+    SlowClients slow(shop.port(), 3, "127.0.0.1", std::chrono::milliseconds(500));
+    ASSERT_EQ(slow.connected(), 3u);
+    // The bound for all headers is a few seconds; this one only has to be finite.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (slow.closedByServer() < 3 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(slow.closedByServer(), 3u);
 }
 
 }  // namespace

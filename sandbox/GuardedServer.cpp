@@ -1,0 +1,76 @@
+#include "sandbox/GuardedServer.h"
+
+#include "sandbox/ConnectionPool.h"
+#include "sandbox/ConnectionStream.h"
+
+#include <sys/socket.h>
+
+#include <chrono>
+
+namespace sandbox {
+namespace {
+
+std::chrono::microseconds timeout(time_t seconds, time_t microseconds) {
+    return std::chrono::seconds(seconds) + std::chrono::microseconds(microseconds);
+}
+
+}  // namespace
+
+GuardedServer::GuardedServer(ConnectionLimits limits) : limits_(limits), quota_(limits.connectionsPerAddress) {
+    const size_t connections = limits_.connections;
+    new_task_queue = [connections] { return new ConnectionPool(connections); };
+    set_keep_alive_timeout(limits_.idleSeconds);
+    set_keep_alive_max_count(limits_.requestsPerConnection);
+    set_read_timeout(limits_.idleSeconds, 0);
+    set_write_timeout(limits_.idleSeconds, 0);
+    // The listening socket is only ever seen here, when the server makes it.
+    set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening_ = socket;
+    });
+}
+
+void GuardedServer::widenQueue() const {
+    // Listening again on a listening socket only changes the length of its queue.
+    if (listening_ >= 0) ::listen(listening_, limits_.listenQueue);
+}
+
+bool GuardedServer::process_and_close_socket(socket_t socket) {
+    ConnectionStream connection(socket, timeout(read_timeout_sec_, read_timeout_usec_),
+                                timeout(write_timeout_sec_, write_timeout_usec_));
+    std::string address;
+    int port = 0;
+    connection.get_remote_ip_and_port(address, port);
+    bool served = false;
+    if (quota_.admit(socket, address)) {
+        served = serve(connection);
+        quota_.leave(socket);
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    httplib::detail::close_socket(socket);
+    return served;
+}
+
+bool GuardedServer::serve(ConnectionStream& connection) {
+    const socket_t socket = connection.socket();
+    bool served = false;
+    for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
+        if (!connection.waitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
+        connection.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(limits_.headerSeconds));
+        bool closed = false;
+        bool headersIn = false;
+        served = process_request(connection, left == 1, closed, [&](httplib::Request&) {
+            // The headers are in: the body and the answer take the time they need.
+            headersIn = true;
+            connection.setDeadline(std::nullopt);
+            quota_.setAnswering(socket, true);
+        });
+        quota_.setAnswering(socket, false);
+        // A request whose headers did not come (in time, or at all) was answered 400: whatever
+        // follows on the connection is not a request either.
+        if (!served || closed || !headersIn) break;
+    }
+    return served;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sandbox/AddressQuota.h"
+
+#include <httplib.h>
+
+#include <cstddef>
+#include <ctime>
+
+namespace sandbox {
+
+class ConnectionStream;
+
+// How many connections a server takes and for how long.
+struct ConnectionLimits {
+    // Connections served at once; more wait for one of them to end.
+    size_t connections = 256;
+    // Connections one address may hold.
+    size_t connectionsPerAddress = 64;
+    // How long a connection may send nothing: before or between requests, or inside one.
+    time_t idleSeconds = 2;
+    // How long a request's line and headers may take in all.
+    time_t headerSeconds = 5;
+    size_t requestsPerConnection = 100;
+    int listenQueue = 512;
+};
+
+// The sandbox's HTTP server (cpp-httplib), its connections bounded so that clients that send
+// nothing, or slowly, or open many connections never make another wait: each connection gets a
+// worker of its own (ConnectionPool), a request's line and headers must arrive within a time in
+// all (not per read, so trickling them in does not hold a worker), and one address holds at most
+// a share of the connections (AddressQuota). Many requests per connection; and a listening queue
+// wide enough for a burst of new connections (the library asks for 5 places, and a connection
+// dropped from a full queue waits a second or more before its client tries again).
+class GuardedServer : public httplib::Server {
+public:
+    explicit GuardedServer(ConnectionLimits limits = {});
+
+    // Widens the listening queue; call once bound.
+    void widenQueue() const;
+
+private:
+    bool process_and_close_socket(socket_t socket) override;
+    // Serves the requests of one admitted connection until it ends; whether the last went well.
+    bool serve(ConnectionStream& connection);
+
+    const ConnectionLimits limits_;
+    AddressQuota quota_;
+    socket_t listening_ = -1;
+};
+
+}  // namespace sandbox

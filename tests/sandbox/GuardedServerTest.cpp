@@ -1,0 +1,80 @@
+#include "sandbox/GuardedServer.h"
+#include "support/SlowClients.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A guarded server answering "ok" on its own thread while it lives.
+class RunningServer {
+public:
+    explicit RunningServer(sandbox::ConnectionLimits limits) : server_(limits) {
+        server_.Get("/", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("ok", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        server_.widenQueue();
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
+    }
+    ~RunningServer() {
+        server_.stop();
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    sandbox::GuardedServer server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Four workers, two connections per address, and time enough for headers that only the share
+// of each address can keep slow clients from holding every worker.
+sandbox::ConnectionLimits fewWorkers() {
+    sandbox::ConnectionLimits limits;
+    limits.connections = 4;
+    limits.connectionsPerAddress = 2;
+    limits.headerSeconds = 120;
+    return limits;
+}
+
+// Whether an ordinary request from 127.0.0.1 is answered; the bound is only there to tell
+// "answered" from "waited behind the slow clients until they gave up".
+bool answered(int port) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(10s);
+    client.set_read_timeout(10s);
+    const auto result = client.Get("/");
+    return result && result->status == 200 && result->body == "ok";
+}
+
+}  // namespace
+
+TEST(GuardedServerTest, SlowClientsOfOneAddressLeaveRoomForOtherAddresses) {
+    RunningServer server(fewWorkers());
+    SlowClients slow(server.port(), 6, "127.0.0.2", 500ms);
+    ASSERT_EQ(slow.connected(), 6u);
+    std::this_thread::sleep_for(300ms);  // the workers have taken them in
+    EXPECT_TRUE(answered(server.port()));
+}
+
+TEST(GuardedServerTest, SlowClientsLeaveRoomForARequestFromTheirOwnAddress) {
+    RunningServer server(fewWorkers());
+    SlowClients slow(server.port(), 6, "127.0.0.1", 500ms);
+    ASSERT_EQ(slow.connected(), 6u);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(answered(server.port()));
+    // Each newcomer took the place of the connection that had waited longest: of the six slow
+    // ones only the newest is left.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (slow.closedByServer() < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(slow.closedByServer(), 5u);
+}
