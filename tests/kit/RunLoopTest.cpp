@@ -123,6 +123,36 @@ TEST_F(RunLoopTest, PostFromAnotherThreadWakesTheLoopAndItsShell) {
     EXPECT_GE(wakeUps.load(), 1);
 }
 
+TEST_F(RunLoopTest, AHookTakenAwayRunsOnNoThreadAnyMore) {
+    // A shell takes its hook away before it closes what the hook reaches: a post from another
+    // thread that is inside the hook at that moment has to be out of it first.
+    std::mutex mutex;
+    std::condition_variable entered;
+    bool inside = false;
+    loop.setWakeUpHook([&] {
+        {
+            std::lock_guard lock(mutex);
+            inside = true;
+        }
+        entered.notify_all();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::lock_guard lock(mutex);
+        inside = false;
+    });
+    std::thread poster([&] { loop.post([] {}); });
+    {
+        std::unique_lock lock(mutex);
+        entered.wait(lock, [&] { return inside; });
+    }
+    loop.setWakeUpHook(nullptr);
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_FALSE(inside);
+    }
+    poster.join();
+    loop.drain();
+}
+
 TEST_F(RunLoopTest, RunReturnsOnStop) {
     loop.post([&] { loop.post([&] { loop.stop(); }); });
     loop.run();

@@ -62,15 +62,13 @@ RunLoop::~RunLoop() {
 }
 
 void RunLoop::post(std::function<void()> task) {
-    std::function<void()> hook;
     bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
-        hook = wakeUpHook_;
         waiting = waiting_;
     }
-    notifyWork(waiting, hook);
+    notifyWork(waiting);
 }
 
 TimerHandle RunLoop::after(double seconds, std::function<void()> action) {
@@ -87,27 +85,30 @@ TimerHandle RunLoop::schedule(double seconds, double interval, std::function<voi
     timer->action = std::move(action);
     timer->interval = interval;
     double due = Clock::now() + (seconds > 0 ? seconds : 0);
-    std::function<void()> hook;
     bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         timers_.emplace(due, timer);
-        hook = wakeUpHook_;
         waiting = waiting_;
     }
-    notifyWork(waiting, hook);
+    notifyWork(waiting);
     return TimerHandle(timer);
 }
 
-void RunLoop::notifyWork(bool waiting, const std::function<void()>& hook) {
+void RunLoop::notifyWork(bool waiting) {
     if (waiting) signal(wakeFd_);
-    if (hook) hook();
+    callWakeUpHook();
+}
+
+void RunLoop::callWakeUpHook() {
+    std::lock_guard lock(hookMutex_);
+    if (wakeUpHook_) wakeUpHook_();
 }
 
 void RunLoop::setWakeUpHook(std::function<void()> hook) {
     bool set = static_cast<bool>(hook);
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(hookMutex_);
         wakeUpHook_ = std::move(hook);
     }
     if (set) {
@@ -189,13 +190,11 @@ void RunLoop::watchForShell() {
             consume(shellWatcherFd_);
             continue;
         }
-        std::function<void()> hook;
         {
             std::lock_guard lock(mutex_);
             watchesServiced_ = false;
-            hook = wakeUpHook_;
         }
-        if (hook) hook();
+        callWakeUpHook();
     }
 }
 
@@ -282,15 +281,13 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
-    std::function<void()> hook;
     bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         stopRequested_ = true;
-        hook = wakeUpHook_;
         waiting = waiting_;
     }
-    notifyWork(waiting, hook);
+    notifyWork(waiting);
 }
 
 void RunLoop::runFor(double seconds) {

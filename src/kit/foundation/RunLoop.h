@@ -49,7 +49,8 @@ public:
     double secondsUntilNextTimer();
     // Called (on the posting thread) whenever work is posted or a timer is scheduled, so that
     // such a shell can wake up; empty by default. While a hook is set, a helper thread also calls
-    // it when a watched descriptor becomes readable.
+    // it when a watched descriptor becomes readable. Once this returns, the hook it replaced runs
+    // on no thread any more (a shell may close what its hook reaches).
     void setWakeUpHook(std::function<void()> hook);
 
     // Runs `ready` on the main thread, in drain(), whenever `fd` is readable; the loop's own wait
@@ -72,8 +73,9 @@ private:
     bool fireDueTimer(double time);
     void waitForWork(double seconds);
     void advanceManualClockTo(double time);
-    // Wakes the loop's own wait when `waiting`, then the shell's hook (both taken under the lock).
-    void notifyWork(bool waiting, const std::function<void()>& hook);
+    // Wakes the loop's own wait when `waiting` (taken under the lock), then the shell's hook.
+    void notifyWork(bool waiting);
+    void callWakeUpHook();
     // Runs the callbacks of watched descriptors that are readable now.
     void serviceWatches();
     // The helper thread of a shell: calls the hook when a watched descriptor becomes readable,
@@ -93,6 +95,8 @@ private:
     std::condition_variable serviced_;
     std::deque<std::function<void()>> tasks_;
     std::multimap<double, std::shared_ptr<ScheduledTimer>> timers_;
+    // Held while the hook runs, so that one replaced is not still running.
+    std::mutex hookMutex_;
     std::function<void()> wakeUpHook_;
     std::atomic<bool> stopRequested_{false};
 };
