@@ -2,9 +2,10 @@
 // pictures of their own: after launch, after scrolling the home screen through them (300 steps
 // of 130 points, each shown in a frame) and after 200 draw-page visits (a product opened from the
 // home list, its pictures shown, then left). The client runs as its own program in its desktop
-// window (run under xvfb-run -a; without a display SDL's offscreen driver is used) and, as the
-// baseline in the same run, headless, where no picture is ever decoded: the ratio of the two is
-// what showing the screens costs. The aim is at most 150 MiB in the window after the scroll.
+// window at scale 2, as on a phone's screen (run under xvfb-run -a; without a display SDL's
+// offscreen driver is used) and, as the baseline in the same run, headless, where no picture is
+// ever decoded: the ratio of the two is what showing the screens costs. The aim is at most
+// 150 MiB in the window after the scroll.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -52,7 +53,7 @@ std::string unvisitedTitle(ClientProcess& client, const std::set<std::string>& v
 // One client's walk; nothing (with the reason in `error`) when it could not be walked.
 std::optional<Resident> walk(const ManyProductsShop& shop, bool headless, std::string& error) {
     SeenGuideDirectory dataDirectory;
-    ClientProcess client(shop.sandbox().baseUrl(), {}, dataDirectory.path, headless);
+    ClientProcess client(shop.sandbox().baseUrl(), {"--scale", "2"}, dataDirectory.path, headless);
     const auto shown = [&](const char* text) { return client.shows(text); };
     if (!client.waitUntil([&] { return shown(kCloseNotice) && shown(ManyProductsShop::kTitleMark); })) {
         error = "the home screen did not show its products: " + client.log();
