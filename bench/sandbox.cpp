@@ -1,11 +1,22 @@
 // The sandbox's home request (PRODUCT_INDEX) under 50 keep-alive connections, beside a bare
-// cpp-httplib server answering the very same body, in one run: both rates and their ratio.
-// The load comes from 50 in-process client threads, each with its own keep-alive connection.
+// cpp-httplib server answering the very same body, in one run: both rates and their ratio. The
+// load comes from a process of its own (bench-sandbox-load), so that the servers have this one to
+// themselves. Two loads, each taking turns between the servers in short slices:
+//  - ratio: every connection sends one identical request, so that after the first every answer
+//    comes from the sandbox's answer cache, a best case no shop sees;
+//  - distinct_devices_ratio: 1,000 devices, each asking with its own udid and sign as phones do,
+//    so that answers kept by request help little (and in a real shop a purchase empties them).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
-#include <atomic>
-#include <chrono>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,19 +28,21 @@
 #include "sandbox/SeedData.h"
 #include "sandbox/ShopState.h"
 
+extern char** environ;
+
 namespace {
 
 constexpr int kConnections = 50;
+constexpr int kDevices = 1000;
 // The two servers take turns in short slices, so that a change in the machine's load touches
 // both alike.
 constexpr int kSlices = 4;
-constexpr auto kSliceTime = std::chrono::milliseconds(400);
-constexpr const char* kHomeTarget = "/api/ios/sdk/PRODUCT_INDEX.php?udid=U&device_type=iPhone&idfa=I&routermac=M";
+constexpr int kSliceMilliseconds = 400;
 
-struct Target {
-    int port = 0;
-    std::string path;
-    httplib::Headers headers;
+// A home request as device `udid` sends it: its target and sign.
+struct HomeRequest {
+    std::string target;
+    std::string sign;
 };
 
 struct Load {
@@ -40,33 +53,44 @@ struct Load {
     double rate() const { return failed || seconds <= 0 ? 0.0 : static_cast<double>(answers) / seconds; }
 };
 
-// One slice of load: every connection asks again as soon as its answer is in.
-void addSlice(const Target& target, Load& load) {
-    std::atomic<long> answered{0};
-    std::atomic<bool> failed{false};
-    const auto started = std::chrono::steady_clock::now();
-    const auto until = started + kSliceTime;
-    std::vector<std::thread> clients;
-    for (int i = 0; i < kConnections; ++i) {
-        clients.emplace_back([&] {
-            httplib::Client client("127.0.0.1", target.port);
-            client.set_keep_alive(true);
-            long mine = 0;
-            while (std::chrono::steady_clock::now() < until) {
-                const auto answer = client.Get(target.path.c_str(), target.headers);
-                if (!answer || answer->status != 200) {
-                    failed = true;
-                    break;
-                }
-                ++mine;
-            }
-            answered += mine;
-        });
+// One slice of load on `port` from the load program, sending the requests listed in `requests`.
+void addSlice(int port, const std::filesystem::path& requests, Load& load) {
+    int output[2];
+    if (pipe(output) != 0) {
+        load.failed = true;
+        return;
     }
-    for (std::thread& client : clients) client.join();
-    load.answers += answered;
-    load.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    load.failed = load.failed || failed;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    std::vector<std::string> arguments = {SANDBOX_LOAD_PROGRAM, std::to_string(port), std::to_string(kConnections),
+                                          std::to_string(kSliceMilliseconds), requests.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t got; spawned == 0 && (got = read(output[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, got);
+    close(output[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    std::istringstream fields(printed);
+    long answers = 0;
+    double seconds = 0;
+    int failed = 1;
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(fields >> answers >> seconds >> failed)) {
+        load.failed = true;
+        return;
+    }
+    load.answers += answers;
+    load.seconds += seconds;
+    load.failed = load.failed || failed != 0;
 }
 
 class Sandbox {
@@ -82,9 +106,11 @@ public:
         server_.stop();
         thread_.join();
     }
-    Target home() {
+    int port() const { return port_; }
+    HomeRequest home(const std::string& udid) {
         std::scoped_lock lock(state_.mutex());
-        return {port_, kHomeTarget, {{"sign", sandbox::md5Hex("UiPhoneIM" + state_.key())}}};
+        return {"/api/ios/sdk/PRODUCT_INDEX.php?udid=" + udid + "&device_type=iPhone&idfa=I&routermac=M",
+                sandbox::md5Hex(udid + "iPhoneIM" + state_.key())};
     }
 
 private:
@@ -120,7 +146,7 @@ public:
         server_.stop();
         thread_.join();
     }
-    Target home() const { return {port_, kHomeTarget, {}}; }
+    int port() const { return port_; }
 
 private:
     std::string body_;
@@ -129,28 +155,62 @@ private:
     std::thread thread_;
 };
 
+// Files of requests for the load program, removed afterwards.
+class RequestFiles {
+public:
+    RequestFiles() {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() / ("bench-sandbox-" + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+    }
+    ~RequestFiles() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path write(const std::string& name, const std::vector<HomeRequest>& requests) {
+        const std::filesystem::path file = folder_ / name;
+        std::ofstream out(file);
+        for (const HomeRequest& request : requests) out << request.target << '\t' << request.sign << '\n';
+        return file;
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
 void homeUnderFiftyConnections(benchmark::State& state) {
     Sandbox shop;
-    const Target home = shop.home();
-    httplib::Client probe("127.0.0.1", home.port);
-    const auto answer = probe.Get(home.path.c_str(), home.headers);
+    std::vector<HomeRequest> devices;
+    for (int device = 0; device < kDevices; ++device) devices.push_back(shop.home("device" + std::to_string(device)));
+    httplib::Client probe("127.0.0.1", shop.port());
+    const auto answer = probe.Get(devices.front().target, {{"sign", devices.front().sign}});
     if (!answer || answer->body.find("\"succeed\":\"1\"") == std::string::npos) {
         state.SkipWithError("the sandbox did not answer the home request");
         return;
     }
     BareServer bare(answer->body);
-    Load bareLoad;
-    Load sandboxLoad;
+    RequestFiles files;
+    const auto identical = files.write("identical", {devices.front()});
+    const auto distinct = files.write("devices", devices);
+    Load bareLoad, sandboxLoad, bareDevicesLoad, sandboxDevicesLoad;
     for (auto _ : state) {
         for (int slice = 0; slice < kSlices; ++slice) {
-            addSlice(bare.home(), bareLoad);
-            addSlice(home, sandboxLoad);
+            addSlice(bare.port(), identical, bareLoad);
+            addSlice(shop.port(), identical, sandboxLoad);
+            addSlice(bare.port(), distinct, bareDevicesLoad);
+            addSlice(shop.port(), distinct, sandboxDevicesLoad);
         }
     }
-    if (bareLoad.failed || sandboxLoad.failed) state.SkipWithError("a request failed under load");
+    if (bareLoad.failed || sandboxLoad.failed || bareDevicesLoad.failed || sandboxDevicesLoad.failed)
+        state.SkipWithError("a request failed under load");
+    const auto ratio = [](const Load& measured, const Load& baseline) {
+        return baseline.rate() > 0 ? measured.rate() / baseline.rate() : 0;
+    };
     state.counters["sandbox_per_s"] = sandboxLoad.rate();
     state.counters["bare_per_s"] = bareLoad.rate();
-    state.counters["ratio"] = bareLoad.rate() > 0 ? sandboxLoad.rate() / bareLoad.rate() : 0;
+    state.counters["ratio"] = ratio(sandboxLoad, bareLoad);
+    state.counters["devices_per_s"] = sandboxDevicesLoad.rate();
+    state.counters["distinct_devices_ratio"] = ratio(sandboxDevicesLoad, bareDevicesLoad);
     state.counters["body_bytes"] = static_cast<double>(answer->body.size());
 }
 
