@@ -2,7 +2,6 @@
 // mode, grid laid out), and three visible announcement countdowns ticking through 10 s of clock.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,14 +9,9 @@
 #include "catalogue/MainViewController.h"
 #include "kit/foundation/Clock.h"
 #include "kit/foundation/Json.h"
-#include "kit/foundation/Log.h"
-#include "kit/foundation/Paths.h"
 #include "kit/foundation/RunLoop.h"
-#include "kit/foundation/UserDefaults.h"
-#include "kit/net/FakeTransport.h"
-#include "kit/net/HttpClient.h"
 #include "kit/ui/Window.h"
-#include "net/ServerHosts.h"
+#include "support/FakeShop.h"
 
 namespace {
 
@@ -45,34 +39,8 @@ kit::Json draw(int index, double secondsAhead) {
     return record;
 }
 
-// A store in a fresh folder with a cipher, the manual clock and a fake server.
-struct Environment {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench-home";
-    std::shared_ptr<kit::FakeTransport> transport = std::make_shared<kit::FakeTransport>();
-
-    Environment() {
-        kit::setLogSink([](std::string_view) {});
-        kit::Clock::useManual(start);
-        std::filesystem::create_directories(folder);
-        kit::Paths::setDataDirectory(folder);
-        kit::UserDefaults::standard().open(folder);
-        kit::UserDefaults::standard().set("EncryptionAlgorithm", "m86j10x^:^1^:^1k2e3y");
-        kit::UserDefaults::standard().set("mainEnable", "0");
-        kit::HttpClient::shared().setTransport(transport);
-        ServerHosts::setApiHost("http://shop.test");
-    }
-    ~Environment() {
-        kit::RunLoop::main().drain();
-        kit::HttpClient::shared().setTransport(nullptr);
-        kit::Clock::useReal();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        kit::setLogSink({});
-    }
-};
-
 void reloadHomeWith200HotProducts(benchmark::State& state) {
-    Environment environment;
+    FakeShop environment("bench-home", true, start);
     kit::Json hot = kit::Json::array();
     for (int i = 0; i < 200; ++i) hot.push_back(product(i));
     const kit::Json answer = {{"succeed", "1"},
@@ -94,7 +62,7 @@ void reloadHomeWith200HotProducts(benchmark::State& state) {
 BENCHMARK(reloadHomeWith200HotProducts)->Unit(benchmark::kMicrosecond);
 
 void threeCountdownsThroughTenSeconds(benchmark::State& state) {
-    Environment environment;
+    FakeShop environment("bench-home", true, start);
     auto window = kit::Window::create();
     window->makeKeyAndVisible();
     auto cell = MainPublishCell::create({0, 0, 375, 161});
