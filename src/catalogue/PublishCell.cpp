@@ -47,8 +47,8 @@ void PublishCell::initDetailsView() {
     // The time, to the millisecond, is wider than the value column: it takes the whole row under
     // its caption, where it fits on one line.
     addCaption("揭晓时间：", scaled(60));
-    publishTimeLabel_ = styledLabel({scaled(10), scaled(80), cw - scaled(20), scaled(20)}, kit::Font::system(12),
-                                    Palette::quietGrey());
+    publishTimeLabel_ =
+        styledLabel({scaled(10), scaled(80), cw - scaled(20), scaled(20)}, kit::Font::system(12), Palette::quietGrey());
     userInfoView_->addSubview(publishTimeLabel_);
 
     countDownView_ = kit::View::create({0, scaled(190), cw, scaled(100)});
