@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/ui/ActionSheet.h"
 #include "kit/ui/Application.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
@@ -396,6 +397,29 @@ TEST(Painter, TheKeyboardShowsLabelledKeysForTheFieldBeingEdited) {
     const int letters = inkInFirstRow(kit::KeyboardType::Default);
     EXPECT_GT(digits, 50) << "1 2 3";
     EXPECT_GT(letters, digits) << "q to p";
+    kit::Application::shared().reset();
+}
+
+TEST(Painter, BothGroupsOfAnActionSheetHaveRoundedCorners) {
+    auto window = kit::Window::create();
+    window->makeKeyAndVisible();
+    auto sheet = kit::ActionSheet::create("", {"从手机相册选择", "拍照", "取消"});
+    ASSERT_TRUE(sheet->show());
+    auto surface = kit::Painter(2).render(*window);
+    auto isWhite = [](Pixel p) { return near(p, kWhite); };
+    const auto& buttons = sheet->buttons();
+    // The outer corners of the group above and of the cancel button show the dimmed window.
+    for (const Rect& group : {buttons[0]
+                                  ->convertRect(buttons[0]->bounds(), nullptr)
+                                  .united(buttons[1]->convertRect(buttons[1]->bounds(), nullptr)),
+                              buttons[2]->convertRect(buttons[2]->bounds(), nullptr)}) {
+        EXPECT_GT(countIn(surface.get(), {group.x + 20, group.y + 20, 20, 10}, 2, isWhite), 700) << group.y;
+        for (kit::Point corner :
+             {kit::Point{group.x, group.y}, kit::Point{group.maxX() - 2, group.y},
+              kit::Point{group.x, group.maxY() - 2}, kit::Point{group.maxX() - 2, group.maxY() - 2}})
+            EXPECT_EQ(countIn(surface.get(), {corner.x, corner.y, 2, 2}, 2, isWhite), 0)
+                << corner.x << ", " << corner.y;
+    }
     kit::Application::shared().reset();
 }
 

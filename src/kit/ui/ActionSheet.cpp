@@ -1,12 +1,24 @@
 #include "kit/ui/ActionSheet.h"
 
+#include <algorithm>
+
 namespace kit {
+namespace {
+
+constexpr double kCornerRadius = 12;
+
+}  // namespace
 
 ActionSheet::ActionSheet(std::string title, std::vector<std::string> buttonTitles)
-    : DialogView(std::move(title), "", std::move(buttonTitles)) {
+    : DialogView(std::move(title), "", std::move(buttonTitles)), group_(View::create()) {
     card_->setBackgroundColor(Color::clear());
     titleLabel_->setFont(Font::system(13));
     titleLabel_->setTextColor(Color::gray());
+    group_->setCornerRadius(kCornerRadius);
+    group_->setClipsToBounds(true);
+    card_->addSubview(group_);
+    group_->addSubview(titleLabel_);
+    for (size_t i = 0; i < groupedCount(); ++i) group_->addSubview(buttons_[i]);
 }
 
 std::shared_ptr<ActionSheet> ActionSheet::create(std::string title, std::vector<std::string> buttonTitles) {
@@ -22,15 +34,22 @@ void ActionSheet::layoutCard(double hostWidth, double hostHeight) {
         titleLabel_->setBackgroundColor(Color::white(0.95));
         y = 45;
     }
-    for (size_t i = 0; i < buttons_.size(); ++i) {
-        bool cancel = static_cast<int>(i) == cancelButtonIndex() && buttons_.size() > 1;
-        if (cancel) y += gap - 1;
+    for (size_t i = 0; i < groupedCount(); ++i) {
         buttons_[i]->setFrame({0, y, width, rowHeight});
-        buttons_[i]->setCornerRadius(cancel ? 12 : 0);
-        if (cancel) buttons_[i]->setTitleFont(Font::bold(20));
+        y += rowHeight + 1;
+    }
+    group_->setFrame({0, 0, width, std::max(0.0, y - 1)});
+    if (groupedCount() < buttons_.size()) {
+        const auto& cancel = buttons_.back();
+        y += gap - 1;
+        cancel->setFrame({0, y, width, rowHeight});
+        cancel->setCornerRadius(kCornerRadius);
+        cancel->setTitleFont(Font::bold(20));
         y += rowHeight + 1;
     }
     card_->setFrame({margin, hostHeight - y - margin, width, y});
 }
+
+size_t ActionSheet::groupedCount() const { return buttons_.size() > 1 ? buttons_.size() - 1 : buttons_.size(); }
 
 }  // namespace kit
