@@ -62,6 +62,9 @@ protected:
 TEST_F(PhotoServicesTest, LibraryRowsAreThePictureFilesAndATapOnANamePicksIt) {
     auto picker = present(SourceType::PhotoLibrary, true);
     EXPECT_EQ(picker->photoNames(), (std::vector<std::string>{"a-square.png", "b-wide.png", "c-broken.png"}));
+    const auto name = kit::test::findText(window, "b-wide.png");
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->convertRect(name->bounds(), nullptr).x, 15) << "a margin before the name";
 
     ASSERT_TRUE(kit::test::tapText(window, "b-wide.png"));
     ASSERT_TRUE(chosen);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kBarHeight = 64;
 constexpr double kRowHeight = 50;
+// A row's name and the rule under it keep this far from the left edge.
+constexpr double kRowMargin = 15;
 // Enough for any photo a person keeps; a larger file is not read at all.
 constexpr std::uintmax_t kMaxFileBytes = 32 * 1024 * 1024;
 constexpr size_t kMaxRows = 500;
@@ -128,12 +130,14 @@ void ImagePickerController::addRows(View& content) {
     const double width = Screen::main().width();
     const auto weakSelf = weakAs<ImagePickerController>();
     for (size_t i = 0; i < photoNames_.size(); ++i) {
-        auto row = Button::create({0, kRowHeight * static_cast<double>(i), width, kRowHeight}, photoNames_[i]);
-        row->setTitleColor(Color::black());
-        row->setTitleAlignment(TextAlignment::Left);
+        // The whole row takes the tap; the name inside it keeps the margin.
+        auto row = Button::create({0, kRowHeight * static_cast<double>(i), width, kRowHeight});
         row->setIdentifier("photo-" + photoNames_[i]);
         row->onTap = weakAction(weakSelf, &ImagePickerController::pickPhoto, photoNames_[i]);
-        auto rule = View::create({15, kRowHeight - 1, width - 15, 1});
+        auto name = Label::create({kRowMargin, 0, width - 2 * kRowMargin, kRowHeight}, photoNames_[i]);
+        name->setFont(Font::system(15));
+        row->addSubview(name);
+        auto rule = View::create({kRowMargin, kRowHeight - 1, width - kRowMargin, 1});
         rule->setBackgroundColor(Color::black(0.1));
         row->addSubview(rule);
         content.addSubview(row);
