@@ -24,6 +24,8 @@ std::shared_ptr<PhotoSlots> PhotoSlots::create(double top, std::string fileStem,
     return slots;
 }
 
+double PhotoSlots::markRise() { return scaled(9); }
+
 void PhotoSlots::buildSlots() {
     const double left[slotCount] = {scaled(19), scaled(138), scaled(257)};
     const double side = scaled(100);
@@ -37,7 +39,7 @@ void PhotoSlots::buildSlots() {
         parts.photo = kit::ImageView::create({0, 0, side, side});
         parts.photo->setClipsToBounds(true);
         parts.add->addSubview(parts.photo);
-        parts.remove = kit::Button::create({scaled(83), scaled(-9), scaled(34), scaled(18)});
+        parts.remove = kit::Button::create({scaled(83), -markRise(), scaled(34), scaled(18)});
         parts.remove->setImage("revokeBtn");
         parts.remove->setImage("revoke_sBtn", kit::Button::State::Highlighted);
         parts.remove->setTag(deleteButtonTags + slot);

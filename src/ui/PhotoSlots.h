@@ -25,6 +25,8 @@ public:
     static constexpr int addButtonTags = 6660;
     static constexpr int deleteButtonTags = 3330;
     static constexpr const char* addImage = "addImageBtn";
+    // How far a delete mark rises above the top of its slot.
+    static double markRise();
 
     // Slots along `top` of the owner's view (which it also uses to ask for photos).
     PhotoSlots(double top, std::string fileStem);

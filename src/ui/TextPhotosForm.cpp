@@ -45,9 +45,13 @@ TextPhotosForm TextPhotosForm::build(kit::ViewController& owner, const Wording& 
     form.text->addSubview(form.hint);
     panel->addSubview(form.text);
     view->addSubview(panel);
-    view->addSubview(hintLabel({10, 180, 250, 20}, wording.caption));
+    auto caption = hintLabel({10, 180, 250, 20}, wording.caption);
+    view->addSubview(caption);
 
-    form.photoSlots = PhotoSlots::create(205, wording.photoFileStem, owner.weakAs<kit::ViewController>());
+    // The slots start low enough for the delete marks rising over their corners to stay a point
+    // clear of the caption.
+    const double slotsTop = caption->frame().maxY() + PhotoSlots::markRise() + 1;
+    form.photoSlots = PhotoSlots::create(slotsTop, wording.photoFileStem, owner.weakAs<kit::ViewController>());
     view->addSubview(form.photoSlots);
 
     form.confirmButton = bottomButton(screen, wording.confirmIdentifier);

@@ -139,6 +139,19 @@ TEST_F(FeedbackTest, PlaceholderShowsOnlyOverAnEmptyText) {
     EXPECT_FALSE(screen->form().hint->isHidden());
 }
 
+TEST_F(FeedbackTest, TheDeleteMarksStayClearOfThePhotoCaption) {
+    const auto caption = kit::test::findText(screen->view(), "(图片最多上传3张，也可以不传图片)");
+    ASSERT_TRUE(caption);
+    const kit::Rect captionFrame = caption->convertRect(caption->bounds(), nullptr);
+    const auto& slots = screen->form().photoSlots;
+    for (int slot = 1; slot <= PhotoSlots::slotCount; ++slot) {
+        ASSERT_TRUE(slots->addPicture(TestPictures::halves(20, 20)));
+        const auto& mark = slots->delectButton(slot);
+        EXPECT_FALSE(mark->isHidden());
+        EXPECT_FALSE(mark->convertRect(mark->bounds(), nullptr).intersects(captionFrame)) << "mark " << slot;
+    }
+}
+
 TEST_F(FeedbackTest, TabBarComesBackOnlyWhenThisScreenHidItEvenAfterAPhotoWasPicked) {
     PhotoLibrary library;
     library.add("a.png", 40, 40);
