@@ -11,9 +11,10 @@
 //    window are the launch's own costs, counted in the launch and not in this baseline;
 //  - the launch's round trips (the day's cipher, then the home answer, each on a new connection,
 //    as a starting client makes them), sent again;
-//  - for the window, one paint of the home screen by a client already running (fonts, glyphs and
-//    pictures at hand, warm in every run, the first paint not counted): a first paint that must
-//    first open fonts, draw glyphs and decode and scale pictures pays that in the launch.
+//  - for the window, one paint of the home screen by a client already running, at the scale the
+//    window takes on this display (fonts, glyphs and pictures at hand, warm in every run, the first
+//    paint not counted): a first paint that must first open fonts, draw glyphs and decode and scale
+//    pictures pays that in the launch.
 // The ratio of the launch to the sum is printed; the aim is at most 1.5.
 // For the window, also what the platform costs before any of the client's work: loading SDL,
 // meeting the display, opening the window and showing a frame, timed in a program that does only
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -111,17 +113,23 @@ double emptyProgram() {
     return secondsSince(start);
 }
 
-// Seconds from main() to the first frame shown in a program that only opens the client's window.
-double windowStart(bool& ok) {
+// What a program that only opens the client's window reports: the seconds from main() to its
+// first frame, and the pixels per point the window took on this display.
+struct WindowStart {
+    double seconds = 0;
+    double scale = 0;
+};
+
+WindowStart windowStart(bool& ok) {
     FILE* program = popen((std::string("'") + WINDOW_START_PROGRAM + "'").c_str(), "r");
     if (!program) {
         ok = false;
-        return 0;
+        return {};
     }
-    double milliseconds = 0;
-    ok = std::fscanf(program, "%lf", &milliseconds) == 1 && ok;
+    double milliseconds = 0, scale = 0;
+    ok = std::fscanf(program, "%lf %lf", &milliseconds, &scale) == 2 && scale > 0 && ok;
     ok = pclose(program) == 0 && ok;
-    return milliseconds / 1000;
+    return {milliseconds / 1000, scale};
 }
 
 // The client's own launch requests for the cipher and the home answer, sent again one after the
@@ -144,13 +152,16 @@ double launchRoundTrips(const SandboxProcess& sandbox, bool& ok) {
     return total;
 }
 
-// Seconds one paint of the whole home screen takes.
-double paintOnce(const kit::View& window) {
-    kit::Painter painter(2);
-    auto surface = std::shared_ptr<cairo_surface_t>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334),
-                                                    cairo_surface_destroy);
+// Seconds one paint of the whole home screen takes at `scale` pixels per point.
+double paintOnce(const kit::View& window, double scale) {
+    kit::Painter painter(scale);
+    const kit::Size points = window.frame().size();
+    auto surface = std::shared_ptr<cairo_surface_t>(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(points.width * scale)),
+                                   static_cast<int>(std::ceil(points.height * scale))),
+        cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, 2, 2);
+    cairo_scale(cr, scale, scale);
     auto start = std::chrono::steady_clock::now();
     painter.paint(cr, window);
     cairo_surface_flush(surface.get());
@@ -159,14 +170,14 @@ double paintOnce(const kit::View& window) {
     return seconds;
 }
 
-// A warm paint: the first one, which opens the fonts and decodes and scales the pictures, is not
-// counted, so every run's baseline is the same.
-double homePaint() {
+// A warm paint at the scale the client's window takes: the first one, which opens the fonts and
+// decodes and scales the pictures, is not counted, so every run's baseline is the same.
+double homePaint(double scale) {
     static ShopOnScreen shop;
     auto window = shop.window();
     if (!shop.ready() || !window) return 0;
-    static const double cold [[maybe_unused]] = paintOnce(*window);
-    return paintOnce(*window);
+    static const double cold [[maybe_unused]] = paintOnce(*window, scale);
+    return paintOnce(*window, scale);
 }
 
 void launch(benchmark::State& state, bool window) {
@@ -186,8 +197,9 @@ void launch(benchmark::State& state, bool window) {
         empty += emptyProgram();
         trips += launchRoundTrips(sandbox, ok);
         if (window) {
-            paint += homePaint();
-            display += windowStart(ok);
+            const WindowStart started = windowStart(ok);
+            display += started.seconds;
+            paint += homePaint(started.scale);
         }
     }
     if (!ok) state.SkipWithError("the home screen did not show, or a request failed");

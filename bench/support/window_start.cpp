@@ -1,7 +1,8 @@
 // What opening the client's desktop window costs before any of the client's own work: the
 // client's desktop shell loads SDL, meets the display, opens a window of the client's size and
-// shows one frame of an empty white window. Prints the milliseconds from main() to that frame:
-// starting the program itself is what the empty program measures, apart.
+// shows one frame of an empty white window. Prints the milliseconds from main() to that frame
+// (starting the program itself is what the empty program measures, apart), then the pixels per
+// point the window took.
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -31,6 +32,6 @@ int main() {
         std::fprintf(stderr, "no frame was shown\n");
         return 1;
     }
-    std::printf("%.3f\n", ms);
+    std::printf("%.3f %g\n", ms, shell.scale());
     return 0;
 }
