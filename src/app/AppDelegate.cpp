@@ -28,6 +28,7 @@ bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::J
     window = kit::Window::create();
     window->setBackgroundColor(kit::Color::white());
     setupViewControllers();
+    purchaseSuccess_ = std::make_unique<PurchaseSuccessOverTabs>(mainTabBarController);
     window->setRootViewController(viewController);
     window->makeKeyAndVisible();
     customizeInterface();

@@ -3,6 +3,7 @@
 #include "app/MainTabBarController.h"
 #include "app/ServerSync.h"
 #include "net/ReachabilityMonitor.h"
+#include "shop/PurchaseSuccessOverTabs.h"
 
 #include "kit/foundation/Observation.h"
 #include "kit/ui/ApplicationDelegate.h"
@@ -47,6 +48,8 @@ private:
     ServerSync::Hooks serverSyncHooks(kit::Application& application);
 
     std::shared_ptr<ServerSync> serverSync_;
+    // A purchase's success that comes while no payment screen is open still shows.
+    std::unique_ptr<PurchaseSuccessOverTabs> purchaseSuccess_;
     ReachabilityMonitor reachability_;
     kit::Observation againGetCipherObservation_;
     kit::Observation storeFailureObservation_;

@@ -5,7 +5,6 @@
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
 #include "session/Cart.h"
-#include "session/SessionNotifications.h"
 #include "session/SignedInUser.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/AwaitedOrders.h"
@@ -14,10 +13,10 @@
 #include "shop/PayNoteFooter.h"
 #include "shop/PayWayCell.h"
 #include "shop/PaymentReactions.h"
+#include "shop/PurchaseSucceeded.h"
 #include "shop/ShopNotifications.h"
 #include "shop/ShopPayCell.h"
 #include "shop/WalletPayment.h"
-#include "ui/CustomDialogView.h"
 #include "ui/ShopTab.h"
 #include "ui/Style.h"
 #include "ui/TextMarker.h"
@@ -216,20 +215,18 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
 }
 
 void ShopPayViewController::paySucceed(const kit::Json& message) {
-    auto& center = kit::NotificationCenter::defaultCenter();
-    // The purchase is done whatever becomes of the dialog (another one may be open and drop
-    // it): the cart is emptied and this screen spent now, so the same shares can never be paid
-    // twice, and the coins it took are off the balance before the profile refresh confirms it.
+    // Off its stack (left, yet still held) this screen is not where the user pays: the tab
+    // shell's taker shows the success instead.
+    if (!navigationController()) return;
+    // This screen is spent at once, so its order can never be paid twice, and the coins it took
+    // are off the balance before the profile refresh confirms it.
     if (!isPaid_) {
         SignedInUser::spend(split_.balancePay);
         clearPaidOrder();
     }
-    center.post(SessionNotifications::GetUserInfoNotification);
-    Cart::shared().clear();
-    center.post(ShopNotifications::UpdateAllCommodityList);
-    CustomDialogView::create("温馨提示", kit::displayText(message), {"继续购物", "查看抢单记录"})
-        ->showWithCompletion(
-            kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::paidDialogClosed));
+    const auto me = weakAs<ShopPayViewController>();
+    PurchaseSucceeded::show(message, {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
+                                      .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
 }
 
 void ShopPayViewController::clearPaidOrder() {
@@ -243,17 +240,17 @@ void ShopPayViewController::clearPaidOrder() {
     myTableView_->reloadData();
 }
 
-void ShopPayViewController::paidDialogClosed(int index) {
-    if (index == 1) {
-        // The records take this screen's place: going back from them never meets the paid screen.
-        if (auto stack = navigationController()) {
-            auto screens = stack->viewControllers();
-            std::erase(screens, shared_from_this());
-            screens.push_back(IndentViewController::create("抢单记录"));
-            stack->setViewControllers(std::move(screens), true);
-        }
-        return;
+void ShopPayViewController::openRecords() {
+    // The records take this screen's place: going back from them never meets the paid screen.
+    if (auto stack = navigationController()) {
+        auto screens = stack->viewControllers();
+        std::erase(screens, shared_from_this());
+        screens.push_back(IndentViewController::create(PurchaseSucceeded::recordsTitle));
+        stack->setViewControllers(std::move(screens), true);
     }
+}
+
+void ShopPayViewController::continueShopping() {
     auto tabs = tabBarController();
     leftItemClick();
     if (tabs) selectTab(*tabs, ShopTab::allProducts);

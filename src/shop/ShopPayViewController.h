@@ -81,8 +81,10 @@ private:
     void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
     void orderAnswered(Channel channel, const Answer& answer);
-    void paidDialogClosed(int index);
+    // The success of a purchase, and where its dialog leads from here.
     void paySucceed(const kit::Json& message);
+    void openRecords();
+    void continueShopping();
     // What a paid screen keeps: nothing of the order it paid.
     void clearPaidOrder();
 

@@ -125,7 +125,8 @@ TEST_F(PaymentResultsRoadTest, AReplayedAggregatorResultPaysNoLaterOrderAndTheWa
 }
 
 TEST_F(PaymentResultsRoadTest, APurchasesWalletResultAfterATopUpWasHandedOverIsThePurchasesSuccess) {
-    // A purchase of 10 left at the wallet, which paid it and has not returned yet; back to the cart.
+    // A purchase of 10 left at the wallet, which paid it and has not returned yet; back out of the
+    // payment screen to the cart.
     ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
     ASSERT_TRUE(client.send("tab 0").value("ok", false));
     ASSERT_TRUE(addToCart(client, hot[0].value("p_id", "")));
@@ -136,18 +137,17 @@ TEST_F(PaymentResultsRoadTest, APurchasesWalletResultAfterATopUpWasHandedOverIsT
     const Json purchaseResult = walletResults(1).at(0);
     EXPECT_EQ(sharesBought(), 10) << "the shop settled the purchase";
     ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("去结算"));
 
-    // Then a top-up of the first amount, 20, handed over to the wallet as well, and back to the
-    // cart to check out again.
+    // Then, from the user centre, a top-up of the first amount, 20, handed over to the wallet as
+    // well; no payment screen is open any more.
     ASSERT_TRUE(client.waitUntil([&] { return client.send("tab 4").value("ok", false); }));
     ASSERT_NO_FATAL_FAILURE(submitTopUp("", ""));
     const Json topUpResult = walletResults(2).at(1);
-    ASSERT_TRUE(client.send("back").value("ok", false));
-    ASSERT_TRUE(client.waitUntil([&] { return client.send("tab 3").value("ok", false); }));
-    ASSERT_NO_FATAL_FAILURE(checkOut());
 
     // The purchase's result comes back by address while the top-up still waits: the purchase's
-    // success. The top-up's result then shows on the top-up screen opened again.
+    // success, over the top-up screen, and the cart it paid is empty. The top-up's result then
+    // shows on the top-up screen, still open where the user left it.
     const auto returnWith = [&](const Json& result) {
         return client.send("open " + kit::WalletClient::resultAddress(WalletPayment::returnScheme, result))
             .value("handled", false);
@@ -156,8 +156,10 @@ TEST_F(PaymentResultsRoadTest, APurchasesWalletResultAfterATopUpWasHandedOverIsT
     ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
     EXPECT_FALSE(client.shows("交易异常"));
     ASSERT_NO_FATAL_FAILURE(continueShopping(client));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    EXPECT_TRUE(client.waitUntil([&] { return !client.shows("去结算"); })) << client.send("dump").dump();
+    EXPECT_FALSE(client.shows("￥ 10"));
     ASSERT_TRUE(client.send("tab 4").value("ok", false));
-    ASSERT_TRUE(tap("#topUpButton"));
     ASSERT_NO_FATAL_FAILURE(expectShown("2、选择支付方式"));
     ASSERT_TRUE(returnWith(topUpResult));
     ASSERT_NO_FATAL_FAILURE(expectShown("充值成功"));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kit/foundation/Json.h"
+
+#include <functional>
+
+// What a paid purchase does, whoever takes its success: the coins are asked for again, the cart
+// is emptied (with its badge) and the all-products list reloads at once, whatever becomes of the
+// dialog (another one may be open and drop it), so the same shares can never be paid twice; then
+// the success dialog titled "温馨提示" leads back to shopping or to the purchase records, each
+// the taker's own way.
+class PurchaseSucceeded {
+public:
+    PurchaseSucceeded() = delete;
+
+    struct Ways {
+        // "继续购物": the all-products tab.
+        std::function<void()> continueShopping;
+        // "查看抢单记录": the purchase records titled "抢单记录".
+        std::function<void()> openRecords;
+    };
+
+    static constexpr const char* recordsTitle = "抢单记录";
+
+    // `message`: the object of PaySucceedNotification.
+    static void show(const kit::Json& message, Ways ways);
+};
