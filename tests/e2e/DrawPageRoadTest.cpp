@@ -50,9 +50,8 @@ TEST(DrawPageRoadTest, aSoldOutPeriodCountsDownToItsWinnerAndItsCalculationAgree
     ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("知道了"); })) << client.log();
     client.send("tap 知道了");
-    // The notice fades out before the tabs under it take a finger.
-    ASSERT_TRUE(client.waitUntil([&] { return !client.shows("知道了"); }));
-    ASSERT_TRUE(client.send("tab 1").value("ok", false));
+    // The notice's card leaves the dump as its fade starts; its backdrop covers the tabs until it ends.
+    ASSERT_TRUE(client.waitUntil([&] { return client.send("tab 1").value("ok", false); })) << client.log();
     ASSERT_TRUE(client.waitUntil([&] { return client.send("tap " + title).value("ok", false); })) << client.log();
     ASSERT_TRUE(client.waitUntil([&] { return client.shows("商品详情") && client.shows("立即购买"); })) << client.log();
 
