@@ -105,17 +105,24 @@ TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
 
     client.send("background");
     client.send("foreground");  // the notice (and the version check), signed with the stale key
-    // The names received since the key changed, from the first new cipher on.
+    // The requests received since the key changed, from the first new cipher on.
     auto sinceCipher = [&] {
-        auto names = endpointsOf(received(sandbox), before);
-        names.erase(names.begin(), std::find(names.begin(), names.end(), "CIPHER"));
-        return names;
+        auto requests = received(sandbox);
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
+        requests.erase(requests.begin(), std::ranges::find(requests, "CIPHER", &Received::endpoint));
+        return requests;
     };
-    // The new cipher starts another round: configuration, notice and update, signed again.
+    // The new cipher starts another round: configuration, notice and update, signed again. A stale
+    // request still out when the cipher came may reach the shop after it; its refusal brings one
+    // more round.
     ASSERT_TRUE(waitFor(client, [&] {
-        const auto names = sinceCipher();
+        const auto requests = sinceCipher();
         return std::ranges::all_of(std::vector<std::string>{"CIPHER", "CONF", "NOTICE", "UPDATE"},
-                                   [&](const std::string& name) { return std::ranges::count(names, name) >= 1; });
+                                   [&](const std::string& name) {
+                                       return std::ranges::any_of(requests, [&](const Received& r) {
+                                           return r.endpoint == name && r.signOk;
+                                       });
+                                   });
     })) << testing::PrintToString(endpointsOf(received(sandbox), before));
     auto requests = received(sandbox);
     ASSERT_GT(requests.size(), before);
