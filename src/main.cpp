@@ -17,6 +17,8 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -27,6 +29,20 @@ namespace {
 // raise this bound after the first such free and keep later ones in its heaps, where freed
 // memory stays resident.
 constexpr int kMappedBufferBytes = 512 * 1024;
+
+// A desktop session names its message bus. Without one, the message-bus library (which the
+// window's library uses for input methods and the screensaver) starts a bus of its own, forking
+// from the thread that meets the display while others run, and the child can hang before it
+// runs the bus (in a sanitizer build, on an allocator lock another thread held at the fork).
+// Told of a bus that is not there, the library goes without. Called before any thread starts.
+void goWithoutAMessageBusOfOurOwn() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    // The bus a user session keeps where its runtime folder is, which the library looks for too.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+}
 
 // Termination signals are taken by a thread of their own, which stops the loop in order.
 sigset_t terminationSignals() {
@@ -70,6 +86,7 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage(argv[0]);
         return 0;
     }
+    goWithoutAMessageBusOfOurOwn();
     // Threads started from here on inherit the blocked termination signals.
     stopLoopOnTerminationSignal();
     const kit::ApplicationRunner::Mode mode{commandLine->headless, commandLine->automation, commandLine->scale};
