@@ -99,15 +99,21 @@ void paintSyntheticScreen(benchmark::State& state) {
 }
 BENCHMARK(paintSyntheticScreen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Paints tab `state.range(0)` of the real client, alternating with the synthetic screen.
-void paintRealScreen(benchmark::State& state) {
+// The real client showing tab `state.range(0)`; null, with the benchmark skipped, when it did not start.
+std::shared_ptr<kit::Window> showLiveTab(benchmark::State& state) {
     auto& live = shop();
     if (!live.ready()) {
         state.SkipWithError(live.error().c_str());
-        return;
+        return nullptr;
     }
     live.showTab(static_cast<int>(state.range(0)));
-    auto window = live.window();
+    return live.window();
+}
+
+// Paints tab `state.range(0)` of the real client, alternating with the synthetic screen.
+void paintRealScreen(benchmark::State& state) {
+    auto window = showLiveTab(state);
+    if (!window) return;
     auto synthetic = busyScreen();
     kit::Painter painter(kScale);
     Canvas canvas;
@@ -129,13 +135,8 @@ BENCHMARK(paintRealScreen)->ArgName("tab")->Arg(0)->Arg(2)->Unit(benchmark::kMil
 // Paints tab `state.range(0)` whole into the desktop window and shows it, alternating with a paint
 // into an image surface.
 void paintIntoWindow(benchmark::State& state) {
-    auto& live = shop();
-    if (!live.ready()) {
-        state.SkipWithError(live.error().c_str());
-        return;
-    }
-    live.showTab(static_cast<int>(state.range(0)));
-    auto window = live.window();
+    auto window = showLiveTab(state);
+    if (!window) return;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     kit::DesktopShell shell(window, kScale);
     std::string error;

@@ -117,12 +117,10 @@ TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
     // more round.
     ASSERT_TRUE(waitFor(client, [&] {
         const auto requests = sinceCipher();
-        return std::ranges::all_of(std::vector<std::string>{"CIPHER", "CONF", "NOTICE", "UPDATE"},
-                                   [&](const std::string& name) {
-                                       return std::ranges::any_of(requests, [&](const Received& r) {
-                                           return r.endpoint == name && r.signOk;
-                                       });
-                                   });
+        return std::ranges::all_of(
+            std::vector<std::string>{"CIPHER", "CONF", "NOTICE", "UPDATE"}, [&](const std::string& name) {
+                return std::ranges::any_of(requests, [&](const Received& r) { return r.endpoint == name && r.signOk; });
+            });
     })) << testing::PrintToString(endpointsOf(received(sandbox), before));
     auto requests = received(sandbox);
     ASSERT_GT(requests.size(), before);

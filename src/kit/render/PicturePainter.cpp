@@ -63,8 +63,8 @@ bool PicturePainter::drawBytes(cairo_t* cr, const std::shared_ptr<const std::str
     return true;
 }
 
-void PicturePainter::decodeSoon(const std::shared_ptr<const std::string>& bytes, Rect box,
-                                ImageView::ContentMode mode, const cairo_matrix_t& matrix) {
+void PicturePainter::decodeSoon(const std::shared_ptr<const std::string>& bytes, Rect box, ImageView::ContentMode mode,
+                                const cairo_matrix_t& matrix) {
     auto natural = Picture::sizeOf(*bytes);
     if (!natural) return;
     Rect target = placed(*natural, box, mode);
