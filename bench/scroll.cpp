@@ -81,12 +81,13 @@ void scrollStep(benchmark::State& state) {
     };
     auto headless = [](double seconds) { kit::RunLoop::main().runFor(seconds); };
     inWindow(1);  // the first frame, and the pictures in sight decoded
-    double windowed = 0, bare = 0;
+    double windowed = 0, seen = 0, bare = 0;
     kit::DesktopShell::Statistics before, after;
     for (auto _ : state) {
         before = shell.statistics();
         windowed = cpuPerStep(*window, inWindow);
         after = shell.statistics();
+        seen = cpuPerStep(*window, inWindow);
         bare = cpuPerStep(*window, headless);
     }
     if (windowed <= 0 || bare <= 0) {
@@ -96,6 +97,8 @@ void scrollStep(benchmark::State& state) {
     state.counters["window_ms"] = windowed * 1000;
     state.counters["headless_ms"] = bare * 1000;
     state.counters["ratio"] = windowed / bare;
+    state.counters["seen_window_ms"] = seen * 1000;
+    state.counters["seen_ratio"] = seen / bare;
     const double frames = static_cast<double>(after.frames - before.frames);
     state.counters["frames"] = frames;
     state.counters["repainted_share"] = frames > 0 ? (after.paintedShare - before.paintedShare) / frames : 0;

@@ -10,6 +10,7 @@
 #include "kit/render/KeyboardPicture.h"
 #include "kit/render/Occlusion.h"
 #include "kit/render/PicturePainter.h"
+#include "kit/render/PixelMove.h"
 #include "kit/render/Shapes.h"
 #include "kit/render/Visibility.h"
 #include "kit/ui/ImageView.h"
@@ -246,6 +247,28 @@ void Painter::repaint(cairo_t* cr, const Window& window, const std::vector<Rect>
         paint(cr, window);
         cairo_restore(cr);
     }
+}
+
+Painter::Update Painter::update(cairo_surface_t* pixels, const Window& window, const Window::Changes& changes) const {
+    MovedPixels moved = movePixels(pixels, scale_, changes.moves);
+    std::vector<Rect> changed = changes.rects;
+    for (const ContentMove& move : changes.moves) {
+        const auto view = move.view.lock();
+        const auto cut = view ? cutByEdges(*view, move.area, move.shift(), scale_) : std::nullopt;
+        if (cut)
+            changed.insert(changed.end(), cut->begin(), cut->end());
+        else
+            changed.push_back(move.area);
+    }
+    const Size size{static_cast<double>(cairo_image_surface_get_width(pixels)),
+                    static_cast<double>(cairo_image_surface_get_height(pixels))};
+    std::vector<Rect> damage = pixelsOf(changed, size);
+    damage.insert(damage.end(), moved.stale.begin(), moved.stale.end());
+    cairo_t* cr = cairo_create(pixels);
+    repaint(cr, window, damage);
+    cairo_destroy(cr);
+    cairo_surface_flush(pixels);
+    return {std::move(moved.copied), std::move(damage)};
 }
 
 void Painter::paint(cairo_t* cr, const Window& window) const {

@@ -8,12 +8,12 @@
 #include <cairo.h>
 
 #include "kit/ui/Geometry.h"
+#include "kit/ui/Window.h"
 
 namespace kit {
 
 class Occlusion;
 class View;
-class Window;
 
 // Draws view trees with cairo and pango: backgrounds with alpha, rounded corners, borders,
 // clipping, transforms, pictures, texts and text fields, and a window's dialogs over a dimmed
@@ -41,6 +41,17 @@ public:
     // shows, on a context that paints on the window's pixels untransformed; the other pixels keep
     // what they show. A translucent window is shown over white.
     void repaint(cairo_t* cr, const Window& window, const std::vector<Rect>& damage) const;
+
+    // What a frame did to a window's pixels, in whole device pixels.
+    struct Update {
+        std::vector<Rect> copied;
+        std::vector<Rect> painted;
+    };
+    // Brings `pixels` (the window's, 32 bits a pixel, at this painter's scale, showing it as it was
+    // when changes were last taken) up to date: moves the pixels that scrolled, then paints again
+    // whole pixels around each changed rectangle, anti-aliased edges included, and what the moves
+    // left stale.
+    Update update(cairo_surface_t* pixels, const Window& window, const Window::Changes& changes) const;
 
     // A new image surface of the view's (window's) size at this painter's scale, painted.
     std::shared_ptr<cairo_surface_t> render(const View& view) const;

@@ -184,39 +184,37 @@ double DesktopShell::redrawIfNeeded() {
     // Too soon for another frame: the caller waits out the rest of the frame time.
     if (now - lastPaint_ < kFrameSeconds) return kFrameSeconds - (now - lastPaint_);
     lastPaint_ = now;
-    repaint(window_->takeInvalidRects());
+    repaint(window_->takeChanges());
     return frameDue;
 }
 
 void DesktopShell::presentFrame() {
     lastPaint_ = steadySeconds();
-    repaint(window_->takeInvalidRects());
+    repaint(window_->takeChanges());
 }
 
-void DesktopShell::repaint(const std::vector<Rect>& rects) {
+void DesktopShell::repaint(const Window::Changes& changes) {
     SDL_Surface* screen = sdl_->SDL_GetWindowSurface(sdlWindow_);
     auto format = screen ? cairoFormatOf(screen) : std::nullopt;
-    if (!format) return;
-    const Painter painter(scale_);
-    // Whole pixels around each rectangle, so that anti-aliased edges are repainted too.
-    const std::vector<Rect> damage =
-        painter.pixelsOf(rects, {static_cast<double>(screen->w), static_cast<double>(screen->h)});
-    if (damage.empty() || sdl_->SDL_LockSurface(screen) != 0) return;
+    if (!format || (changes.rects.empty() && changes.moves.empty()) || sdl_->SDL_LockSurface(screen) != 0) return;
     cairo_surface_t* canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(screen->pixels), *format,
                                                                   screen->w, screen->h, screen->pitch);
-    cairo_t* cr = cairo_create(canvas);
-    painter.repaint(cr, *window_, damage);
-    cairo_destroy(cr);
+    const Painter::Update update = Painter(scale_).update(canvas, *window_, changes);
     cairo_surface_destroy(canvas);
     sdl_->SDL_UnlockSurface(screen);
 
     std::vector<SDL_Rect> pixels;
     double area = 0;
-    for (const Rect& r : damage) {
+    auto show = [&pixels](const Rect& r) {
         pixels.push_back(
             {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)});
+    };
+    for (const Rect& r : update.copied) show(r);
+    for (const Rect& r : update.painted) {
+        show(r);
         area += r.width * r.height;
     }
+    if (pixels.empty()) return;
     sdl_->SDL_UpdateWindowSurfaceRects(sdlWindow_, pixels.data(), static_cast<int>(pixels.size()));
     ++statistics_.frames;
     statistics_.paintedShare += area / (static_cast<double>(screen->w) * screen->h);

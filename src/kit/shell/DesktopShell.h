@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/ui/Geometry.h"
+#include "kit/ui/Window.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -15,7 +16,6 @@ union SDL_Event;
 namespace kit {
 
 class ScrollView;
-class Window;
 struct SdlLibrary;
 
 // Shows a window on the desktop with SDL2 and drives the main run loop. The mouse is a finger:
@@ -63,8 +63,9 @@ private:
     void handle(const SDL_Event& event);
     // Paints what changed; answers the seconds until a frame is due again.
     double redrawIfNeeded();
-    // Repaints `rects` (window points) and shows them in the desktop window.
-    void repaint(const std::vector<Rect>& rects);
+    // Moves the pixels that scrolled, repaints the rectangles changed (window points) and shows
+    // both in the desktop window.
+    void repaint(const Window::Changes& changes);
     // Shows the window's pixels again as they were last painted, for a display that lost them.
     void showAgain();
     Point toPoints(int x, int y) const;

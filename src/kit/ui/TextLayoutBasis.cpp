@@ -27,6 +27,10 @@ PangoContext* newContext() {
     g_object_unref(map);  // the context holds it
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    // Unhinted outlines: a glyph's bitmap then lies within the extents cairo bounds a clipped
+    // paint by, so that text repainted under a clip that cuts it gives what a whole paint gives
+    // (hinted, its outermost anti-aliased row falls outside them and is lost).
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     return context;

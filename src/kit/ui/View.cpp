@@ -74,9 +74,13 @@ void View::setBorder(double width, Color color) {
 void View::setBoundsOrigin(Point origin) {
     if (origin == boundsOrigin_) return;
     Animator::willChange(*this, Property::BoundsOrigin);
+    const Point from = boundsOrigin_;
     boundsOrigin_ = origin;
+    // Told before the layout the new offset brings, which marks changes where the move leaves them.
+    const auto shown = window();
+    const bool moved = shown && shown->moveContent(*this, from, origin);
     boundsOriginChanged();
-    setNeedsDisplay();
+    if (!moved) setNeedsDisplay();
 }
 
 std::shared_ptr<View> View::viewWithTag(int tag) {

@@ -50,9 +50,13 @@ void Window::makeKeyAndVisible() {
 }
 
 void Window::invalidate(Rect rect) {
+    if (rect.intersects(bounds())) ++changes_;
+    mark(rect);
+}
+
+void Window::mark(Rect rect) {
     rect = rect.intersection(bounds());
     if (rect.isEmpty()) return;
-    ++changes_;
     // A rectangle that meets others absorbs them, so that no area is painted twice.
     for (auto it = invalid_.begin(); it != invalid_.end();) {
         if (it->intersects(rect)) {
@@ -71,7 +75,39 @@ void Window::invalidate(Rect rect) {
     }
 }
 
-std::vector<Rect> Window::takeInvalidRects() { return std::exchange(invalid_, {}); }
+bool Window::moveContent(const View& view, Point from, Point to) {
+    const Point shift{from.x - to.x, from.y - to.y};
+    const auto area = copyableArea(view);
+    if (!area || !area->offsetBy(shift.x, shift.y).intersects(*area)) return false;
+    // A copy must not read pixels another move of this frame left stale on its area's edges.
+    for (const ContentMove& move : moves_)
+        if (move.area != *area && move.area.intersects(*area)) return false;
+    // What was marked and not painted yet is stale where the copy takes it too.
+    std::vector<Rect> carried;
+    for (const Rect& r : invalid_) {
+        Rect moved = r.intersection(*area).offsetBy(shift.x, shift.y).intersection(*area);
+        if (!moved.isEmpty()) carried.push_back(moved);
+    }
+    for (const Rect& r : carried) mark(r);
+    // What comes into view.
+    if (shift.y > 0) invalidate({area->x, area->y, area->width, shift.y});
+    if (shift.y < 0) invalidate({area->x, area->maxY() + shift.y, area->width, -shift.y});
+    if (shift.x > 0) invalidate({area->x, area->y, shift.x, area->height});
+    if (shift.x < 0) invalidate({area->maxX() + shift.x, area->y, -shift.x, area->height});
+    if (!moves_.empty() && moves_.back().area == *area && moves_.back().view.lock().get() == &view)
+        moves_.back().to = to;
+    else
+        moves_.push_back({*area, from, to, view.shared_from_this()});
+    return true;
+}
+
+std::vector<Rect> Window::takeInvalidRects() {
+    // Without copying, a moved area is painted again whole.
+    for (const ContentMove& move : std::exchange(moves_, {})) mark(move.area);
+    return std::exchange(invalid_, {});
+}
+
+Window::Changes Window::takeChanges() { return {std::exchange(moves_, {}), std::exchange(invalid_, {})}; }
 
 bool Window::isKeyWindow() const { return Application::shared().keyWindow().get() == this; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "kit/ui/ContentMove.h"
 #include "kit/ui/View.h"
 #include "kit/ui/ViewController.h"
 
@@ -33,9 +34,22 @@ public:
     void invalidate(Rect rect);
     // Everything counts as changed (a shell's first frame, a transform whose reach is not known).
     void invalidateAll() { invalidate(bounds()); }
-    // The changed rectangles since the last call (a few, apart), and forgets them.
+    // Notes that what `view` shows moved, its content offset changed from `from` to `to`, before
+    // what the move brings is laid out. When the pixels can follow (copyableArea), only what comes
+    // into view is marked changed, rectangles marked before move with the pixels, and the move
+    // is kept for a shell to copy; answers false, marking nothing, when they cannot.
+    bool moveContent(const View& view, Point from, Point to);
+    // The changed rectangles since the last call (a few, apart), the moves' areas among them,
+    // and forgets them and the moves.
     std::vector<Rect> takeInvalidRects();
-    bool hasInvalidRects() const { return !invalid_.empty(); }
+    // What a shell that copies moved pixels paints: the moves since the last call in order, to be
+    // copied first, and the rectangles changed around them; forgets both.
+    struct Changes {
+        std::vector<ContentMove> moves;
+        std::vector<Rect> rects;
+    };
+    Changes takeChanges();
+    bool hasInvalidRects() const { return !invalid_.empty() || !moves_.empty(); }
     // How many times a rectangle has been marked changed, taken or not.
     uint64_t changeCount() const { return changes_; }
 
@@ -56,7 +70,11 @@ public:
 
 private:
     std::shared_ptr<ViewController> root_;
+    // Adds a changed rectangle to invalid_, counted or not.
+    void mark(Rect rect);
+
     std::vector<Rect> invalid_;
+    std::vector<ContentMove> moves_;
     uint64_t changes_ = 0;
     bool visible_ = false;
 };
