@@ -9,6 +9,7 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/Transform.h"
 #include "kit/ui/View.h"
+#include "support/TestViews.h"
 
 using kit::Color;
 using kit::Rect;
@@ -16,11 +17,7 @@ using kit::View;
 
 namespace {
 
-std::shared_ptr<View> box(Rect frame, Color color) {
-    auto view = View::create(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
+using TestViews::box;
 
 // A 100 x 100 point tree painted at 2 pixels per point, and the view whose covering is asked.
 struct Tree {

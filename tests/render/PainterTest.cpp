@@ -22,6 +22,7 @@
 #include "kit/ui/TextView.h"
 #include "kit/ui/View.h"
 #include "kit/ui/Window.h"
+#include "support/TestViews.h"
 
 using kit::Color;
 using kit::Rect;
@@ -53,11 +54,7 @@ bool near(Pixel got, Pixel want) {
            std::abs(got.a - want.a) <= 3;
 }
 
-std::shared_ptr<View> box(Rect frame, Color color) {
-    auto view = View::create(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
+using TestViews::box;
 
 const Pixel kClear{0, 0, 0, 0};
 const Pixel kWhite{255, 255, 255, 255};

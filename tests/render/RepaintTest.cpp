@@ -14,6 +14,7 @@
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/View.h"
 #include "kit/ui/Window.h"
+#include "support/TestViews.h"
 
 using kit::Color;
 using kit::Rect;
@@ -21,11 +22,7 @@ using kit::View;
 
 namespace {
 
-std::shared_ptr<View> box(Rect frame, Color color) {
-    auto view = View::create(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
+using TestViews::box;
 
 // What a busy screen layers, with edges between pixels: a header over the screen's background,
 // a list of opaque cells with pictures and texts over the list's own background and a heading
