@@ -10,8 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "kit/foundation/RunLoop.h"
+#include "kit/render/Painter.h"
 
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
@@ -19,7 +21,9 @@
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
+#include "kit/ui/Label.h"
 #include "kit/ui/Window.h"
+#include "support/TestViews.h"
 
 namespace {
 
@@ -182,6 +186,59 @@ TEST(DesktopShell, AnExposedWindowIsShownAgainWithoutBeingRepainted) {
 
     EXPECT_EQ(shell->statistics().frames, 1u) << "the first frame, painted before the events were handled";
     EXPECT_FALSE(window->hasInvalidRects()) << "the pixels it painted are shown again as they are";
+    kit::Application::shared().reset();
+}
+
+// The desktop window SDL shows, the one a test's shell opened (tests open one at a time).
+SDL_Window* shownWindow() {
+    for (uint32_t id = 1; id < 1000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+TEST(DesktopShell, AListScrolledFrameByFrameShowsWhatAWholePaintShows) {
+    using TestViews::box;
+    auto window = kit::Window::create();
+    window->setRootViewController(std::make_shared<kit::ViewController>());
+    auto& screen = window->rootViewController()->view();
+    screen->addSubview(box({0, 0, 375, 64.25}, kit::Color::rgb(252, 38, 68)));
+    auto list = kit::ScrollView::create({0, 64.25, 375, 553.5});
+    list->setBackgroundColor(kit::Color::rgb(235, 235, 235));
+    list->setContentSize({375, 3000});
+    for (int row = 0; row < 40; ++row) {
+        auto cell = box({0, row * 70.5, 375, 69.75}, kit::Color::white());
+        cell->addSubview(box({8.5, 8.5, 52, 52}, kit::Color::rgb(200, 210, 220)));
+        cell->addSubview(kit::Label::create({70, 8, 290, 20}, "第" + std::to_string(row) + "云 商品"));
+        list->addSubview(cell);
+    }
+    screen->addSubview(list);
+    window->makeKeyAndVisible();
+    auto shell = openShell(window);
+    shell->presentFrame();
+
+    const std::vector<double> offsets{40, 80, 200.5, 160.5, 0};
+    for (double offset : offsets) {
+        list->setContentOffset({0, offset});
+        shell->presentFrame();
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(shownWindow());
+    ASSERT_NE(shown, nullptr);
+    const auto whole = kit::Painter(2).render(*window);
+    ASSERT_EQ(cairo_image_surface_get_width(whole.get()), shown->w);
+    ASSERT_EQ(cairo_image_surface_get_height(whole.get()), shown->h);
+    int differing = 0;
+    for (int y = 0; y < shown->h; ++y) {
+        const auto* got = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
+        const auto* want = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(whole.get()) +
+                                                             y * cairo_image_surface_get_stride(whole.get()));
+        for (int x = 0; x < shown->w; ++x) differing += (got[x] & 0xffffff) != (want[x] & 0xffffff);
+    }
+    EXPECT_EQ(differing, 0);
+    // The first frame paints the whole window; painting the list again at every move would add
+    // its share of the window each time.
+    const double listShare = list->frame().height / window->bounds().height;
+    EXPECT_LT(shell->statistics().paintedShare - 1, static_cast<double>(offsets.size()) * listShare / 2)
+        << "the moved pixels are copied, and only what comes into view is painted";
     kit::Application::shared().reset();
 }
 
