@@ -69,6 +69,12 @@ bool waitFor(ClientProcess& client, const std::function<bool()>& done) {
     return done();
 }
 
+// Whether the first-launch guide is up (its last page, out of sight until the guide is paged to
+// the end, is in the window's tree).
+bool showsGuide(ClientProcess& client) {
+    return client.send("dump").value("tree", "").find(" #guideEnd") != std::string::npos;
+}
+
 const std::vector<std::string> followUps = {"CONF", "NOTICE", "UPDATE"};
 
 TEST(StartupTest, FirstLaunchFetchesTheCipherThenTheRestAndASecondLaunchReusesIt) {
@@ -95,11 +101,15 @@ TEST(StartupTest, FirstLaunchFetchesTheCipherThenTheRestAndASecondLaunchReusesIt
 
 TEST(StartupTest, SignatureFailureBringsANewCipherAndSignedRequestsAgain) {
     SandboxProcess sandbox;
+    // The launch's configuration answer comes late, well after the shop has received it.
+    sandbox.control("fault", {{"endpoint", "CONF"}, {"delay", 0.5}});
     ClientProcess client(sandbox.baseUrl());
     ASSERT_TRUE(waitFor(client, [&] { return received(sandbox).size() >= 4; }));
-    // The start-up notice is on screen: its fetch is back, so coming to the foreground asks again
-    // (a fetch still out is not started twice; the version check may still be).
-    ASSERT_TRUE(waitFor(client, [&] { return client.shows("知道了"); }));
+    // A fetch still out is not started twice, so the key changes only once the launch's notice
+    // and configuration are back: the notice is on screen, and so is the first-launch guide that
+    // the configuration's answer brings. Coming to the foreground then asks for the notice again
+    // (the version check may still be out).
+    ASSERT_TRUE(waitFor(client, [&] { return client.shows("知道了") && showsGuide(client); }));
     sandbox.control("rotate-key");
     std::size_t before = received(sandbox).size();
 
