@@ -10,8 +10,6 @@
 //    aim is at most 2% of a core, repainting only the countdowns.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -21,18 +19,12 @@
 #include "kit/foundation/RunLoop.h"
 #include "kit/shell/DesktopShell.h"
 #include "kit/ui/Screen.h"
+#include "support/ProcessCpu.h"
 #include "support/ShopOnScreen.h"
 
 namespace {
 
 constexpr double kWatchSeconds = 5;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // Shows `window` in a desktop window and watches it for kWatchSeconds after a first second in
 // which it may settle; reports frames, repainted share and CPU as counters.
@@ -52,11 +44,11 @@ void watch(benchmark::State& state, const std::shared_ptr<kit::Window>& window) 
     runFor(1);
     for (auto _ : state) {
         auto before = shell.statistics();
-        double cpuBefore = cpuSeconds();
+        double cpuBefore = processCpuSeconds();
         auto start = std::chrono::steady_clock::now();
         runFor(kWatchSeconds);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        double cpu = cpuSeconds() - cpuBefore;
+        double cpu = processCpuSeconds() - cpuBefore;
         auto after = shell.statistics();
         double frames = static_cast<double>(after.frames - before.frames);
         state.counters["frames_per_s"] = frames / wall;

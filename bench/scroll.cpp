@@ -7,8 +7,6 @@
 // for the 120 steps and the share of the window each repainted.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -16,6 +14,7 @@
 #include "kit/foundation/RunLoop.h"
 #include "kit/shell/DesktopShell.h"
 #include "kit/ui/ScrollView.h"
+#include "support/ProcessCpu.h"
 #include "support/ShopOnScreen.h"
 
 namespace {
@@ -24,13 +23,6 @@ constexpr double kNotch = 40;  // points, as the desktop window's wheel moves a 
 constexpr double kStepsPerSecond = 30;
 constexpr int kStepsEachWay = 15;  // 600 points: about a screen
 constexpr int kRounds = 4;
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 ShopOnScreen& shop() {
     static ShopOnScreen instance;
@@ -53,9 +45,9 @@ double cpuPerStep(const kit::Window& window, const Run& run) {
         list->setContentOffset({offset.x, std::clamp(offset.y + (down ? kNotch : -kNotch), top, bottom)});
         ++steps;
     });
-    const double before = cpuSeconds();
+    const double before = processCpuSeconds();
     run(2 * kRounds * kStepsEachWay / kStepsPerSecond);
-    const double cpu = cpuSeconds() - before;
+    const double cpu = processCpuSeconds() - before;
     return steps > 0 ? cpu / steps : 0;
 }
 

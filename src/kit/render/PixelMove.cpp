@@ -46,8 +46,7 @@ bool isWhole(double value) { return std::floor(value) == value; }
 }  // namespace
 
 bool onGrid(Point offset, double scale) {
-    return isWhole(offset.x * scale) && isWhole(offset.y * scale) && isWhole(offset.x * 256) &&
-           isWhole(offset.y * 256);
+    return isWhole(offset.x * scale) && isWhole(offset.y * scale) && isWhole(offset.x * 256) && isWhole(offset.y * 256);
 }
 
 MovedPixels movePixels(cairo_surface_t* pixels, double scale, const std::vector<ContentMove>& moves) {

@@ -15,9 +15,13 @@ struct CountdownLabel::TickGroup {
     std::vector<std::weak_ptr<CountdownLabel>> labels;
     TimerHandle timer;
 
-    // Forgets the labels that are gone, and stops the timer once none is left.
-    void dropGoneLabels() {
-        std::erase_if(labels, [](const auto& weak) { return weak.expired(); });
+    // Forgets `leaving` (when given) and the labels that are gone, and stops the timer once none
+    // is left.
+    void drop(const CountdownLabel* leaving = nullptr) {
+        std::erase_if(labels, [leaving](const auto& weak) {
+            const auto label = weak.lock();
+            return !label || label.get() == leaving;
+        });
         if (labels.empty()) timer.reset();
     }
 };
@@ -32,7 +36,7 @@ CountdownLabel::CountdownLabel(Rect frame) : Label(frame), tickGroup_(sharedTick
 // A label dropped with its window never leaves it: the shared timer stops with the last label
 // rather than running on for nobody.
 CountdownLabel::~CountdownLabel() {
-    if (ticking_) tickGroup_->dropGoneLabels();
+    if (ticking_) tickGroup_->drop();
 }
 
 std::shared_ptr<CountdownLabel> CountdownLabel::create(Rect frame) { return std::make_shared<CountdownLabel>(frame); }
@@ -97,14 +101,12 @@ void CountdownLabel::updateTicking() {
     bool shouldTick = counting_ && window();
     if (shouldTick == ticking_) return;
     ticking_ = shouldTick;
-    auto& labels = tickGroup_->labels;
     if (ticking_) {
-        labels.push_back(std::static_pointer_cast<CountdownLabel>(shared_from_this()));
+        tickGroup_->labels.push_back(std::static_pointer_cast<CountdownLabel>(shared_from_this()));
         if (!tickGroup_->timer.isActive()) tickGroup_->timer = RunLoop::main().every(tickInterval, tickAll);
         return;
     }
-    std::erase_if(labels, [this](const auto& weak) { return weak.expired() || weak.lock().get() == this; });
-    if (labels.empty()) tickGroup_->timer.reset();
+    tickGroup_->drop(this);
 }
 
 void CountdownLabel::tickAll() {
@@ -113,7 +115,7 @@ void CountdownLabel::tickAll() {
     auto labels = group->labels;
     for (auto& weak : labels)
         if (auto label = weak.lock(); label && label->ticking_) label->tick();
-    group->dropGoneLabels();
+    group->drop();
 }
 
 void CountdownLabel::didMoveToWindow() {
