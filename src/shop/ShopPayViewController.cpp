@@ -190,22 +190,21 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
     ordering_.end();
     if (!PaymentReactions::isOrderCreated(reply.json())) return;
     const kit::Json& answer = *reply.json();
-    const auto weak = weakAs<ShopPayViewController>();
     if (split_.otherPay != 0) {
         const std::string amount = std::to_string(split_.otherPay);
         const std::string handedOver = AwaitedOrders::orderNumberOf(answer);
+        // The result is taken even when the user has left this screen meanwhile: the order is
+        // paid all the same, and its success (which empties the cart) shows over the tabs then.
+        // The handlers need nothing of the screen.
         if (channel == Channel::wallet)
-            WalletPayment::handOver(
-                answer, amount, PaymentKind::purchase,
-                kit::weakAction(weak, [handedOver](ShopPayViewController&, const kit::Json& dictionary) {
-                    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, handedOver);
-                }));
+            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [handedOver](const kit::Json& dictionary) {
+                PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, handedOver);
+            });
         else
-            AggregatorPayment::handOver(
-                answer, amount, PaymentKind::purchase,
-                kit::weakAction(weak, [handedOver](ShopPayViewController&, int status, const kit::Json& result) {
-                    PaymentReactions::aggregatorResult(status, result, handedOver);
-                }));
+            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase,
+                                        [handedOver](int status, const kit::Json& result) {
+                                            PaymentReactions::aggregatorResult(status, result, handedOver);
+                                        });
         return;
     }
     kit::NotificationCenter::defaultCenter().post(ShopNotifications::PaySucceedNotification,

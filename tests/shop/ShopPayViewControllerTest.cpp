@@ -1,8 +1,10 @@
 #include "support/PaymentScreenFixture.h"
 
 #include "shop/AggregatorPayment.h"
+#include "shop/AwaitedOrders.h"
 #include "shop/IndentViewController.h"
 #include "shop/PaymentReactions.h"
+#include "shop/PurchaseSuccessOverTabs.h"
 #include "shop/ShopPayViewController.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
@@ -442,6 +444,41 @@ TEST_F(ShopPayViewControllerTest, AggregatorResultsDecideWhatThePurchaseShows) {
         stack(cartTab)->popToRootViewController(false);
         advance(1);
     }
+}
+
+TEST_F(ShopPayViewControllerTest, AResultThatComesAfterTheUserLeftStillEmptiesTheCartItPaid) {
+    const std::string paid = R"({"cporderid":"SB1","money":"18","result":0})";
+    transport->routeJson("PAY_AIBEI.php",
+                         {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}, {"description", "d"}});
+    transport->routeJson(
+        "/service/aggregator/pay",
+        {{"status", 0}, {"result", {{"Signature", aggregatorSignature(paid, aggregatorPlatformKeys())}}}});
+    PurchaseSuccessOverTabs overTabs(tabs);
+    int successes = 0;
+    auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
+                                                                  [&](const kit::Json&) { ++successes; });
+    std::weak_ptr<ShopPayViewController> left;
+    {
+        auto screen = open();
+        left = screen;
+        choose(*screen, 1);
+        transport->holdResponses(true);
+        screen->submitButtonClick();
+        drain();
+        ASSERT_TRUE(transport->release());  // the order, handed to the aggregator, whose answer waits
+        drain();
+        ASSERT_EQ(transport->requestsTo("/service/aggregator/pay").size(), 1u);
+        screen->leftItemClick();
+        advance(1);
+    }
+    ASSERT_TRUE(left.expired()) << "the user left and nothing holds the screen";
+    transport->releaseAll();
+    drain();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty()) << "the paid cart cannot be paid again";
+    EXPECT_FALSE(AwaitedOrders::settle("SB1", "18")) << "the order was settled";
+    answerDialog("继续购物");
 }
 
 }  // namespace
