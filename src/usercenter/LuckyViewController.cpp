@@ -39,7 +39,10 @@ std::vector<PagedListViewController::List> LuckyViewController::makeLists() {
     const auto self = weakAs<LuckyViewController>();
     auto wins = RecordTableSource::of<LuckyRecordCell>(kit::weakAction(self, &LuckyViewController::showWin));
     wins->onSelect = kit::weakAction(self, &LuckyViewController::toggleRow);
-    wins->heightOfRow = [this](int row) { return rowHeight(row); };
+    wins->heightOfRow = [self](int row) {
+        const auto screen = self.lock();
+        return screen ? screen->rowHeight(row) : LuckyRecordCell::foldedHeight;
+    };
     return {{.rows = std::move(wins), .rowHeight = LuckyRecordCell::foldedHeight}};
 }
 
