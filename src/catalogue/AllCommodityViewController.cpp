@@ -7,7 +7,6 @@
 #include "catalogue/ReducedModeFilter.h"
 #include "catalogue/ShopTypeCell.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/RunLoop.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -106,11 +105,6 @@ std::optional<PagedListViewController::PageRequest> AllCommodityViewController::
                        {{"pt_id", *selectType_}, {"u_id", SignedInUser::useridText()}, {"PIN", std::to_string(page)}}};
 }
 
-void AllCommodityViewController::answerArrived(int) {
-    requestStateTimer_ = kit::RunLoop::main().after(
-        0.5, kit::weakAction(weakAs<AllCommodityViewController>(), &AllCommodityViewController::requestState));
-}
-
 std::optional<kit::Json> AllCommodityViewController::recordsIn(int, const kit::Json* answer) {
     if (!answer) return std::nullopt;
     // The page is the answer's `pro`; an answer without one brings no page.
@@ -128,8 +122,7 @@ void AllCommodityViewController::pageMerged(int, PagedList::Outcome, const kit::
     myTableView_->reloadData();
 }
 
-void AllCommodityViewController::requestState() {
-    // Touches come back once no request is left in flight.
+void AllCommodityViewController::answerSettled() {
     if (pages(0).isLoading()) return;
     requestSucceed_ = true;
     view()->setUserInteractionEnabled(true);

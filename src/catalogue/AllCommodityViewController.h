@@ -2,7 +2,6 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
-#include "kit/foundation/TimerHandle.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/CollectionView.h"
 #include "kit/ui/TableView.h"
@@ -42,7 +41,8 @@ protected:
     std::optional<kit::Json> recordsIn(int tab, const kit::Json* answer) override;
     kit::Json shownOf(int tab, const kit::Json& records) override;
     void requestSent(int tab) override;
-    void answerArrived(int tab) override;
+    // Once no request is left in flight: touches come back and the list counts as loaded.
+    void answerSettled() override;
     void pageMerged(int tab, PagedList::Outcome outcome, const kit::Json* answer) override;
 
 private:
@@ -51,8 +51,6 @@ private:
     void selectCategory(const kit::Json& category, int row);
     void showProduct(AllCommodityCell& cell, const kit::Json& product, int item);
     void startHeaderRefresh();
-    // Once no request is left in flight: touches come back and the list counts as loaded.
-    void requestState();
 
     std::shared_ptr<RecordTableSource> categories_;
     int selectIndex_ = 0;
@@ -61,5 +59,4 @@ private:
     bool requestSucceed_ = false;
     std::shared_ptr<kit::TableView> myTableView_;
     kit::Observation updateObservation_;
-    kit::TimerHandle requestStateTimer_;
 };

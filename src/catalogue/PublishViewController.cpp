@@ -5,7 +5,6 @@
 #include "catalogue/PublishCell.h"
 #include "catalogue/ReducedModeFilter.h"
 #include "kit/foundation/NotificationCenter.h"
-#include "kit/foundation/RunLoop.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
@@ -76,12 +75,6 @@ std::optional<PagedListViewController::PageRequest> PublishViewController::pageR
 }
 
 void PublishViewController::requestSent(int) { requestSucceed_ = false; }
-
-void PublishViewController::answerArrived(int) {
-    requestStateTimer_ = kit::RunLoop::main().after(
-        0.5, kit::weakAction(weakAs<PublishViewController>(),
-                             [](PublishViewController& self) { self.requestSucceed_ = true; }));
-}
 
 kit::Json PublishViewController::shownOf(int, const kit::Json& records) {
     return AppConfig::isReducedMode() ? ReducedModeFilter::keepProducts(records) : records;

@@ -2,7 +2,6 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/Observation.h"
-#include "kit/foundation/TimerHandle.h"
 #include "ui/PagedListViewController.h"
 
 #include <memory>
@@ -26,9 +25,8 @@ protected:
     std::optional<PageRequest> pageRequest(int tab, int page) override;
     kit::Json shownOf(int tab, const kit::Json& records) override;
     void requestSent(int tab) override;
-    void answerArrived(int tab) override;
+    void answerSettled() override { requestSucceed_ = true; }
 
     bool requestSucceed_ = false;
     kit::Observation refreshObservation_;
-    kit::TimerHandle requestStateTimer_;
 };

@@ -156,10 +156,8 @@ bool PagedListViewController::pageArrived(int tab, const PagedList::Ticket& tick
         loading_.answerArrived();
         listView_->setHidden(false);
     }
-    if (mySegmentedControl_)
-        requestStateTimer_ = kit::RunLoop::main().after(
-            stripPause, kit::weakAction(weakAs<PagedListViewController>(), &PagedListViewController::requestState));
-    answerArrived(tab);
+    requestStateTimer_ = kit::RunLoop::main().after(
+        stripPause, kit::weakAction(weakAs<PagedListViewController>(), &PagedListViewController::requestState));
     Paged& asked = lists_[static_cast<size_t>(tab)];
     const auto records = recordsIn(tab, answer);
     const auto outcome = records ? asked.paged.finish(ticket, !records->empty()) : asked.paged.fail(ticket);
@@ -170,7 +168,10 @@ bool PagedListViewController::pageArrived(int tab, const PagedList::Ticket& tick
     return true;
 }
 
-void PagedListViewController::requestState() { mySegmentedControl_->setUserInteractionEnabled(true); }
+void PagedListViewController::requestState() {
+    if (mySegmentedControl_) mySegmentedControl_->setUserInteractionEnabled(true);
+    answerSettled();
+}
 
 void PagedListViewController::setInitialRecords(kit::Json records) {
     initialRecords_ = records.is_array() ? std::move(records) : kit::Json::array();

@@ -33,7 +33,7 @@
 class PagedListViewController : public HeaderedViewController, public HYSegmentedControlDelegate {
 public:
     // The strip takes no touches from a request until this long after its answer, so that an
-    // answer is always shown in the tab that asked.
+    // answer is always shown in the tab that asked; answerSettled runs then too.
     static constexpr double stripPause = 0.5;
 
     enum class Shape { table, grid };
@@ -105,9 +105,10 @@ protected:
     virtual std::optional<kit::Json> recordsIn(int tab, const kit::Json* answer);
     // What the list keeps of a page's records; a page counts by the records it brought.
     virtual kit::Json shownOf(int, const kit::Json& records) { return records; }
-    // A request went out; an answer (or failure) came for it, before anything else is done.
+    // A request went out.
     virtual void requestSent(int) {}
-    virtual void answerArrived(int) {}
+    // stripPause has passed since the last answer (or failure) came, with no answer since.
+    virtual void answerSettled() {}
     // An answer was merged into list `tab` (not one a newer refresh overtook), before it reloads.
     virtual void pageMerged(int, PagedList::Outcome, const kit::Json*) {}
     // Adds the screen's own block under the header (blockHeight high), before the strip and list.
