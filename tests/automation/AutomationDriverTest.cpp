@@ -366,6 +366,16 @@ TEST_F(DriverFixture, ControlsUnderADialogAreNeitherListedNorTapped) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(DriverFixture, ADialogStopsTheEdgeSwipeBackOfAScreenWithoutABackControl) {
+    home->pushViewController(std::make_shared<kit::ViewController>(), false);
+    auto dialog = showDialog(*window, true);
+    EXPECT_EQ(run("back")["error"], "cannot swipe back: covered by View \"温馨提示\"");
+    EXPECT_EQ(home->viewControllers().size(), 2u);
+    dialog->removeFromSuperview();
+    EXPECT_EQ(run("back")["ok"], true);
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+}
+
 TEST_F(DriverFixture, PickerRowsInSightAreReadTappedAndDragged) {
     // A picker over the foot of the list, clear of the tab bar.
     auto picker = kit::Picker::create({0, 470, 375, 144});

@@ -221,13 +221,16 @@ Json selectTab(Window& window, int index) {
 }
 
 // Back as a person goes back: through the top screen's own back control, so its own code runs;
-// a screen without one is popped as the platform's edge swipe would.
+// a screen without one is popped as the platform's edge swipe would, which a dialog over it stops.
 Json goBack(Window& window) {
     const test::Sight sight(window);
     if (auto control = identifierTarget(sight, ViewController::backIdentifier))
         return tapped(window, sight, control, "the back control");
     auto stack = currentStack(window);
     if (!stack || stack->viewControllers().size() < 2) return failure("nothing to go back from");
+    const Point edge{1, window.bounds().center().y};
+    if (auto obstacle = sight.coverAt(*stack->view(), edge); !obstacle.empty())
+        return failure("cannot swipe back: " + obstacle);
     stack->popViewController(false);
     return ok();
 }
