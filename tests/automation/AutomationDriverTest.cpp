@@ -385,6 +385,10 @@ TEST_F(DriverFixture, PickerRowsInSightAreReadTappedAndDragged) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "天津"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "山西"), texts.end()) << "out of sight";
 
+    const Json found = run("find 天津");
+    ASSERT_EQ(found["kind"], "Picker");
+    const double x = found["point"][0], y = found["point"][1], top = found["frame"][1];
+    EXPECT_TRUE(x > 0 && x < 375 && y > top && y < top + found["frame"][3].get<double>()) << found.dump();
     EXPECT_EQ(run("tap 天津")["ok"], true);
     EXPECT_EQ(picker->selectedRow(0), 1);
     EXPECT_EQ(run("tap 河北")["ok"], true) << "in sight once the column turned";

@@ -50,13 +50,12 @@ protected:
             unsetenv("DISPLAY");
     }
 
-    // The middle of what the console finds for `what` (a text or "#ID"), in window pixels.
+    // Where the console finds a finger reaches `what` (a text or "#ID"), in window pixels.
     std::optional<std::pair<int, int>> middleOf(const std::string& what) {
         const Json found = client->send("find " + what);
         if (!found.value("ok", false)) return std::nullopt;
-        const Json& frame = found["frame"];
-        return std::pair{pixels(frame[0].get<double>() + frame[2].get<double>() / 2),
-                         pixels(frame[1].get<double>() + frame[3].get<double>() / 2)};
+        const Json& point = found["point"];
+        return std::pair{pixels(point[0].get<double>()), pixels(point[1].get<double>())};
     }
     bool click(const std::string& what) {
         const auto middle = middleOf(what);

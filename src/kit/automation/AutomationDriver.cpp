@@ -113,10 +113,12 @@ std::vector<std::pair<std::string, Rect>> pickerRows(Window& window, const test:
     return rows;
 }
 
+// A row is tapped in its middle, which pickerRows() found in reach.
 Json pickerRowAnswer(const Rect& frame) {
     Json answer = ok();
     answer["kind"] = "Picker";
     answer["frame"] = frameJson(frame);
+    answer["point"] = Json::array({frame.center().x, frame.center().y});
     return answer;
 }
 
