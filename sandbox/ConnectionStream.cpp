@@ -49,27 +49,34 @@ bool ConnectionStream::waitFor(short events, microseconds timeout, bool bounded)
 }
 
 bool ConnectionStream::waitForRequest(microseconds timeout) const {
-    return begin_ < end_ || waitFor(POLLIN, timeout, false);
+    return !ended_ && (begin_ < end_ || waitFor(POLLIN, timeout, false));
 }
 
-bool ConnectionStream::is_readable() const { return begin_ < end_ || waitFor(POLLIN, readTimeout_, true); }
+bool ConnectionStream::is_readable() const { return !ended_ && (begin_ < end_ || waitFor(POLLIN, readTimeout_, true)); }
 
 bool ConnectionStream::is_writable() const { return waitFor(POLLOUT, writeTimeout_, false); }
 
 ssize_t ConnectionStream::read(char* into, size_t size) {
+    if (bytesLeft_ == size_t{0}) ended_ = true;
+    if (ended_) return -1;
     if (begin_ == end_) {
-        if (!is_readable()) return -1;
-        ssize_t got = 0;
-        do {
-            got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
-        } while (got < 0 && errno == EINTR);
-        if (got <= 0) return got;
+        ssize_t got = -1;
+        if (is_readable()) {
+            do {
+                got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+            } while (got < 0 && errno == EINTR);
+        }
+        if (got <= 0) {
+            ended_ = true;
+            return got;
+        }
         begin_ = 0;
         end_ = static_cast<size_t>(got);
     }
-    const size_t taken = std::min(size, end_ - begin_);
+    const size_t taken = std::min({size, end_ - begin_, bytesLeft_.value_or(size)});
     std::memcpy(into, buffer_.data() + begin_, taken);
     begin_ += taken;
+    if (bytesLeft_) *bytesLeft_ -= taken;
     return static_cast<ssize_t>(taken);
 }
 

@@ -11,15 +11,21 @@
 namespace sandbox {
 
 // One connection of the server as cpp-httplib reads and writes it, through a buffer, each wait
-// bounded by the read or write timeout; and a read's wait also by a deadline while one is set, so
-// that what a client sends slowly, piece by piece, still ends in time.
+// bounded by the read or write timeout; and reads also by a deadline and a number of bytes while
+// they are set, so that what a client sends slowly, piece by piece, or without end still ends in
+// time and in memory (the library reads a line whole before it looks at its length). A read that
+// fails ends the reading for good.
 class ConnectionStream : public httplib::Stream {
 public:
     using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
     ConnectionStream(socket_t socket, std::chrono::microseconds readTimeout, std::chrono::microseconds writeTimeout);
 
-    void setDeadline(Deadline deadline) { deadline_ = deadline; }
+    // Reads from now on end at `deadline` and after `bytes` (none: no bound).
+    void limitReads(Deadline deadline, std::optional<size_t> bytes) {
+        deadline_ = deadline;
+        bytesLeft_ = bytes;
+    }
     // Waits up to `timeout` for the first byte of the next request (or for the client to close).
     bool waitForRequest(std::chrono::microseconds timeout) const;
 
@@ -39,6 +45,8 @@ private:
     std::chrono::microseconds readTimeout_;
     std::chrono::microseconds writeTimeout_;
     Deadline deadline_;
+    std::optional<size_t> bytesLeft_;
+    bool ended_ = false;
     std::array<char, 16 * 1024> buffer_{};
     size_t begin_ = 0;
     size_t end_ = 0;

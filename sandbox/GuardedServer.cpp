@@ -56,13 +56,15 @@ bool GuardedServer::serve(ConnectionStream& connection) {
     bool served = false;
     for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
         if (!connection.waitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
-        connection.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(limits_.headerSeconds));
+        connection.limitReads(std::chrono::steady_clock::now() + std::chrono::seconds(limits_.headerSeconds),
+                              limits_.headerBytes);
         bool closed = false;
         bool headersIn = false;
         served = process_request(connection, left == 1, closed, [&](httplib::Request&) {
-            // The headers are in: the body and the answer take the time they need.
+            // The headers are in: the body has a time of its own, the answer takes what it needs.
             headersIn = true;
-            connection.setDeadline(std::nullopt);
+            connection.limitReads(std::chrono::steady_clock::now() + std::chrono::seconds(limits_.bodySeconds),
+                                  std::nullopt);
             quota_.setAnswering(socket, true);
         });
         quota_.setAnswering(socket, false);

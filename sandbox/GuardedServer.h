@@ -19,17 +19,21 @@ struct ConnectionLimits {
     size_t connectionsPerAddress = 64;
     // How long a connection may send nothing: before or between requests, or inside one.
     time_t idleSeconds = 2;
-    // How long a request's line and headers may take in all.
+    // How long a request's line and headers may take in all, and how many bytes.
     time_t headerSeconds = 5;
+    size_t headerBytes = 64 * 1024;
+    // How long a request's body may take in all once its headers are in (its size is the
+    // server's payload limit).
+    time_t bodySeconds = 30;
     size_t requestsPerConnection = 100;
     int listenQueue = 512;
 };
 
 // The sandbox's HTTP server (cpp-httplib), its connections bounded so that clients that send
 // nothing, or slowly, or open many connections never make another wait: each connection gets a
-// worker of its own (ConnectionPool), a request's line and headers must arrive within a time in
-// all (not per read, so trickling them in does not hold a worker), and one address holds at most
-// a share of the connections (AddressQuota). Many requests per connection; and a listening queue
+// worker of its own (ConnectionPool), a request's line and headers must arrive within a time and
+// a size in all, and its body within a time (not per read, so trickling them in does not hold a
+// worker), and one address holds at most a share of the connections (AddressQuota). Many requests per connection; and a listening queue
 // wide enough for a burst of new connections (the library asks for 5 places, and a connection
 // dropped from a full queue waits a second or more before its client tries again).
 class GuardedServer : public httplib::Server {

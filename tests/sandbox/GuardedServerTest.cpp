@@ -78,3 +78,31 @@ TEST(GuardedServerTest, SlowClientsLeaveRoomForARequestFromTheirOwnAddress) {
     while (slow.closedByServer() < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
     EXPECT_EQ(slow.closedByServer(), 5u);
 }
+
+TEST(GuardedServerTest, RequestsSentSlowlyOrEndlesslyAreCutOff) {
+    // Each bound is tried with the others far off, at a pace that never leaves a connection idle.
+    struct Case {
+        const char* what;
+        SlowClients::Sends sends;
+        std::chrono::milliseconds interval;
+        sandbox::ConnectionLimits limits;
+    };
+    sandbox::ConnectionLimits headerTime, bodyTime, headerBytes;
+    headerTime.headerSeconds = 1;
+    bodyTime.headerSeconds = 120;
+    bodyTime.bodySeconds = 1;
+    headerBytes.headerSeconds = 120;
+    for (const Case& c : {Case{"headers in time", SlowClients::Sends::HeaderLines, 500ms, headerTime},
+                          Case{"body in time", SlowClients::Sends::BodyBytes, 500ms, bodyTime},
+                          Case{"line and headers in size", SlowClients::Sends::LongLine, 10ms, headerBytes}}) {
+        SCOPED_TRACE(c.what);
+        RunningServer server(c.limits);
+        SlowClients slow(server.port(), 3, "127.0.0.1", c.interval, c.sends);
+        ASSERT_EQ(slow.connected(), 3u);
+        // The bounds are a second or a few KiB; this one only has to be finite.
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (slow.closedByServer() < 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(slow.closedByServer(), 3u);
+    }
+}

@@ -30,6 +30,30 @@ int connectFrom(const std::string& sourceAddress, int port) {
 
 bool sendText(int fd, const std::string& text) { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) > 0; }
 
+std::string startOf(SlowClients::Sends sends) {
+    switch (sends) {
+        case SlowClients::Sends::HeaderLines:
+            return "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        case SlowClients::Sends::BodyBytes:
+            return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n";
+        case SlowClients::Sends::LongLine:
+            return "GET /";
+    }
+    return {};
+}
+
+std::string pieceOf(SlowClients::Sends sends, int index) {
+    switch (sends) {
+        case SlowClients::Sends::HeaderLines:
+            return "X-Slow-" + std::to_string(index) + ": 1\r\n";
+        case SlowClients::Sends::BodyBytes:
+            return "x";
+        case SlowClients::Sends::LongLine:
+            return std::string(8 * 1024, 'a');
+    }
+    return {};
+}
+
 // Whether the server has closed `fd` (whatever it answered first is read and dropped).
 bool serverClosed(int fd) {
     pollfd readable{fd, POLLIN, 0};
@@ -40,11 +64,12 @@ bool serverClosed(int fd) {
 
 }  // namespace
 
-SlowClients::SlowClients(int port, size_t count, const std::string& sourceAddress, std::chrono::milliseconds interval)
-    : interval_(interval) {
+SlowClients::SlowClients(int port, size_t count, const std::string& sourceAddress, std::chrono::milliseconds interval,
+                         Sends sends)
+    : interval_(interval), sends_(sends) {
     for (size_t i = 0; i < count; ++i) {
         const int fd = connectFrom(sourceAddress, port);
-        if (fd < 0 || !sendText(fd, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")) {
+        if (fd < 0 || !sendText(fd, startOf(sends))) {
             if (fd >= 0) close(fd);
             continue;
         }
@@ -70,7 +95,7 @@ void SlowClients::trickle() {
         {
             std::scoped_lock lock(mutex_);
             std::erase_if(open_, [this, line](int fd) {
-                if (!serverClosed(fd) && sendText(fd, "X-Slow-" + std::to_string(line) + ": 1\r\n")) return false;
+                if (!serverClosed(fd) && sendText(fd, pieceOf(sends_, line))) return false;
                 close(fd);
                 ++closed_;
                 return true;
