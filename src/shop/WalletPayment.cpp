@@ -68,10 +68,8 @@ bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& am
         return false;
     }
     // `zfbPayType` still names the kind of the latest wallet payment; no result is judged by it,
-    // each follows the kind of the order it answers.
-    auto& defaults = kit::UserDefaults::standard();
-    defaults.set("zfbPayType", kind == PaymentKind::purchase ? "1" : "2");
-    defaults.synchronize();
+    // each follows the kind of the order it answers. Awaiting the order puts it in the file.
+    kit::UserDefaults::standard().set("zfbPayType", kind == PaymentKind::purchase ? "1" : "2");
     const auto order = signedOrder(orderText(orderAnswer, amount, kind), AppConfig::paymentKey("AlipayPartnerPrivKey"));
     // A key that cannot sign is as good as none; saying so beats leaving the user with an
     // unpaid order and no word.
