@@ -459,10 +459,6 @@ void DetailsViewController::winnerHeadTap() {
     push(winnerPageOf(d));
 }
 
-void DetailsViewController::push(const std::shared_ptr<kit::ViewController>& screen) {
-    if (auto stack = navigationController()) stack->pushViewController(screen, true);
-}
-
 // Participants list.
 
 void DetailsViewController::initParticipants() {

@@ -109,7 +109,6 @@ private:
     void showNextPeriod(const kit::Json& answer);
     void countdownEnded();
     void startRefresh(PagedList::Source source);
-    void push(const std::shared_ptr<kit::ViewController>& screen);
 
     kit::Json commodityDict_ = kit::Json::object();
     kit::Json commodityDetailsDict_ = kit::Json::object();

@@ -18,3 +18,7 @@ void HeaderedViewController::viewDidLoad() {
 void HeaderedViewController::leftItemClick() {
     if (auto stack = navigationController()) stack->popViewController(true);
 }
+
+void HeaderedViewController::push(std::shared_ptr<kit::ViewController> screen) {
+    if (auto stack = navigationController()) stack->pushViewController(std::move(screen), true);
+}

@@ -28,6 +28,8 @@ protected:
     // Builds the screen under its header; the header exists by then.
     virtual void buildContent() = 0;
     const std::shared_ptr<ScreenHeader>& header() const { return header_; }
+    // Pushes `screen` onto this screen's stack, animated; nothing outside a stack.
+    void push(std::shared_ptr<kit::ViewController> screen);
 
 private:
     void viewDidLoad() final;

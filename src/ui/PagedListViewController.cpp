@@ -5,7 +5,6 @@
 
 #include "kit/foundation/RunLoop.h"
 #include "kit/ui/LoadMoreFooter.h"
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
@@ -192,8 +191,4 @@ PagedList& PagedListViewController::pages(int tab) { return lists_.at(static_cas
 const kit::Json* PagedListViewController::recordAt(int row) const {
     const kit::Json& shown = records();
     return row >= 0 && row < static_cast<int>(shown.size()) ? &shown[static_cast<size_t>(row)] : nullptr;
-}
-
-void PagedListViewController::push(std::shared_ptr<kit::ViewController> screen) {
-    if (auto stack = navigationController()) stack->pushViewController(std::move(screen), true);
 }

@@ -127,7 +127,6 @@ protected:
     const std::shared_ptr<kit::ScrollView>& listView() const { return listView_; }
     PagedList& pages(int tab);
     FirstLoadIndicator& loading() { return loading_; }
-    void push(std::shared_ptr<kit::ViewController> screen);
     void reloadShownList();
 
     void buildContent() override;

@@ -12,7 +12,6 @@
 #include "ui/ReducedModeBanner.h"
 #include "ui/Style.h"
 
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
@@ -71,10 +70,6 @@ void MoreViewController::leftItemClick() {
 }
 
 void MoreViewController::loginButtonClick() { push(LoginViewController::create()); }
-
-void MoreViewController::push(std::shared_ptr<kit::ViewController> screen) {
-    if (auto stack = navigationController()) stack->pushViewController(std::move(screen), true);
-}
 
 const std::vector<std::string>& MoreViewController::rowsOf(int section) const {
     switch (section) {

@@ -40,7 +40,6 @@ protected:
 
 private:
     const std::vector<std::string>& rowsOf(int section) const;
-    void push(std::shared_ptr<kit::ViewController> screen);
 
     std::vector<std::string> moreArr1_;
     std::vector<std::string> moreArr2_;

@@ -32,7 +32,6 @@
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/ShareService.h"
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
@@ -201,10 +200,6 @@ void UserCenterViewController::freezeArrived(const Answer& answer) {
     const kit::Json records = json.value("arr", kit::Json());
     frostMoneyArr_ = records.is_array() ? records : kit::Json::array();
     if (isViewLoaded()) profile_->showFreezeMoney();
-}
-
-void UserCenterViewController::push(std::shared_ptr<kit::ViewController> screen) {
-    if (auto stack = navigationController()) stack->pushViewController(std::move(screen), true);
 }
 
 void UserCenterViewController::headImageClick() {

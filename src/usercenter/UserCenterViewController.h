@@ -50,7 +50,6 @@ private:
     void userInfoArrived(const Answer& answer);
     void menuArrived(const Answer& answer);
     void freezeArrived(const Answer& answer);
-    void push(std::shared_ptr<kit::ViewController> screen);
     void menuItemChosen(const kit::Json& item, int index);
     void share();
     void shareSheetClosed(std::optional<kit::ShareService::Target> chosen);
