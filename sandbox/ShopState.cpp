@@ -228,7 +228,7 @@ void ShopState::closePeriod(Period& period, std::int64_t nowMs) {
         period.drawSum += ShanghaiTime::fromMilliseconds(it->timeMs).drawValue();
     }
     period.remainder = period.drawSum % period.shares;
-    period.luckyNumber = period.remainder + kFirstNumber;
+    period.luckyNumber = luckyNumberOf(period.drawSum, period.shares);
     period.winnerShares = 0;
     for (const Purchase* purchase : purchasesOf(period.pnid)) {
         if (std::find(purchase->numbers.begin(), purchase->numbers.end(), period.luckyNumber) !=
@@ -348,7 +348,7 @@ std::int64_t ShopState::winningSaleTime(const Period& period, std::int64_t fromM
     const std::int64_t giveUpMs = fromMs + 60 * 1000;
     for (std::int64_t timeMs = fromMs; timeMs < giveUpMs; ++timeMs) {
         const std::int64_t sum = earlierSum + ShanghaiTime::fromMilliseconds(timeMs).drawValue();
-        const std::int64_t lucky = sum % period.shares + kFirstNumber;
+        const std::int64_t lucky = luckyNumberOf(sum, period.shares);
         if (std::find(remaining.begin(), remaining.end(), lucky) != remaining.end()) return timeMs;
     }
     return fromMs;

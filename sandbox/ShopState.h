@@ -164,6 +164,8 @@ private:
     void seedBaskPosts();
     Period& openPeriod(const Product& product, int proNo);
     void closePeriod(Period& period, std::int64_t nowMs);
+    // The number a draw of `drawSum` gives in a period of `shares` shares.
+    static std::int64_t luckyNumberOf(std::int64_t drawSum, int shares) { return drawSum % shares + kFirstNumber; }
     // The first time from `fromMs` on at which a purchase of every remaining share of `period`
     // would draw one of those shares' numbers.
     std::int64_t winningSaleTime(const Period& period, std::int64_t fromMs) const;
