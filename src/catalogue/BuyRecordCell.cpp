@@ -10,8 +10,6 @@ BuyRecordCell::BuyRecordCell() : kit::TableViewCell(identifier, {0, 0, kit::Scre
     setUIView();
 }
 
-std::shared_ptr<BuyRecordCell> BuyRecordCell::create() { return std::make_shared<BuyRecordCell>(); }
-
 void BuyRecordCell::setUIView() {
     const double w = kit::Screen::main().width();
     setBackgroundColor(kit::Color::clear());

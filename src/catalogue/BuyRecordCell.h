@@ -16,7 +16,6 @@ public:
     static constexpr const char* identifier = "BuyRecordTableViewCellIdentifier";
 
     BuyRecordCell();
-    static std::shared_ptr<BuyRecordCell> create();
 
     void setBuyRecordCellData(const kit::Json& record);
 

@@ -57,8 +57,6 @@ PastPublishCell::PastPublishCell() : kit::TableViewCell(identifier, {0, 0, kit::
     panel->addSubview(joinNumLabel_);
 }
 
-std::shared_ptr<PastPublishCell> PastPublishCell::create() { return std::make_shared<PastPublishCell>(); }
-
 void PastPublishCell::setPastPublishCellData(const kit::Json& record) {
     pastNumLabel_->setText(kit::displayText(record, "title"));
     headImageView_->setImageURL(kit::displayText(record, "announce_img"), "head");

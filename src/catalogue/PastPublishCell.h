@@ -15,7 +15,6 @@ public:
     static constexpr const char* identifier = "PastPublishCell";
 
     PastPublishCell();
-    static std::shared_ptr<PastPublishCell> create();
 
     void setPastPublishCellData(const kit::Json& record);
 

@@ -11,8 +11,6 @@ ShopTypeCell::ShopTypeCell(kit::Rect frame) : kit::TableViewCell(identifier, fra
     contentView()->addSubview(line);
 }
 
-std::shared_ptr<ShopTypeCell> ShopTypeCell::create() { return std::make_shared<ShopTypeCell>(); }
-
 void ShopTypeCell::setShopTypeTitle(std::string title, bool isSelect) {
     titleLabel_->setText(std::move(title));
     titleLabel_->setTextColor(isSelect ? kit::Color::red() : kit::Color::black());

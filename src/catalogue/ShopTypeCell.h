@@ -12,7 +12,6 @@ public:
     static constexpr const char* identifier = "shopTypeCellIdentifier";
 
     explicit ShopTypeCell(kit::Rect frame = {0, 0, 80, 50});
-    static std::shared_ptr<ShopTypeCell> create();
     std::string_view kind() const override { return "ShopTypeCell"; }
 
     void setShopTypeTitle(std::string title, bool isSelect);

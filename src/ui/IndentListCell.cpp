@@ -23,8 +23,6 @@ IndentListCell::IndentListCell() : kit::TableViewCell(identifier, {0, 0, kit::Sc
     setUIView();
 }
 
-std::shared_ptr<IndentListCell> IndentListCell::create() { return std::make_shared<IndentListCell>(); }
-
 void IndentListCell::setUIView() {
     const double width = kit::Screen::main().width();
     const double panelWidth = width - 85;

@@ -27,7 +27,6 @@ public:
     static constexpr double height = 150;
 
     IndentListCell();
-    static std::shared_ptr<IndentListCell> create();
 
     // `isSelf`: the signed-in user's own records, not another user's page.
     void setIndentListCellData(const kit::Json& record, bool isSelf, bool reducedMode);

@@ -188,7 +188,7 @@ TEST_F(IndentViewControllerTest, RowsShowTheStateOfTheirPeriod) {
     EXPECT_EQ(shown(cellAt(*screen, 3), "幸运号码"), "幸运号码：???");
 
     // The same row on another user's page.
-    auto other = IndentListCell::create();
+    auto other = std::make_shared<IndentListCell>();
     other->setIndentListCellData(record("1", "underway"), false, false);
     EXPECT_EQ(kit::test::shownText(*other->luckyNumButton()), "查看TA的号码");
     EXPECT_EQ(shown(other, "参与次数"), "TA参与次数:3次");
