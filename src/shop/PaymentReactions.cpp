@@ -4,6 +4,7 @@
 #include "session/AppConfig.h"
 #include "session/StringChecks.h"
 #include "shop/AggregatorPayment.h"
+#include "shop/PurchaseSucceeded.h"
 #include "shop/ShopNotifications.h"
 #include "shop/WalletPayment.h"
 #include "ui/CommodityRecord.h"
@@ -29,10 +30,11 @@ std::string errorMessageOf(const kit::Json& result) {
     return isBlankString(std::string_view(message)) ? "交易失败" : message;
 }
 
-void announce(PaymentKind kind) {
+// The success of the settled order `orderNumber`.
+void announce(PaymentKind kind, const std::string& orderNumber) {
     auto& center = kit::NotificationCenter::defaultCenter();
     if (kind == PaymentKind::purchase)
-        center.post(ShopNotifications::PaySucceedNotification, "支付成功");
+        center.post(ShopNotifications::PaySucceedNotification, PurchaseSucceeded::notice("支付成功", orderNumber));
     else
         center.post(ShopNotifications::topUpSucceedShow);
 }
@@ -69,9 +71,10 @@ void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener 
     }
     // A genuine result counts only for the order it answers, and only once: a replay of an
     // earlier order's result must not pay the order waiting now.
-    const auto kind = WalletPayment::settledOrder(*WalletResult::from(dictionary), handedOver);
+    const WalletResult result = *WalletResult::from(dictionary);
+    const auto kind = WalletPayment::settledOrder(result, handedOver);
     if (!kind) return showUntitled("交易异常", refusalButton);
-    announce(*kind);
+    announce(*kind, result.signedField("out_trade_no").value_or(""));
 }
 
 void PaymentReactions::aggregatorResult(int status, const kit::Json& result, const std::string& handedOver) {
@@ -79,5 +82,5 @@ void PaymentReactions::aggregatorResult(int status, const kit::Json& result, con
     const auto kind =
         status == kit::AggregatorClient::failed ? std::nullopt : AggregatorPayment::settledOrder(result, handedOver);
     if (!kind) return showAlert(errorMessageOf(result));
-    announce(*kind);
+    announce(*kind, handedOver);
 }

@@ -7,7 +7,8 @@
 
 // What the user sees once an outside payment reports back, for every path that reports one: the
 // purchase and top-up screens (wallet callback, aggregator result) and the wallet's return
-// address. A verified purchase posts PaySucceedNotification with "支付成功", a verified top-up
+// address. A verified purchase posts PaySucceedNotification with "支付成功" and the order it
+// settles, a verified top-up
 // posts topUpSucceedShow; anything else shows why it failed.
 class PaymentReactions {
 public:

@@ -3,6 +3,7 @@
 #include "kit/foundation/Json.h"
 
 #include <functional>
+#include <string>
 
 // What a paid purchase does, whoever takes its success: the coins are asked for again, the cart
 // is emptied (with its badge) and the all-products list reloads at once, whatever becomes of the
@@ -22,6 +23,11 @@ public:
 
     static constexpr const char* recordsTitle = "抢单记录";
 
-    // `message`: the object of PaySucceedNotification.
-    static void show(const kit::Json& message, Ways ways);
+    // The object of PaySucceedNotification: the message to show and the number of the order it
+    // settles, so that only who awaits that order takes it.
+    static kit::Json notice(const kit::Json& message, const std::string& orderNumber);
+    static std::string orderNumberOf(const kit::Json& notice);
+
+    // `notice`: the object of PaySucceedNotification.
+    static void show(const kit::Json& notice, Ways ways);
 };

@@ -11,6 +11,7 @@
 #include "kit/ui/WeakAction.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -19,11 +20,13 @@ std::shared_ptr<kit::NavigationController> stackOf(const std::shared_ptr<kit::Vi
     return std::dynamic_pointer_cast<kit::NavigationController>(tab);
 }
 
-bool hasPaymentScreen(const kit::TabBarController& tabs) {
-    return std::ranges::any_of(tabs.viewControllers(), [](const auto& tab) {
+// Whether a payment screen on a stack handed over the order `orderNumber`, and so shows its success.
+bool paymentScreenAwaits(const kit::TabBarController& tabs, const std::string& orderNumber) {
+    return std::ranges::any_of(tabs.viewControllers(), [&](const auto& tab) {
         const auto stack = stackOf(tab);
-        return stack && std::ranges::any_of(stack->viewControllers(), [](const auto& screen) {
-                   return dynamic_cast<const ShopPayViewController*>(screen.get()) != nullptr;
+        return stack && std::ranges::any_of(stack->viewControllers(), [&](const auto& screen) {
+                   const auto* payment = dynamic_cast<const ShopPayViewController*>(screen.get());
+                   return payment && payment->handedOver(orderNumber);
                });
     });
 }
@@ -46,11 +49,11 @@ void openRecords(kit::TabBarController& tabs) {
 PurchaseSuccessOverTabs::PurchaseSuccessOverTabs(std::weak_ptr<kit::TabBarController> tabs)
     : tabs_(std::move(tabs)),
       paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::PaySucceedNotification, [this](const kit::Json& message) { paySucceed(message); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {}
 
-void PurchaseSuccessOverTabs::paySucceed(const kit::Json& message) {
+void PurchaseSuccessOverTabs::paySucceed(const kit::Json& notice) {
     const auto tabs = tabs_.lock();
-    if (!tabs || hasPaymentScreen(*tabs)) return;
-    PurchaseSucceeded::show(message, {.continueShopping = kit::weakAction(tabs_, &continueShopping),
-                                      .openRecords = kit::weakAction(tabs_, &openRecords)});
+    if (!tabs || paymentScreenAwaits(*tabs, PurchaseSucceeded::orderNumberOf(notice))) return;
+    PurchaseSucceeded::show(notice, {.continueShopping = kit::weakAction(tabs_, &continueShopping),
+                                     .openRecords = kit::weakAction(tabs_, &openRecords)});
 }

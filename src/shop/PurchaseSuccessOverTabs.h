@@ -6,17 +6,18 @@
 
 #include <memory>
 
-// Takes the success of a purchase that settles while no payment screen is on any stack of the
-// tab shell (the user left it, and the result came back later, by return address): the same
-// dialog shows over whatever is on screen. "继续购物" selects the all-products tab with its
-// stack at the root; "查看抢单记录" opens the purchase records on the current tab's stack. With
-// a payment screen on a stack, that screen takes it, so each success is shown once.
+// Takes the success of a purchase that settles while no payment screen on any stack of the tab
+// shell handed its order over (the user left it, and the result came back later, by return
+// address): the same dialog shows over whatever is on screen. "继续购物" selects the
+// all-products tab with its stack at the root; "查看抢单记录" opens the purchase records on the
+// current tab's stack. With the payment screen of that order on a stack, that screen takes it,
+// so each success is shown once.
 class PurchaseSuccessOverTabs {
 public:
     explicit PurchaseSuccessOverTabs(std::weak_ptr<kit::TabBarController> tabs);
 
 private:
-    void paySucceed(const kit::Json& message);
+    void paySucceed(const kit::Json& notice);
 
     std::weak_ptr<kit::TabBarController> tabs_;
     kit::Observation paySucceedObservation_;

@@ -34,7 +34,7 @@
 ShopPayViewController::ShopPayViewController()
     : HeaderedViewController({.title = "支付订单", .background = Palette::screenBackground()}),
       paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::PaySucceedNotification, [this](const kit::Json& message) { paySucceed(message); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {}
 
 std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
     return std::make_shared<ShopPayViewController>();
@@ -190,33 +190,40 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
     ordering_.end();
     if (!PaymentReactions::isOrderCreated(reply.json())) return;
     const kit::Json& answer = *reply.json();
+    const std::string orderNumber = AwaitedOrders::orderNumberOf(answer);
+    handedOver_.push_back(orderNumber);
     if (split_.otherPay != 0) {
         const std::string amount = std::to_string(split_.otherPay);
-        const std::string handedOver = AwaitedOrders::orderNumberOf(answer);
         // The result is taken even when the user has left this screen meanwhile: the order is
         // paid all the same, and its success (which empties the cart) shows over the tabs then.
         // The handlers need nothing of the screen.
         if (channel == Channel::wallet)
-            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [handedOver](const kit::Json& dictionary) {
-                PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, handedOver);
+            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [orderNumber](const kit::Json& dictionary) {
+                PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, orderNumber);
             });
         else
             AggregatorPayment::handOver(answer, amount, PaymentKind::purchase,
-                                        [handedOver](int status, const kit::Json& result) {
-                                            PaymentReactions::aggregatorResult(status, result, handedOver);
+                                        [orderNumber](int status, const kit::Json& result) {
+                                            PaymentReactions::aggregatorResult(status, result, orderNumber);
                                         });
         return;
     }
-    kit::NotificationCenter::defaultCenter().post(ShopNotifications::PaySucceedNotification,
-                                                  answer.contains("msg") ? answer["msg"] : kit::Json());
+    kit::NotificationCenter::defaultCenter().post(
+        ShopNotifications::PaySucceedNotification,
+        PurchaseSucceeded::notice(answer.contains("msg") ? answer["msg"] : kit::Json(), orderNumber));
     if (AppConfig::isReducedMode())
         kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
 }
 
-void ShopPayViewController::paySucceed(const kit::Json& message) {
-    // Off its stack (left, yet still held) this screen is not where the user pays: the tab
-    // shell's taker shows the success instead.
-    if (!navigationController()) return;
+bool ShopPayViewController::handedOver(const std::string& orderNumber) const {
+    return std::ranges::find(handedOver_, orderNumber) != handedOver_.end();
+}
+
+void ShopPayViewController::paySucceed(const kit::Json& notice) {
+    // Another order's success is not this screen's to show, nor are its coins this screen's to
+    // take off. Off its stack (left, yet still held) this screen is not where the user pays:
+    // the tab shell's taker shows the success instead.
+    if (!navigationController() || !handedOver(PurchaseSucceeded::orderNumberOf(notice))) return;
     // This screen is spent at once, so its order can never be paid twice, and the coins it took
     // are off the balance before the profile refresh confirms it.
     if (!isPaid_) {
@@ -224,8 +231,8 @@ void ShopPayViewController::paySucceed(const kit::Json& message) {
         clearPaidOrder();
     }
     const auto me = weakAs<ShopPayViewController>();
-    PurchaseSucceeded::show(message, {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
-                                      .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
+    PurchaseSucceeded::show(notice, {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
+                                     .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
 }
 
 void ShopPayViewController::clearPaidOrder() {

@@ -52,6 +52,8 @@ public:
     bool isBalancePay() const { return isBalancePay_; }
     bool isRequest() const { return ordering_.isSending(); }
     bool isPaid() const { return isPaid_; }
+    // Whether this screen handed over the order `orderNumber`: only that order's success is its own.
+    bool handedOver(const std::string& orderNumber) const;
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
     const std::shared_ptr<kit::Label>& payTotalLabel() const { return payHeadView_->amountLabel(); }
@@ -81,8 +83,8 @@ private:
     void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
     void orderAnswered(Channel channel, const Answer& answer);
-    // The success of a purchase, and where its dialog leads from here.
-    void paySucceed(const kit::Json& message);
+    // The success of a purchase this screen handed over, and where its dialog leads from here.
+    void paySucceed(const kit::Json& notice);
     void openRecords();
     void continueShopping();
     // What a paid screen keeps: nothing of the order it paid.
@@ -96,6 +98,8 @@ private:
     bool isBalancePay_ = true;
     SendingGuard ordering_;
     bool isPaid_ = false;
+    // The orders this screen created, each settled by its own result (a retry creates another).
+    std::vector<std::string> handedOver_;
     // This screen's own options request (a screen left meanwhile never blocks another).
     PayOptionsRequest optionsRequest_;
 

@@ -127,8 +127,16 @@ TEST_F(PurchaseSuccessWithoutPayScreenTest, TheSuccessShowsOverAnyScreenAndEachB
 }
 
 TEST_F(PurchaseSuccessWithoutPayScreenTest, WithAPaymentScreenOpenItAloneShowsTheSuccessOnce) {
+    // The screen hands order SB1 over to the wallet, which returns by address.
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB1"}, {"name", "n"}});
+    transport->routeJson("/service/wallet/pay", {{"result", nullptr}, {"return", "later"}});
     auto screen = ShopPayViewController::create();
     push(screen, tabOf(ShopTab::cart));
+    drain();
+    screen->submitButtonClick();
+    drain();
+    ASSERT_EQ(transport->requestsTo("/service/wallet/pay").size(), 1u);
+    ASSERT_TRUE(screen->handedOver("SB1"));
     ASSERT_TRUE(walletReturns());
     ASSERT_EQ(openDialogs().size(), 1u);
     EXPECT_EQ(dialogMessage(), "支付成功");

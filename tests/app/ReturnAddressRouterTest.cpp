@@ -61,8 +61,9 @@ TEST_F(ReturnAddressTest, GoodWalletResultAnnouncesTheKindOfTheOrderItPays) {
         const char* notification;
         Json object;
     };
-    const Case cases[] = {{PaymentKind::purchase, "2", "PaySucceedNotification", "支付成功"},
-                          {PaymentKind::purchase, nullptr, "PaySucceedNotification", "支付成功"},
+    const Json purchasePaid = {{"message", "支付成功"}, {"out_trade_no", "T1"}};
+    const Case cases[] = {{PaymentKind::purchase, "2", "PaySucceedNotification", purchasePaid},
+                          {PaymentKind::purchase, nullptr, "PaySucceedNotification", purchasePaid},
                           {PaymentKind::topUp, "1", "topUpSucceedShow", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notification);

@@ -482,3 +482,47 @@ TEST_F(ShopPayViewControllerTest, AResultThatComesAfterTheUserLeftStillEmptiesTh
 }
 
 }  // namespace
+
+TEST_F(ShopPayViewControllerTest, AnotherOrdersSuccessIsNotTheOpenScreensAndShowsOnceOverTheTabs) {
+    const auto walletResult = [](const std::string& order) {
+        const std::string paid = "partner=\"2088\"&out_trade_no=\"" + order + "\"&total_fee=\"18\"&success=\"true\"";
+        return walletPaid(paid, paid);
+    };
+    // SB1 was handed over by a payment screen the user left; the screen open now handed over SB2,
+    // whose wallet has not returned yet.
+    PurchaseSuccessOverTabs overTabs(tabs);
+    int successes = 0;
+    auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
+                                                                  [&](const kit::Json&) { ++successes; });
+    AwaitedOrders::await("SB1", "18", PaymentKind::purchase);
+    transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB2"}, {"name", "n"}});
+    transport->routeJson("/service/wallet/pay", {{"result", nullptr}, {"return", "later"}});
+    auto screen = open();
+    screen->submitButtonClick();
+    drain();
+    drain();
+    ASSERT_EQ(transport->requestsTo("/service/wallet/pay").size(), 1u);
+    ASSERT_TRUE(openDialogs().empty());
+
+    PaymentReactions::walletResult(walletResult("SB1"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
+    EXPECT_EQ(successes, 1);
+    ASSERT_EQ(openDialogs().size(), 1u) << "one success dialog, over the tabs";
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_FALSE(screen->isPaid()) << "the open screen's own order is not paid yet";
+    EXPECT_EQ(kit::UserDefaults::standard().string("money"), "12") << "nor are its coins spent";
+    EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty());
+    answerDialog("查看抢单记录");
+    EXPECT_TRUE(topIndent()) << "the records open over the screen the user is on";
+    stack(cartTab)->popViewController(false);
+    ASSERT_EQ(stack(cartTab)->topViewController(), screen);
+
+    // Its own order's success the screen takes, once.
+    PaymentReactions::walletResult(walletResult("SB2"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
+    EXPECT_EQ(successes, 2);
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_TRUE(screen->isPaid());
+    EXPECT_EQ(kit::UserDefaults::standard().string("money"), "0");
+    answerDialog("继续购物");
+    EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
+}
