@@ -29,6 +29,7 @@ bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::J
     window->setBackgroundColor(kit::Color::white());
     setupViewControllers();
     purchaseSuccess_ = std::make_unique<PurchaseSuccessOverTabs>(mainTabBarController);
+    topUpSuccess_ = std::make_unique<TopUpSuccessOverTabs>(mainTabBarController);
     window->setRootViewController(viewController);
     window->makeKeyAndVisible();
     customizeInterface();

@@ -4,6 +4,7 @@
 #include "app/ServerSync.h"
 #include "net/ReachabilityMonitor.h"
 #include "shop/PurchaseSuccessOverTabs.h"
+#include "shop/TopUpSuccessOverTabs.h"
 
 #include "kit/foundation/Observation.h"
 #include "kit/ui/ApplicationDelegate.h"
@@ -50,6 +51,8 @@ private:
     std::shared_ptr<ServerSync> serverSync_;
     // A purchase's success that comes while no payment screen is open still shows.
     std::unique_ptr<PurchaseSuccessOverTabs> purchaseSuccess_;
+    // So does a top-up's while no top-up screen is open.
+    std::unique_ptr<TopUpSuccessOverTabs> topUpSuccess_;
     ReachabilityMonitor reachability_;
     kit::Observation againGetCipherObservation_;
     kit::Observation storeFailureObservation_;

@@ -10,7 +10,6 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/WeakAction.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,12 +21,9 @@ std::shared_ptr<kit::NavigationController> stackOf(const std::shared_ptr<kit::Vi
 
 // Whether a payment screen on a stack handed over the order `orderNumber`, and so shows its success.
 bool paymentScreenAwaits(const kit::TabBarController& tabs, const std::string& orderNumber) {
-    return std::ranges::any_of(tabs.viewControllers(), [&](const auto& tab) {
-        const auto stack = stackOf(tab);
-        return stack && std::ranges::any_of(stack->viewControllers(), [&](const auto& screen) {
-                   const auto* payment = dynamic_cast<const ShopPayViewController*>(screen.get());
-                   return payment && payment->handedOver(orderNumber);
-               });
+    return anyScreenOnStacks(tabs, [&](const kit::ViewController& screen) {
+        const auto* payment = dynamic_cast<const ShopPayViewController*>(&screen);
+        return payment && payment->handedOver(orderNumber);
     });
 }
 

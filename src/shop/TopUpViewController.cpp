@@ -10,6 +10,7 @@
 #include "shop/PayWayCell.h"
 #include "shop/PaymentReactions.h"
 #include "shop/ShopNotifications.h"
+#include "shop/TopUpSucceeded.h"
 #include "shop/WalletPayment.h"
 #include "ui/CustomDialogView.h"
 #include "ui/ScreenHeader.h"
@@ -216,28 +217,26 @@ void TopUpViewController::orderArrived(const Answer& reply) {
     const kit::Json* answer = reply.json();
     ordering_.end();
     if (!PaymentReactions::isOrderCreated(answer)) return;
-    const std::string handedOver = AwaitedOrders::orderNumberOf(*answer);
+    const std::string orderNumber = AwaitedOrders::orderNumberOf(*answer);
+    // The result is taken even when the user has left this screen meanwhile: the coins are added
+    // all the same, and the success shows over the tabs then. The handlers need nothing of the
+    // screen.
     if (orderType_ == kWalletType)
-        WalletPayment::handOver(
-            *answer, totalMoney_, PaymentKind::topUp,
-            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::walletResult, handedOver));
+        WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp, [orderNumber](const kit::Json& dictionary) {
+            PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp, orderNumber);
+        });
     else
-        AggregatorPayment::handOver(
-            *answer, totalMoney_, PaymentKind::topUp,
-            kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::aggregatorResult, handedOver));
-}
-
-void TopUpViewController::walletResult(const std::string& handedOver, const kit::Json& dictionary) {
-    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp, handedOver);
-}
-
-void TopUpViewController::aggregatorResult(const std::string& handedOver, int status, const kit::Json& result) {
-    PaymentReactions::aggregatorResult(status, result, handedOver);
+        AggregatorPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
+                                    [orderNumber](int status, const kit::Json& result) {
+                                        PaymentReactions::aggregatorResult(status, result, orderNumber);
+                                    });
 }
 
 void TopUpViewController::showTopUpSucceed() {
-    CustomDialogView::create("", "充值成功", {"确定"})
-        ->showWithCompletion(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
+    // Off its stack (left, yet still held) this screen is not where the user is: the tab
+    // shell's taker shows the success instead.
+    if (!navigationController()) return;
+    TopUpSucceeded::show(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
 }
 
 void TopUpViewController::leftItemClick() {

@@ -65,9 +65,6 @@ private:
     void yingchang();
     void requestTopUpOrder(const std::string& amount);
     void orderArrived(const Answer& answer);
-    // The results of the order `handedOver`.
-    void walletResult(const std::string& handedOver, const kit::Json& dictionary);
-    void aggregatorResult(const std::string& handedOver, int status, const kit::Json& result);
     void showTopUpSucceed();
 
     TopUpAmounts moneyArr_;

@@ -4,6 +4,7 @@
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/ViewController.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,3 +23,7 @@ void selectTab(kit::TabBarController& tabs, ShopTab tab);
 // Where the item of `tab` is in the bar of the tabs that show `screen`, in the coordinates of
 // `screen`'s view; nothing outside tabs that have it.
 std::optional<kit::Rect> tabItemFrame(kit::ViewController& screen, ShopTab tab);
+
+// Whether a screen on the stack of one of `tabs` passes `test`: a screen left (popped, even when
+// still held) is on none.
+bool anyScreenOnStacks(const kit::TabBarController& tabs, const std::function<bool(const kit::ViewController&)>& test);

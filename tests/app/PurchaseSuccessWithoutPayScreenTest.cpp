@@ -155,4 +155,14 @@ TEST_F(PurchaseSuccessWithoutPayScreenTest, WithAPaymentScreenOpenItAloneShowsTh
     EXPECT_TRUE(topIndent(ShopTab::allProducts));
 }
 
+TEST_F(PurchaseSuccessWithoutPayScreenTest, ATopUpsSuccessShowsOverTheTabsAsWell) {
+    goElsewhere();
+    AwaitedOrders::await("SB1", "18", PaymentKind::topUp);  // the order the wallet returns is a top-up now
+    ASSERT_TRUE(walletReturns());
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(dialogMessage(), "充值成功");
+    EXPECT_FALSE(cartIsEmpty()) << "a top-up pays no cart";
+    answerDialog("确定");
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include "support/PaymentScreenFixture.h"
 
+#include "shop/AwaitedOrders.h"
+#include "shop/TopUpSuccessOverTabs.h"
 #include "shop/TopUpViewController.h"
 #include "ui/CustomDialogView.h"
 #include "ui/Style.h"
 
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
+#include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/PercentEncoding.h"
 #include "kit/services/AggregatorClient.h"
@@ -318,6 +321,51 @@ TEST_F(TopUpViewControllerTest, PaymentResultsDecideWhatTheTopUpShows) {
             EXPECT_FALSE(tabs->isTabBarHidden());
         }
         leave();
+    }
+}
+
+TEST_F(TopUpViewControllerTest, AResultThatComesAfterTheUserLeftStillShowsOnceAndRefreshesTheCoins) {
+    const std::string paidData = R"({"cporderid":"TU1","money":"10","result":0})";
+    transport->routeJson("PAY_TOPUP.php", kCreatedOrder);
+    transport->routeJson(
+        "/service/aggregator/pay",
+        {{"status", 0}, {"result", {{"Signature", aggregatorSignature(paidData, aggregatorPlatformKeys())}}}});
+    TopUpSuccessOverTabs overTabs(tabs);
+    int refreshes = 0;
+    auto watch = kit::NotificationCenter::defaultCenter().observe("GetUserInfoNotification",
+                                                                  [&](const kit::Json&) { ++refreshes; });
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "the user left the top-up screen" : "the top-up screen is open");
+        std::weak_ptr<TopUpViewController> gone;
+        {
+            auto screen = open();
+            gone = screen;
+            choose(*screen, 1);
+            transport->holdResponses(true);
+            submit(*screen);
+            ASSERT_TRUE(transport->release());  // the order, handed to the aggregator, whose answer waits
+            drain();
+            ASSERT_EQ(transport->requestsTo("/service/aggregator/pay").size(), 1u);
+            if (left) leave();
+        }
+        EXPECT_EQ(gone.expired(), left);
+        const auto shownBefore = stack(userCentreTab)->viewControllers();
+        transport->releaseAll();
+        transport->holdResponses(false);
+        drain();
+        ASSERT_EQ(openDialogs().size(), 1u) << "one success dialog";
+        EXPECT_EQ(dialogMessage(), "充值成功");
+        EXPECT_EQ(refreshes, left ? 1 : 0) << "the coins are asked for again over the tabs";
+        EXPECT_FALSE(AwaitedOrders::settle("TU1", "10")) << "the order was settled";
+        answerDialog("确定");
+        if (left) {
+            EXPECT_EQ(stack(userCentreTab)->viewControllers(), shownBefore) << "what is on screen stays";
+        } else {
+            EXPECT_EQ(stack(userCentreTab)->viewControllers().size(), 1u) << "the top-up screen leaves";
+            EXPECT_FALSE(tabs->isTabBarHidden());
+        }
+        leave();
+        refreshes = 0;
     }
 }
 
