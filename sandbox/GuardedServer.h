@@ -33,9 +33,9 @@ struct ConnectionLimits {
 // nothing, or slowly, or open many connections never make another wait: each connection gets a
 // worker of its own (ConnectionPool), a request's line and headers must arrive within a time and
 // a size in all, and its body within a time (not per read, so trickling them in does not hold a
-// worker), and one address holds at most a share of the connections (AddressQuota). Many requests per connection; and a listening queue
-// wide enough for a burst of new connections (the library asks for 5 places, and a connection
-// dropped from a full queue waits a second or more before its client tries again).
+// worker), and one address holds at most a share of the connections (AddressQuota). Many requests per connection; and a
+// listening queue wide enough for a burst of new connections (the library asks for 5 places, and a connection dropped
+// from a full queue waits a second or more before its client tries again).
 class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(ConnectionLimits limits = {});

@@ -1,8 +1,6 @@
 #include "ui/MessageDialog.h"
 
-std::string MessageDialog::messageOf(const kit::Json& answer) {
-    return kit::displayText(answer, "msg");
-}
+std::string MessageDialog::messageOf(const kit::Json& answer) { return kit::displayText(answer, "msg"); }
 
 void MessageDialog::show(const std::string& message, const char* button, CustomDialogView::CompleteHandle done) {
     CustomDialogView::create("温馨提示", message, {button})->showWithCompletion(std::move(done));

@@ -48,7 +48,8 @@ struct LayeredWindow {
         title->setTextColor(Color::white());
         header->addSubview(title);
         screen->addSubview(header);
-        if (layers.pictureUnderList) screen->addSubview(kit::ImageView::create({120.5, 300, 130, 130}, "commodityLoad"));
+        if (layers.pictureUnderList)
+            screen->addSubview(kit::ImageView::create({120.5, 300, 130, 130}, "commodityLoad"));
         if (!layers.clearList) list->setBackgroundColor(Color::rgb(235, 235, 235));
         list->setContentSize({375, 3000});
         for (int row = 0; row < 40; ++row) {
@@ -147,8 +148,16 @@ TEST(Repaint, ScrollingByCopyingPixelsGivesThePixelsOfAWholePaint) {
         {"notches down and back at 2", 2, listOnly, {{40}, {80}, {120.5}, {80.5}, {0}}, true},
         {"several steps in one frame at 2", 2, listOnly, {{40, 100}, {60, 20.5}, {300}}, true},
         {"notches at 1.5", 1.5, listOnly, {{40}, {120}, {80}, {0}}, true},
-        {"a clear list over the screen's background at 2", 2, {.overlaid = false, .clearList = true}, {{40}, {80.5}, {0}}, true},
-        {"a clear list over a picture at 2", 2, {.overlaid = false, .clearList = true, .pictureUnderList = true}, {{40}, {80}}, false},
+        {"a clear list over the screen's background at 2",
+         2,
+         {.overlaid = false, .clearList = true},
+         {{40}, {80.5}, {0}},
+         true},
+        {"a clear list over a picture at 2",
+         2,
+         {.overlaid = false, .clearList = true, .pictureUnderList = true},
+         {{40}, {80}},
+         false},
         {"a card and a badge drawn above the list at 2", 2, {}, {{40}, {80}}, false},
         {"no whole pixels at 1.5", 1.5, listOnly, {{133.3}, {140}, {40.5}}, false},
         {"a pixel, but two thirds of a point, at 1.5", 1.5, listOnly, {{80 + 2.0 / 3}, {120 + 2.0 / 3}}, false},
@@ -167,7 +176,8 @@ TEST(Repaint, ScrollingByCopyingPixelsGivesThePixelsOfAWholePaint) {
             for (double offset : c.frames[frame]) shown.list->setContentOffset({0, offset});
             shown.names[rowAt(300)]->setText("进行中 " + std::to_string(frame));
 
-            const kit::Painter::Update update = painter.update(pixels.get(), *shown.window, shown.window->takeChanges());
+            const kit::Painter::Update update =
+                painter.update(pixels.get(), *shown.window, shown.window->takeChanges());
             EXPECT_EQ(!update.copied.empty(), c.copies) << c.what << ", frame " << frame;
             const auto whole = firstFrame(painter, *shown.window);
             EXPECT_EQ(differingPixels(pixels.get(), whole.get()), 0) << c.what << ", frame " << frame;

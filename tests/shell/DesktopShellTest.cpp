@@ -17,11 +17,11 @@
 
 #include "kit/ui/Application.h"
 #include "kit/ui/Button.h"
+#include "kit/ui/Label.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextField.h"
 #include "kit/ui/ViewController.h"
-#include "kit/ui/Label.h"
 #include "kit/ui/Window.h"
 #include "support/TestViews.h"
 
@@ -228,7 +228,8 @@ TEST(DesktopShell, AListScrolledFrameByFrameShowsWhatAWholePaintShows) {
     ASSERT_EQ(cairo_image_surface_get_height(whole.get()), shown->h);
     int differing = 0;
     for (int y = 0; y < shown->h; ++y) {
-        const auto* got = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
+        const auto* got =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
         const auto* want = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(whole.get()) +
                                                              y * cairo_image_surface_get_stride(whole.get()));
         for (int x = 0; x < shown->w; ++x) differing += (got[x] & 0xffffff) != (want[x] & 0xffffff);
