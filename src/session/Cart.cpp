@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 
 namespace {
@@ -63,6 +64,37 @@ int Cart::totalShares(const kit::Json& lines) {
     return static_cast<int>(total);
 }
 
+kit::Json Cart::boughtBy(const kit::Json& lines) {
+    kit::Json bought = kit::Json::array();
+    for (const kit::Json& line : lines)
+        if (line.is_object())
+            bought.push_back({{"p_id", kit::textOf(line, "p_id")}, {"shopNum", std::to_string(sharesOf(line))}});
+    return bought;
+}
+
+kit::Json Cart::withoutBought(const kit::Json& lines, const kit::Json& bought) {
+    std::map<std::string, long long> owed;
+    if (bought.is_array())
+        for (const kit::Json& entry : bought)
+            if (entry.is_object())
+                owed[kit::textOf(entry, "p_id")] += std::max(0, kit::intValue(kit::textOf(entry, "shopNum")));
+    kit::Json left = kit::Json::array();
+    for (const kit::Json& line : lines) {
+        const auto product = line.is_object() ? owed.find(kit::textOf(line, "p_id")) : owed.end();
+        if (product == owed.end() || product->second == 0) {
+            left.push_back(line);
+            continue;
+        }
+        const int shares = sharesOf(line);
+        const long long taken = std::min<long long>(shares, product->second);
+        product->second -= taken;
+        if (taken == shares) continue;
+        left.push_back(line);
+        left.back()["shopNum"] = std::to_string(shares - taken);
+    }
+    return left;
+}
+
 void Cart::add(const kit::Json& record) {
     kit::NotificationCenter::defaultCenter().post(SessionNotifications::addShopCartDispose, record);
 }
@@ -104,6 +136,8 @@ void Cart::remove(size_t index) {
     cart.erase(index);
     store(std::move(cart));
 }
+
+void Cart::takeOut(const kit::Json& bought) { store(withoutBought(lines(), bought)); }
 
 void Cart::clear() { store(kit::Json::array()); }
 

@@ -25,6 +25,15 @@ public:
     // A line's share count: at least 1, whatever is stored.
     static int sharesOf(const kit::Json& line);
 
+    // What an order of `lines` buys, as its awaited order keeps it: per line the product and its
+    // shares, [{"p_id", "shopNum"}].
+    static kit::Json boughtBy(const kit::Json& lines);
+    // `lines` without what an order bought (as boughtBy gives it): a line of a bought product
+    // loses the shares bought and goes when none are left, so a line that grew since keeps the
+    // difference; lines of other products stay as they are. Shares bought of a product are taken
+    // from its lines in order; unreadable entries of `bought` take nothing.
+    static kit::Json withoutBought(const kit::Json& lines, const kit::Json& bought);
+
     // Puts a product record in the cart through `addShopCartDispose`, so that whoever watches the
     // add-to-cart event sees it; the cart merges every record posted under that name (see merge).
     void add(const kit::Json& record);
@@ -33,7 +42,9 @@ public:
     void setShares(size_t index, const std::string& shopNum);
     // Removes line `index`; an index outside the cart does nothing.
     void remove(size_t index);
-    // Empties the cart (a purchase went through).
+    // Takes out what a paid order bought (see withoutBought).
+    void takeOut(const kit::Json& bought);
+    // Empties the cart.
     void clear();
 
     // Calls `changed` after every change until the observation ends (it ends when destroyed).

@@ -23,14 +23,15 @@ kit::AggregatorOrder AggregatorPayment::order(const kit::Json& orderAnswer, cons
 }
 
 void AggregatorPayment::handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
-                                 kit::AggregatorClient::ResultHandler handler) {
-    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind);
+                                 const kit::Json& bought, kit::AggregatorClient::ResultHandler handler) {
+    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind, bought);
     auto& client = kit::AggregatorClient::shared();
     client.setAppAlipayScheme(WalletPayment::returnScheme);
     client.startPay(order(orderAnswer, amount, kind).transactionData(), std::move(handler));
 }
 
-std::optional<PaymentKind> AggregatorPayment::settledOrder(const kit::Json& result, const std::string& handedOver) {
+std::optional<AwaitedOrders::Settled> AggregatorPayment::settledOrder(const kit::Json& result,
+                                                                      const std::string& handedOver) {
     const std::string signature = kit::displayText(result, "Signature");
     if (!kit::AggregatorClient::checkPayResult(signature, AppConfig::paymentKey("IapppayPublicKey")))
         return std::nullopt;

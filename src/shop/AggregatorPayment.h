@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/AwaitedOrders.h"
 #include "shop/PaymentKind.h"
 
 #include "kit/foundation/Json.h"
@@ -17,11 +18,12 @@ public:
 
     // The fields the order builder is given; `amount` is the channel part (or top-up amount).
     static kit::AggregatorOrder order(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind);
+    // Awaits the order (which buys `bought`, null for a top-up) and starts the payment.
     static void handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
-                         kit::AggregatorClient::ResultHandler handler);
-    // The kind of the order `handedOver` when a paid result pays it, which is then settled: the
+                         const kit::Json& bought, kit::AggregatorClient::ResultHandler handler);
+    // The order `handedOver` when a paid result pays it, which is then settled: the
     // result's `Signature` checks with the decoded `IapppayPublicKey`, and the transaction it
     // signs is a payment (`result` 0) of that order (`cporderid`) for its awaited amount
     // (`money`). Nothing for a forged, replayed or foreign result.
-    static std::optional<PaymentKind> settledOrder(const kit::Json& result, const std::string& handedOver);
+    static std::optional<AwaitedOrders::Settled> settledOrder(const kit::Json& result, const std::string& handedOver);
 };

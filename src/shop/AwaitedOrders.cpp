@@ -43,29 +43,34 @@ std::string AwaitedOrders::orderNumberOf(const kit::Json& orderAnswer) {
     return kit::displayText(orderAnswer, "out_trade_no");
 }
 
-void AwaitedOrders::await(const std::string& outTradeNo, const std::string& amount, PaymentKind kind) {
+void AwaitedOrders::await(const std::string& outTradeNo, const std::string& amount, PaymentKind kind,
+                          const kit::Json& bought) {
     if (outTradeNo.empty()) return;
     kit::Json orders = kit::Json::array();
     for (kit::Json& order : liveOrders())
         if (kit::displayText(order, "out_trade_no") != outTradeNo) orders.push_back(std::move(order));
-    orders.push_back({{"out_trade_no", outTradeNo},
-                      {"amount", amount},
-                      {"kind", kindText(kind)},
-                      {"handed_over_at", kit::Clock::now()}});
+    kit::Json order = {{"out_trade_no", outTradeNo},
+                       {"amount", amount},
+                       {"kind", kindText(kind)},
+                       {"handed_over_at", kit::Clock::now()}};
+    if (bought.is_array()) order["bought"] = bought;
+    orders.push_back(std::move(order));
     if (orders.size() > capacity) orders.erase(orders.begin(), orders.end() - static_cast<std::ptrdiff_t>(capacity));
     store(std::move(orders));
 }
 
-std::optional<PaymentKind> AwaitedOrders::settle(const std::string& outTradeNo, const std::string& amount) {
+std::optional<AwaitedOrders::Settled> AwaitedOrders::settle(const std::string& outTradeNo, const std::string& amount) {
     kit::Json orders = liveOrders();
     for (auto order = orders.begin(); order != orders.end(); ++order) {
         if (outTradeNo.empty() || kit::displayText(*order, "out_trade_no") != outTradeNo) continue;
         if (kit::displayText(*order, "amount") != amount) return std::nullopt;
-        const PaymentKind kind =
-            kit::displayText(*order, "kind") == "purchase" ? PaymentKind::purchase : PaymentKind::topUp;
+        Settled settled{
+            .kind = kit::displayText(*order, "kind") == "purchase" ? PaymentKind::purchase : PaymentKind::topUp,
+            // Kept before orders said what they bought, or unreadable: not known.
+            .bought = order->contains("bought") && (*order)["bought"].is_array() ? (*order)["bought"] : kit::Json()};
         orders.erase(order);
         store(std::move(orders));
-        return kind;
+        return settled;
     }
     return std::nullopt;
 }

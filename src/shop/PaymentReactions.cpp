@@ -31,10 +31,11 @@ std::string errorMessageOf(const kit::Json& result) {
 }
 
 // The success of the settled order `orderNumber`.
-void announce(PaymentKind kind, const std::string& orderNumber) {
+void announce(const AwaitedOrders::Settled& order, const std::string& orderNumber) {
     auto& center = kit::NotificationCenter::defaultCenter();
-    if (kind == PaymentKind::purchase)
-        center.post(ShopNotifications::PaySucceedNotification, PurchaseSucceeded::notice("支付成功", orderNumber));
+    if (order.kind == PaymentKind::purchase)
+        center.post(ShopNotifications::PaySucceedNotification,
+                    PurchaseSucceeded::notice("支付成功", orderNumber, order.bought));
     else
         center.post(ShopNotifications::topUpSucceedShow);
 }
@@ -72,15 +73,15 @@ void PaymentReactions::walletResult(const kit::Json& dictionary, WalletListener 
     // A genuine result counts only for the order it answers, and only once: a replay of an
     // earlier order's result must not pay the order waiting now.
     const WalletResult result = *WalletResult::from(dictionary);
-    const auto kind = WalletPayment::settledOrder(result, handedOver);
-    if (!kind) return showUntitled("交易异常", refusalButton);
-    announce(*kind, result.signedField("out_trade_no").value_or(""));
+    const auto order = WalletPayment::settledOrder(result, handedOver);
+    if (!order) return showUntitled("交易异常", refusalButton);
+    announce(*order, result.signedField("out_trade_no").value_or(""));
 }
 
 void PaymentReactions::aggregatorResult(int status, const kit::Json& result, const std::string& handedOver) {
     if (status == kit::AggregatorClient::cancelled) return showAlert("交易失败");
-    const auto kind =
+    const auto order =
         status == kit::AggregatorClient::failed ? std::nullopt : AggregatorPayment::settledOrder(result, handedOver);
-    if (!kind) return showAlert(errorMessageOf(result));
-    announce(*kind, handedOver);
+    if (!order) return showAlert(errorMessageOf(result));
+    announce(*order, handedOver);
 }

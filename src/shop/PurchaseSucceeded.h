@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-// What a paid purchase does, whoever takes its success: the coins are asked for again, the cart
-// is emptied (with its badge) and the all-products list reloads at once, whatever becomes of the
-// dialog (another one may be open and drop it), so the same shares can never be paid twice; then
-// the success dialog titled "温馨提示" leads back to shopping or to the purchase records, each
-// the taker's own way.
+// What a paid purchase does, whoever takes its success: the coins are asked for again, what the
+// order bought leaves the cart (with its badge) and the all-products list reloads at once,
+// whatever becomes of the dialog (another one may be open and drop it), so the same shares can
+// never be paid twice, while lines the order did not pay stay; then the success dialog titled
+// "温馨提示" leads back to shopping or to the purchase records, each the taker's own way.
 class PurchaseSucceeded {
 public:
     PurchaseSucceeded() = delete;
@@ -23,11 +23,17 @@ public:
 
     static constexpr const char* recordsTitle = "抢单记录";
 
-    // The object of PaySucceedNotification: the message to show and the number of the order it
-    // settles, so that only who awaits that order takes it.
-    static kit::Json notice(const kit::Json& message, const std::string& orderNumber);
+    // The object of PaySucceedNotification: the message to show, the number of the order it
+    // settles, so that only who awaits that order takes it, and what that order bought
+    // (Cart::boughtBy; null when not known: the order was the whole cart).
+    static kit::Json notice(const kit::Json& message, const std::string& orderNumber, const kit::Json& bought);
     static std::string orderNumberOf(const kit::Json& notice);
+    static kit::Json boughtOf(const kit::Json& notice);
 
-    // `notice`: the object of PaySucceedNotification.
+    // `notice`: the object of PaySucceedNotification. Takes effect, then shows the dialog.
     static void show(const kit::Json& notice, Ways ways);
+    // The effect alone (coins, cart, list), for a taker that shows the dialog later.
+    static void takeEffect(const kit::Json& notice);
+    // The dialog alone.
+    static void showDialog(const kit::Json& notice, Ways ways);
 };

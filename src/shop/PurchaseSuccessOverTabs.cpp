@@ -27,6 +27,12 @@ bool paymentScreenAwaits(const kit::TabBarController& tabs, const std::string& o
     });
 }
 
+// Whether the screen in front is a payment screen (it shows a success only for its own orders).
+bool paymentScreenInFront(const kit::TabBarController& tabs) {
+    const auto stack = stackOf(tabs.selectedViewController());
+    return stack && dynamic_cast<const ShopPayViewController*>(stack->topViewController().get());
+}
+
 void continueShopping(kit::TabBarController& tabs) {
     if (tabIndex(tabs, ShopTab::allProducts) < 0) return;
     selectTab(tabs, ShopTab::allProducts);
@@ -45,11 +51,27 @@ void openRecords(kit::TabBarController& tabs) {
 PurchaseSuccessOverTabs::PurchaseSuccessOverTabs(std::weak_ptr<kit::TabBarController> tabs)
     : tabs_(std::move(tabs)),
       paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })),
+      paymentScreenLeftObservation_(kit::NotificationCenter::defaultCenter().observe(
+          ShopNotifications::paymentScreenLeft, [this](const kit::Json&) { paymentScreenLeft(); })) {}
 
 void PurchaseSuccessOverTabs::paySucceed(const kit::Json& notice) {
     const auto tabs = tabs_.lock();
     if (!tabs || paymentScreenAwaits(*tabs, PurchaseSucceeded::orderNumberOf(notice))) return;
-    PurchaseSucceeded::show(notice, {.continueShopping = kit::weakAction(tabs_, &continueShopping),
-                                     .openRecords = kit::weakAction(tabs_, &openRecords)});
+    PurchaseSucceeded::takeEffect(notice);
+    if (paymentScreenInFront(*tabs))
+        held_ = notice;
+    else
+        showDialog(notice);
+}
+
+void PurchaseSuccessOverTabs::paymentScreenLeft() {
+    const auto tabs = tabs_.lock();
+    if (!tabs || !held_ || paymentScreenInFront(*tabs)) return;
+    showDialog(*std::exchange(held_, std::nullopt));
+}
+
+void PurchaseSuccessOverTabs::showDialog(const kit::Json& notice) {
+    PurchaseSucceeded::showDialog(notice, {.continueShopping = kit::weakAction(tabs_, &continueShopping),
+                                           .openRecords = kit::weakAction(tabs_, &openRecords)});
 }

@@ -44,6 +44,10 @@ void ShopPayViewController::viewWillAppear(bool) {
     if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
+void ShopPayViewController::viewDidDisappear(bool) {
+    kit::NotificationCenter::defaultCenter().post(ShopNotifications::paymentScreenLeft);
+}
+
 void ShopPayViewController::buildContent() {
     initUI();
     myIndicatorView_ = LoadingView::create();
@@ -181,28 +185,29 @@ void ShopPayViewController::requestOrder(Channel channel) {
                             {"balance_pay", std::to_string(split_.balancePay)},
                             {channel == Channel::wallet ? "zfb_pay" : "ab_pay", std::to_string(split_.otherPay)},
                             {"u_id", SignedInUser::userid()}};
-    SignedRequest::send(
-        channel == Channel::wallet ? endpoints::PAY_ZHIFUBAO : endpoints::PAY_AIBEI, {.body = body},
-        kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::orderAnswered, channel));
+    SignedRequest::send(channel == Channel::wallet ? endpoints::PAY_ZHIFUBAO : endpoints::PAY_AIBEI, {.body = body},
+                        kit::weakAction(weakAs<ShopPayViewController>(), &ShopPayViewController::orderAnswered, channel,
+                                        SentOrder{.bought = Cart::boughtBy(shopPayMArr_), .split = split_}));
 }
 
-void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) {
+void ShopPayViewController::orderAnswered(Channel channel, const SentOrder& sent, const Answer& reply) {
     ordering_.end();
     if (!PaymentReactions::isOrderCreated(reply.json())) return;
     const kit::Json& answer = *reply.json();
     const std::string orderNumber = AwaitedOrders::orderNumberOf(answer);
-    handedOver_.push_back(orderNumber);
-    if (split_.otherPay != 0) {
-        const std::string amount = std::to_string(split_.otherPay);
+    handedOver_.push_back({.number = orderNumber, .coins = sent.split.balancePay});
+    if (sent.split.otherPay != 0) {
+        const std::string amount = std::to_string(sent.split.otherPay);
         // The result is taken even when the user has left this screen meanwhile: the order is
-        // paid all the same, and its success (which empties the cart) shows over the tabs then.
-        // The handlers need nothing of the screen.
+        // paid all the same, and its success (which takes what it bought out of the cart) shows
+        // over the tabs then. The handlers need nothing of the screen.
         if (channel == Channel::wallet)
-            WalletPayment::handOver(answer, amount, PaymentKind::purchase, [orderNumber](const kit::Json& dictionary) {
-                PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, orderNumber);
-            });
+            WalletPayment::handOver(
+                answer, amount, PaymentKind::purchase, sent.bought, [orderNumber](const kit::Json& dictionary) {
+                    PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::purchase, orderNumber);
+                });
         else
-            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase,
+            AggregatorPayment::handOver(answer, amount, PaymentKind::purchase, sent.bought,
                                         [orderNumber](int status, const kit::Json& result) {
                                             PaymentReactions::aggregatorResult(status, result, orderNumber);
                                         });
@@ -210,29 +215,42 @@ void ShopPayViewController::orderAnswered(Channel channel, const Answer& reply) 
     }
     kit::NotificationCenter::defaultCenter().post(
         ShopNotifications::PaySucceedNotification,
-        PurchaseSucceeded::notice(answer.contains("msg") ? answer["msg"] : kit::Json(), orderNumber));
+        PurchaseSucceeded::notice(answer.contains("msg") ? answer["msg"] : kit::Json(), orderNumber, sent.bought));
     if (AppConfig::isReducedMode())
         kit::Application::shared().openOutsideURL(ServerHosts::webHost() + "/api/web/paysucceed.html");
 }
 
 bool ShopPayViewController::handedOver(const std::string& orderNumber) const {
-    return std::ranges::find(handedOver_, orderNumber) != handedOver_.end();
+    return std::ranges::find(handedOver_, orderNumber, &CreatedOrder::number) != handedOver_.end();
 }
 
 void ShopPayViewController::paySucceed(const kit::Json& notice) {
+    // Off its stack (left, yet still held) this screen is not where the user pays: the tab
+    // shell's taker shows the success instead.
+    if (!navigationController()) return;
+    const auto order = std::ranges::find(handedOver_, PurchaseSucceeded::orderNumberOf(notice), &CreatedOrder::number);
     // Another order's success is not this screen's to show, nor are its coins this screen's to
-    // take off. Off its stack (left, yet still held) this screen is not where the user pays:
-    // the tab shell's taker shows the success instead.
-    if (!navigationController() || !handedOver(PurchaseSucceeded::orderNumberOf(notice))) return;
-    // This screen is spent at once, so its order can never be paid twice, and the coins it took
-    // are off the balance before the profile refresh confirms it.
+    // take off.
+    if (order == handedOver_.end()) return takeOutBought(PurchaseSucceeded::boughtOf(notice));
+    // This screen is spent at once, so its order can never be paid twice, and the coins that
+    // order took are off the balance before the profile refresh confirms it.
     if (!isPaid_) {
-        SignedInUser::spend(split_.balancePay);
+        SignedInUser::spend(order->coins);
         clearPaidOrder();
     }
     const auto me = weakAs<ShopPayViewController>();
     PurchaseSucceeded::show(notice, {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
                                      .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
+}
+
+void ShopPayViewController::takeOutBought(const kit::Json& bought) {
+    if (isPaid_ || !bottomBar_) return;
+    // An order that did not say what it bought was a whole cart, this screen's lines among it.
+    shopPayMArr_ = bought.is_array() ? Cart::withoutBought(shopPayMArr_, bought) : kit::Json::array();
+    split_.totalPay = Cart::totalShares(shopPayMArr_);
+    recomputeSplit();
+    updateTotalMoney();
+    myTableView_->reloadData();
 }
 
 void ShopPayViewController::clearPaidOrder() {

@@ -24,7 +24,9 @@
 // channel (wallet or aggregator). The server creates the order; a verified payment (or an order
 // the coins cover) ends in the success dialog, which leads to the purchase records (in this
 // screen's place) or back to shopping. A paid screen is spent: it shows no order, no balance and
-// no pay button, and never orders again.
+// no pay button, and never orders again. Another order's success is not shown here, but the
+// shares that order bought leave this screen's lines as they leave the cart, so that they are
+// never paid twice.
 class ShopPayViewController : public HeaderedViewController,
                               public kit::TableViewDataSource,
                               public kit::TableViewDelegate {
@@ -70,9 +72,20 @@ public:
 protected:
     void buildContent() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     enum class Channel { wallet, aggregator };
+    // An order as it was sent: what it buys and how it is paid, whatever the screen shows since.
+    struct SentOrder {
+        kit::Json bought;
+        PaySplit split;
+    };
+    // An order the server created for this screen, and the coins it takes.
+    struct CreatedOrder {
+        std::string number;
+        int coins = 0;
+    };
 
     void initUI();
     void buildHeaders();
@@ -82,9 +95,11 @@ private:
     bool hasCoinRow() const;
     void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
-    void orderAnswered(Channel channel, const Answer& answer);
-    // The success of a purchase this screen handed over, and where its dialog leads from here.
+    void orderAnswered(Channel channel, const SentOrder& sent, const Answer& answer);
+    // The success of a purchase this screen handed over, and where its dialog leads from here;
+    // another order's success only takes what that order bought out of this screen's lines.
     void paySucceed(const kit::Json& notice);
+    void takeOutBought(const kit::Json& bought);
     void openRecords();
     void continueShopping();
     // What a paid screen keeps: nothing of the order it paid.
@@ -99,7 +114,7 @@ private:
     SendingGuard ordering_;
     bool isPaid_ = false;
     // The orders this screen created, each settled by its own result (a retry creates another).
-    std::vector<std::string> handedOver_;
+    std::vector<CreatedOrder> handedOver_;
     // This screen's own options request (a screen left meanwhile never blocks another).
     PayOptionsRequest optionsRequest_;
 

@@ -222,11 +222,12 @@ void TopUpViewController::orderArrived(const Answer& reply) {
     // all the same, and the success shows over the tabs then. The handlers need nothing of the
     // screen.
     if (orderType_ == kWalletType)
-        WalletPayment::handOver(*answer, totalMoney_, PaymentKind::topUp, [orderNumber](const kit::Json& dictionary) {
-            PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp, orderNumber);
-        });
+        WalletPayment::handOver(
+            *answer, totalMoney_, PaymentKind::topUp, kit::Json(), [orderNumber](const kit::Json& dictionary) {
+                PaymentReactions::walletResult(dictionary, PaymentReactions::WalletListener::topUp, orderNumber);
+            });
     else
-        AggregatorPayment::handOver(*answer, totalMoney_, PaymentKind::topUp,
+        AggregatorPayment::handOver(*answer, totalMoney_, PaymentKind::topUp, kit::Json(),
                                     [orderNumber](int status, const kit::Json& result) {
                                         PaymentReactions::aggregatorResult(status, result, orderNumber);
                                     });

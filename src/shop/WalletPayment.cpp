@@ -61,7 +61,7 @@ std::optional<std::string> WalletPayment::signedOrder(const std::string& orderTe
 }
 
 bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
-                             kit::WalletClient::ResultHandler callback) {
+                             const kit::Json& bought, kit::WalletClient::ResultHandler callback) {
     if (AppConfig::paymentKey("AlipayPartnerID").empty() || AppConfig::paymentKey("AlipaySellerID").empty() ||
         AppConfig::paymentKey("AlipayPartnerPrivKey").empty()) {
         showMissingKey();
@@ -77,13 +77,13 @@ bool WalletPayment::handOver(const kit::Json& orderAnswer, const std::string& am
         showMissingKey();
         return false;
     }
-    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind);
+    AwaitedOrders::await(AwaitedOrders::orderNumberOf(orderAnswer), amount, kind, bought);
     kit::WalletClient::shared().payOrder(*order, returnScheme, std::move(callback));
     return true;
 }
 
-std::optional<PaymentKind> WalletPayment::settledOrder(const WalletResult& result,
-                                                       const std::optional<std::string>& handedOver) {
+std::optional<AwaitedOrders::Settled> WalletPayment::settledOrder(const WalletResult& result,
+                                                                  const std::optional<std::string>& handedOver) {
     const std::string orderNumber = result.signedField("out_trade_no").value_or("");
     if (handedOver && orderNumber != *handedOver) return std::nullopt;
     return AwaitedOrders::settle(orderNumber, result.signedField("total_fee").value_or(""));

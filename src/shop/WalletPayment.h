@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/WalletResult.h"
+#include "shop/AwaitedOrders.h"
 #include "shop/PaymentKind.h"
 
 #include "kit/foundation/Json.h"
@@ -27,14 +28,15 @@ public:
     // key cannot sign.
     static std::optional<std::string> signedOrder(const std::string& orderText, const std::string& privateKey);
 
-    // Decodes the merchant keys, stores `zfbPayType`, awaits the order, signs and pays. Missing
-    // keys, or a private key that cannot sign, stop with the missing-key dialog (answers false).
+    // Decodes the merchant keys, stores `zfbPayType`, awaits the order (which buys `bought`, null
+    // for a top-up), signs and pays. Missing keys, or a private key that cannot sign, stop with
+    // the missing-key dialog (answers false).
     static bool handOver(const kit::Json& orderAnswer, const std::string& amount, PaymentKind kind,
-                         kit::WalletClient::ResultHandler callback);
+                         const kit::Json& bought, kit::WalletClient::ResultHandler callback);
 
-    // The kind of the awaited order a verified result pays, which is then settled: its signed
-    // `out_trade_no` and `total_fee` are those of the order, and the order is `handedOver` when
-    // the listener handed one over. Nothing for a replayed or foreign result.
-    static std::optional<PaymentKind> settledOrder(const WalletResult& result,
-                                                   const std::optional<std::string>& handedOver);
+    // The awaited order a verified result pays, which is then settled: its signed `out_trade_no`
+    // and `total_fee` are those of the order, and the order is `handedOver` when the listener
+    // handed one over. Nothing for a replayed or foreign result.
+    static std::optional<AwaitedOrders::Settled> settledOrder(const WalletResult& result,
+                                                              const std::optional<std::string>& handedOver);
 };

@@ -12,6 +12,7 @@
 #include "ui/CustomDialogView.h"
 
 #include "kit/automation/Find.h"
+#include "kit/foundation/Clock.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/WalletClient.h"
@@ -153,6 +154,69 @@ TEST_F(PurchaseSuccessWithoutPayScreenTest, WithAPaymentScreenOpenItAloneShowsTh
     EXPECT_EQ(dialogMessage(), "支付成功");
     answerDialog("查看抢单记录");
     EXPECT_TRUE(topIndent(ShopTab::allProducts));
+}
+
+// Order SB1 bought 18 shares of product 1; since then product 2 came into the cart.
+const kit::Json laterCart =
+    kit::Json::array({{{"p_id", "2"}, {"pn_id", "22"}, {"title", "商品2"}, {"re_num", "100"}, {"shopNum", "5"}},
+                      {{"p_id", "1"}, {"pn_id", "21"}, {"title", "商品1"}, {"re_num", "100"}, {"shopNum", "18"}}});
+const kit::Json boughtBySB1 = kit::Json::parse(R"([{"p_id":"1","shopNum":"18"}])");
+
+TEST_F(PurchaseSuccessWithoutPayScreenTest, TheSuccessTakesOutOfTheCartOnlyWhatItsOrderBought) {
+    goElsewhere();
+    kit::UserDefaults::standard().set("shopCartMArr", laterCart);
+    AwaitedOrders::await("SB1", "18", PaymentKind::purchase, boughtBySB1);
+    ASSERT_TRUE(walletReturns());
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
+    EXPECT_EQ(tabs->badgeValue(tabOf(ShopTab::cart)), "1");
+    answerDialog("继续购物");
+
+    // Replayed, the result takes nothing more.
+    ASSERT_TRUE(walletReturns());
+    EXPECT_EQ(dialogMessage(), "交易异常");
+    answerDialog("确定");
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
+
+    // An order kept by the client before orders said what they bought was the whole cart.
+    kit::UserDefaults::standard().set("shopCartMArr", laterCart);
+    kit::UserDefaults::standard().set("awaitedOrders", kit::Json::array({{{"out_trade_no", "SB1"},
+                                                                          {"amount", "18"},
+                                                                          {"kind", "purchase"},
+                                                                          {"handed_over_at", kit::Clock::now()}}}));
+    ASSERT_TRUE(walletReturns());
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_TRUE(cartIsEmpty());
+    answerDialog("继续购物");
+}
+
+TEST_F(PurchaseSuccessWithoutPayScreenTest, APaymentScreenInFrontNeitherShowsNorLosesAnotherOrdersSuccess) {
+    // The user checked out again (products 2 and 1) while order SB1 for product 1 was still out.
+    kit::UserDefaults::standard().set("shopCartMArr", laterCart);
+    AwaitedOrders::await("SB1", "18", PaymentKind::purchase, boughtBySB1);
+    auto screen = ShopPayViewController::create();
+    push(screen, tabOf(ShopTab::cart));
+    drain();
+    ASSERT_EQ(screen->split().totalPay, 23);
+
+    ASSERT_TRUE(walletReturns());
+    EXPECT_TRUE(openDialogs().empty()) << "over this screen it would pass for this screen's own success";
+    EXPECT_FALSE(screen->isPaid());
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
+    // What SB1 bought is not sold again here; the rest is still to pay.
+    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({laterCart[0]}));
+    EXPECT_EQ(screen->split().totalPay, 5);
+    EXPECT_EQ(screen->totalMoneyLabel()->text(), "共参与 1 件物品，总计：￥ 5");
+
+    // Once the user leaves the screen, the success shows, once.
+    screen->leftItemClick();
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    answerDialog("查看抢单记录");
+    EXPECT_TRUE(topIndent(ShopTab::cart));
+    stack(tabOf(ShopTab::cart))->popViewController(false);
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
 }
 
 TEST_F(PurchaseSuccessWithoutPayScreenTest, ATopUpsSuccessShowsOverTheTabsAsWell) {

@@ -1,7 +1,8 @@
 // Payment results as they come back to a person paying through the automation console: a genuine
 // aggregator result handed back again for later orders pays none of them, and the order waiting
 // still takes its own; a wallet result that returns by address after other orders were handed over
-// pays the order it answers, with the success of its own kind.
+// pays the order it answers, with the success of its own kind, and takes out of the cart only
+// what that order bought.
 
 #include "support/ClientProcess.h"
 #include "support/SandboxProcess.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -65,6 +67,18 @@ protected:
             ASSERT_TRUE(tap(amount));
         }
         ASSERT_TRUE(tap("#submitTopUp"));
+    }
+    // The record of product `pid` on the home list.
+    Json product(const std::string& pid) {
+        for (const Json& record : hot)
+            if (record.value("p_id", "") == pid) return record;
+        ADD_FAILURE() << "no product " << pid << " on the home list";
+        return Json::object();
+    }
+    // Hands a kept wallet result back by the client's return address.
+    bool returnWith(const Json& result) {
+        return client.send("open " + kit::WalletClient::resultAddress(WalletPayment::returnScheme, result))
+            .value("handled", false);
     }
     // From the cart tab with something in it: the payment screen with its options.
     void checkOut() {
@@ -170,6 +184,84 @@ TEST_F(PaymentResultsRoadTest, APurchasesWalletResultAfterATopUpWasHandedOverIsT
     ASSERT_NO_FATAL_FAILURE(expectShown("交易异常"));
     EXPECT_EQ(account().value("money", -1), 20);
     EXPECT_EQ(sharesBought(), 10);
+}
+
+TEST_F(PaymentResultsRoadTest, ALateWalletResultTakesOutOfTheCartOnlyWhatItsOrderBought) {
+    const Json fryer = product("108");
+    const Json earphones = product("104");
+    // The user's purchases, each as the period it bought into.
+    const auto periodsBought = [&] {
+        const Json bought = account();
+        std::set<std::string> periods;
+        for (const Json& purchase : bought["purchases"]) periods.insert(purchase.value("pn_id", ""));
+        return periods;
+    };
+
+    // Product 108 checked out and paid at the wallet, which has not returned yet; back to the cart.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    ASSERT_TRUE(addToCart(client, "108"));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("#zfbPay"));
+    ASSERT_TRUE(tap("支付"));
+    const Json fryerResult = walletResults(1).at(0);
+    const int fryerShares = sharesBought();
+    ASSERT_GT(fryerShares, 0) << "the shop settled the purchase";
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("去结算"));
+
+    // Then product 104 from home: the cart holds both.
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    ASSERT_TRUE(addToCart(client, "104"));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown(earphones.value("title", "")));
+    ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
+
+    // The result comes back by address: its success, and the cart keeps the line it did not pay.
+    ASSERT_TRUE(returnWith(fryerResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
+    ASSERT_NO_FATAL_FAILURE(continueShopping(client));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown(earphones.value("title", "")));
+    EXPECT_FALSE(client.shows(fryer.value("title", ""))) << client.send("dump").dump();
+    EXPECT_TRUE(client.shows("去结算"));
+    EXPECT_EQ(sharesBought(), fryerShares);
+    EXPECT_EQ(periodsBought(), std::set<std::string>{fryer.value("pn_id", "")}) << "the shop sold only 108";
+
+    // Again with a second payment screen open when the result comes: 104 checked out and left at
+    // the wallet, 108 added again, both checked out on a new payment screen.
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("#zfbPay"));
+    ASSERT_TRUE(tap("支付"));
+    const Json earphonesResult = walletResults(2).at(1);
+    ASSERT_GT(sharesBought(), fryerShares);
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    ASSERT_TRUE(addToCart(client, "108"));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_NO_FATAL_FAILURE(expectShown("共参与 2 件物品"));
+
+    // 104's result: no success over this screen, which no longer sells 104; leaving it shows it.
+    ASSERT_TRUE(returnWith(earphonesResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("共参与 1 件物品"));
+    client.send("wait 1");
+    EXPECT_FALSE(client.shows("支付成功"));
+    EXPECT_FALSE(client.shows(earphones.value("title", "")));
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
+    ASSERT_NO_FATAL_FAILURE(continueShopping(client));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
+    EXPECT_FALSE(client.shows(earphones.value("title", "")));
+
+    // Each result counts once.
+    ASSERT_TRUE(returnWith(fryerResult));
+    ASSERT_NO_FATAL_FAILURE(expectShown("交易异常"));
+    ASSERT_TRUE(tap("确定"));
+    ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
 }
 
 }  // namespace

@@ -240,3 +240,63 @@ TEST_F(CartTest, StoredEntriesThatAreNoProductsAreNeitherShownNorEdited) {
         EXPECT_EQ(kit::textOf(Cart::shared().lines()[0], "p_id"), "7") << value.dump();
     }
 }
+
+TEST_F(CartTest, APaidOrderTakesOutWhatItBoughtAndNothingElse) {
+    // Lines as "p_id:shares", newest first.
+    const auto linesOf = [](std::vector<std::string> specs) {
+        Json lines = Json::array();
+        for (const std::string& spec : specs) {
+            const auto colon = spec.find(':');
+            lines.push_back({{"p_id", spec.substr(0, colon)}, {"pn_id", "7"}, {"shopNum", spec.substr(colon + 1)}});
+        }
+        return lines;
+    };
+    const auto specsOf = [](const Json& lines) {
+        std::vector<std::string> specs;
+        for (const Json& line : lines) specs.push_back(kit::textOf(line, "p_id") + ":" + kit::textOf(line, "shopNum"));
+        return specs;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> ordered;  // the lines the order was made of
+        std::vector<std::string> cartNow;  // the cart when its result comes
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"the cart was the order", {"108:10", "104:5"}, {"108:10", "104:5"}, {}},
+        {"a line added later stays", {"108:10"}, {"104:10", "108:10"}, {"104:10"}},
+        {"a line that grew keeps the difference", {"108:10"}, {"108:25"}, {"108:15"}},
+        {"a line lowered since goes", {"108:10"}, {"108:4", "104:10"}, {"104:10"}},
+        {"a line removed since stays removed", {"108:10", "104:10"}, {"104:10"}, {}},
+        {"nothing of the order is left", {"108:10"}, {"104:3", "105:2"}, {"104:3", "105:2"}},
+        {"an empty cart stays empty", {"108:10"}, {}, {}},
+        {"an order of nothing takes nothing", {}, {"104:3"}, {"104:3"}},
+        {"one product on two lines is taken in order", {"108:10"}, {"108:6", "104:1", "108:6"}, {"104:1", "108:2"}},
+        {"a count stored below one reads as one", {"108:0"}, {"108:3"}, {"108:2"}},
+    };
+    for (const auto& c : cases) {
+        const Json bought = Cart::boughtBy(linesOf(c.ordered));
+        EXPECT_EQ(specsOf(Cart::withoutBought(linesOf(c.cartNow), bought)), c.left) << c.name;
+
+        // The same through the stored cart, which tells its observers once.
+        kit::UserDefaults::standard().set("shopCartMArr", linesOf(c.cartNow));
+        const int posts = badgePosts;
+        Cart::shared().takeOut(bought);
+        EXPECT_EQ(specsOf(cart()), c.left) << c.name;
+        EXPECT_EQ(badgePosts, posts + 1) << c.name;
+    }
+
+    // A kept line keeps its other fields; what an order bought is its products and shares alone.
+    const Json line = {{"p_id", 108}, {"pn_id", "7"}, {"title", "炸锅"}, {"re_num", "15"}, {"shopNum", "12"}};
+    EXPECT_EQ(Cart::boughtBy(Json::array({line, "x"})), Json::parse(R"([{"p_id":"108","shopNum":"12"}])"));
+    Json kept = line;
+    kept["shopNum"] = "2";
+    EXPECT_EQ(Cart::withoutBought(Json::array({line}), Json::parse(R"([{"p_id":"108","shopNum":"10"}])")),
+              Json::array({kept}));
+
+    // What an order bought is read from the store: entries that cannot be read take nothing.
+    for (const Json& unreadable :
+         {Json(), Json("108"), Json::array({1, nullptr}), Json::parse(R"([{"p_id":"108","shopNum":"-4"}])"),
+          Json::parse(R"([{"p_id":"108","shopNum":"x"}])")})
+        EXPECT_EQ(Cart::withoutBought(Json::array({line}), unreadable), Json::array({line})) << unreadable.dump();
+}

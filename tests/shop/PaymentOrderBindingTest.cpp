@@ -133,7 +133,7 @@ TEST_F(PaymentOrderBindingTest, AFewOrdersWaitAcrossARestartAndTheOldestGoFirst)
     kit::UserDefaults::standard().open(dataDirectory);
     EXPECT_FALSE(AwaitedOrders::settle(number(0), "10")) << "the oldest made room";
     for (std::size_t i = 1; i <= AwaitedOrders::capacity; ++i)
-        EXPECT_EQ(AwaitedOrders::settle(number(i), "10"), PaymentKind::topUp) << i;
+        EXPECT_EQ(AwaitedOrders::settle(number(i), "10").value().kind, PaymentKind::topUp) << i;
     EXPECT_FALSE(AwaitedOrders::settle("", "10"));
 
     // A store that holds something else awaits nothing, and takes new orders.
@@ -141,7 +141,7 @@ TEST_F(PaymentOrderBindingTest, AFewOrdersWaitAcrossARestartAndTheOldestGoFirst)
         kit::UserDefaults::standard().set("awaitedOrders", stored);
         EXPECT_FALSE(AwaitedOrders::settle("TU1", "10"));
         AwaitedOrders::await("TU1", "10", PaymentKind::purchase);
-        EXPECT_EQ(AwaitedOrders::settle("TU1", "10"), PaymentKind::purchase);
+        EXPECT_EQ(AwaitedOrders::settle("TU1", "10").value().kind, PaymentKind::purchase);
     }
 }
 

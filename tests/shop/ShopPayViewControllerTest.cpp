@@ -1,5 +1,6 @@
 #include "support/PaymentScreenFixture.h"
 
+#include "session/Cart.h"
 #include "shop/AggregatorPayment.h"
 #include "shop/AwaitedOrders.h"
 #include "shop/IndentViewController.h"
@@ -314,8 +315,8 @@ TEST_F(ShopPayViewControllerTest, UnusableMerchantKeyShowsTheMissingKeyDialog) {
     for (const std::string& key : {std::string(), std::string("bm90IGEga2V5")}) {
         storeKey("AlipayPartnerPrivKey", key);
         kit::UserDefaults::standard().set("zfbPayType", kit::Json());
-        EXPECT_FALSE(
-            WalletPayment::handOver({{"out_trade_no", "SB1"}}, "18", PaymentKind::purchase, [](const kit::Json&) {}));
+        EXPECT_FALSE(WalletPayment::handOver({{"out_trade_no", "SB1"}}, "18", PaymentKind::purchase, kit::Json(),
+                                             [](const kit::Json&) {}));
         EXPECT_EQ(dialogMessage(), WalletPayment::missingKeyMessage);
         answerDialog("确定");
     }
@@ -488,13 +489,14 @@ TEST_F(ShopPayViewControllerTest, AnotherOrdersSuccessIsNotTheOpenScreensAndShow
         const std::string paid = "partner=\"2088\"&out_trade_no=\"" + order + "\"&total_fee=\"18\"&success=\"true\"";
         return walletPaid(paid, paid);
     };
-    // SB1 was handed over by a payment screen the user left; the screen open now handed over SB2,
-    // whose wallet has not returned yet.
+    const auto cart = [] { return kit::UserDefaults::standard().object("shopCartMArr"); };
+    // SB1, for product 1 alone, was handed over by a payment screen the user left; the screen open
+    // now handed over SB2 for both lines, whose wallet has not returned yet.
     PurchaseSuccessOverTabs overTabs(tabs);
     int successes = 0;
     auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
                                                                   [&](const kit::Json&) { ++successes; });
-    AwaitedOrders::await("SB1", "18", PaymentKind::purchase);
+    AwaitedOrders::await("SB1", "18", PaymentKind::purchase, Cart::boughtBy(kit::Json::array({line("1", "20")})));
     transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB2"}, {"name", "n"}});
     transport->routeJson("/service/wallet/pay", {{"result", nullptr}, {"return", "later"}});
     auto screen = open();
@@ -506,23 +508,28 @@ TEST_F(ShopPayViewControllerTest, AnotherOrdersSuccessIsNotTheOpenScreensAndShow
 
     PaymentReactions::walletResult(walletResult("SB1"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
     EXPECT_EQ(successes, 1);
-    ASSERT_EQ(openDialogs().size(), 1u) << "one success dialog, over the tabs";
-    EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_TRUE(openDialogs().empty()) << "over the open screen it would pass for that screen's own success";
     EXPECT_FALSE(screen->isPaid()) << "the open screen's own order is not paid yet";
     EXPECT_EQ(kit::UserDefaults::standard().string("money"), "12") << "nor are its coins spent";
-    EXPECT_TRUE(kit::UserDefaults::standard().object("shopCartMArr").empty());
-    answerDialog("查看抢单记录");
-    EXPECT_TRUE(topIndent()) << "the records open over the screen the user is on";
-    stack(cartTab)->popViewController(false);
-    ASSERT_EQ(stack(cartTab)->topViewController(), screen);
+    EXPECT_EQ(cart(), kit::Json::array({line("2", "10")})) << "what SB1 bought left the cart, and only that";
+    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({line("2", "10")})) << "nor is it sold here again";
+    EXPECT_EQ(screen->split().totalPay, 10);
 
-    // Its own order's success the screen takes, once.
+    // Its own order's success the screen takes, once, with the coins that order took.
     PaymentReactions::walletResult(walletResult("SB2"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
     EXPECT_EQ(successes, 2);
     ASSERT_EQ(openDialogs().size(), 1u);
     EXPECT_EQ(dialogMessage(), "支付成功");
     EXPECT_TRUE(screen->isPaid());
     EXPECT_EQ(kit::UserDefaults::standard().string("money"), "0");
+    EXPECT_TRUE(cart().empty());
     answerDialog("继续购物");
     EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
+
+    // The screen left, SB1's success shows over the tabs, once.
+    ASSERT_EQ(openDialogs().size(), 1u) << "one success dialog, over the tabs";
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    answerDialog("查看抢单记录");
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_EQ(successes, 2);
 }
