@@ -457,7 +457,7 @@ std::vector<Picture> pictures() {
         {"submitLongBtn", 301, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "立即充值"); }});
     p.push_back({"savebtn", 140, 42, [](cairo_t* cr, double w, double h) { redButton(cr, w, h, false, "保存"); }});
     p.push_back({"unfreezeImage", 50, 50,
-                 [](cairo_t* cr, double, double) { cornerRibbon(cr, 50, rgb(60, 150, 230), "已解冻"); }});
+                 [](cairo_t* cr, double, double) { cornerRibbon(cr, 50, rgb(60, 150, 230), "待解冻"); }});
     p.push_back({"zhongjiang", 40, 40, [](cairo_t* cr, double w, double h) {
                      circle(cr, w / 2, h / 2, w / 2 - 1, kRed);
                      ring(cr, w / 2, h / 2, w / 2 - 4, kGold, 1.2);
