@@ -12,6 +12,7 @@
 
 #include "kit/ui/ActionSheet.h"
 #include "kit/ui/Application.h"
+#include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/Label.h"
@@ -458,6 +459,72 @@ TEST(Painter, PlatformControlsShowTheirState) {
     EXPECT_TRUE(isRed(pixelAt(surface.get(), static_cast<int>(2 * (187.5 + 16)), 2 * 70)));
     EXPECT_FALSE(isRed(pixelAt(surface.get(), static_cast<int>(2 * 187.5), 2 * 70)));
     EXPECT_GT(countIn(surface.get(), {150, 126, 75, 36}, 2, isDark), 50) << "selected row between the rules";
+}
+
+// A disabled button shows the parts it has no disabled look for dimmed; parts given a disabled
+// look are drawn as set. Its background picture is the house's red button, its title white.
+TEST(Painter, ADisabledButtonIsDimmedUnlessItHasADisabledLookOfItsOwn) {
+    using State = kit::Button::State;
+    struct Case {
+        const char* what;
+        std::function<void(kit::Button&)> setUp;
+        bool backgroundDimmed, titleDimmed;
+    };
+    const Case cases[] = {
+        {"the normal look only", [](kit::Button&) {}, true, true},
+        {"a disabled title of its own, as a countdown sets, in the normal colour",
+         [](kit::Button& button) { button.setTitle("59秒重新获取", State::Disabled); }, true, true},
+        {"a disabled background picture of its own",
+         [](kit::Button& button) { button.setBackgroundImage("buttonbgImage", State::Disabled); }, false, true},
+        {"a disabled title colour of its own",
+         [](kit::Button& button) { button.setTitleColor(Color::white(), State::Disabled); }, true, false},
+    };
+    auto isWhite = [](Pixel p) { return near(p, kWhite); };
+    auto isButtonRed = [](Pixel p) { return p.r > 240 && p.g < 60 && p.b < 80; };
+    for (const Case& c : cases) {
+        auto root = box({0, 0, 190, 45}, Color::white());
+        auto button = kit::Button::create({0, 0, 190, 45}, "获取验证码");
+        button->setTitleFont(kit::Font::bold(15));
+        button->setBackgroundImage("buttonbgImage");
+        c.setUp(*button);
+        root->addSubview(button);
+        auto enabled = kit::Painter(2).render(*root);
+        button->setEnabled(false);
+        auto disabled = kit::Painter(2).render(*root);
+
+        // Away from the title only the background picture shows: the house red, or lighter.
+        const Rect background{10, 10, 20, 25};
+        const int red = countIn(enabled.get(), background, 2, isButtonRed);
+        EXPECT_EQ(red, 20 * 25 * 4) << c.what;
+        EXPECT_EQ(countIn(disabled.get(), background, 2, isButtonRed), c.backgroundDimmed ? 0 : red) << c.what;
+        // The title's white ink over the red.
+        const Rect title{40, 5, 110, 35};
+        const int enabledInk = countIn(enabled.get(), title, 2, isWhite);
+        EXPECT_GT(enabledInk, 100) << c.what;
+        const int disabledInk = countIn(disabled.get(), title, 2, isWhite);
+        if (c.titleDimmed)
+            EXPECT_EQ(disabledInk, 0) << c.what;
+        else
+            EXPECT_GT(disabledInk, 100) << c.what;
+    }
+
+    // An image (a white chevron) dims the same way, and is drawn as set when it has a disabled one.
+    auto root = box({0, 0, 60, 40}, Color::white());
+    auto button = kit::Button::create({0, 0, 60, 40});
+    button->setBackgroundColor(Color::rgb(252, 38, 68));
+    button->setImage("icon_back");
+    root->addSubview(button);
+    auto enabled = kit::Painter(2).render(*root);
+    EXPECT_GT(countPixels(enabled.get(), isWhite), 50);
+    button->setEnabled(false);
+    EXPECT_EQ(countPixels(kit::Painter(2).render(*root).get(), isWhite), 0);
+    button->setImage("icon_back", State::Disabled);
+    auto asSet = kit::Painter(2).render(*root);
+    const size_t bytes =
+        static_cast<size_t>(cairo_image_surface_get_stride(asSet.get()) * cairo_image_surface_get_height(asSet.get()));
+    EXPECT_EQ(
+        std::memcmp(cairo_image_surface_get_data(enabled.get()), cairo_image_surface_get_data(asSet.get()), bytes), 0)
+        << "a disabled image of its own over the button's own colour, which never dims";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
 #include "kit/ui/ScrollView.h"
@@ -130,6 +131,30 @@ TEST(Repaint, PaintingOnlyTheDamageGivesThePixelsOfAWholePaint) {
 
         const auto whole = firstFrame(painter, *shown.window);
         EXPECT_EQ(differingPixels(pixels.get(), whole.get()), 0) << "at " << scale << " pixels per point";
+    }
+}
+
+TEST(Repaint, AButtonTurnedOffOrOnIsRepaintedInItsNewLook) {
+    for (double scale : {2.0, 1.5}) {
+        LayeredWindow shown({.overlaid = false});
+        auto button = kit::Button::create({92.5, 234.25, 190, 45}, "设置");
+        button->setBackgroundImage("buttonbgImage");
+        shown.window->subviews().front()->addSubview(button);
+        const kit::Painter painter(scale);
+        auto pixels = firstFrame(painter, *shown.window);
+        const auto enabled = firstFrame(painter, *shown.window);
+        shown.window->takeInvalidRects();
+
+        for (bool turnedOn : {false, true}) {
+            button->setEnabled(turnedOn);
+            const std::vector<Rect> changed = shown.window->takeInvalidRects();
+            ASSERT_FALSE(changed.empty()) << "at " << scale << " pixels per point";
+            repaint(painter, *shown.window, pixels.get(), changed);
+            const auto whole = firstFrame(painter, *shown.window);
+            EXPECT_EQ(differingPixels(pixels.get(), whole.get()), 0) << "at " << scale << " pixels per point";
+            EXPECT_EQ(differingPixels(pixels.get(), enabled.get()) == 0, turnedOn)
+                << "the disabled look differs from the enabled one, at " << scale << " pixels per point";
+        }
     }
 }
 

@@ -24,6 +24,8 @@ namespace {
 
 const Color kPlaceholderColor = Color::rgb(199, 199, 205);
 const Color kCaretColor = Color::rgb(0, 122, 255);
+// How much of a disabled button's picture or title shows, so that it reads as not tappable.
+constexpr double kDisabledAlpha = 0.4;
 
 // A downloaded picture once it has arrived, else a picture file, else the named resource (the
 // placeholder while an address loads).
@@ -42,9 +44,17 @@ void paintLabel(cairo_t* cr, const Label& label, Rect box) {
     TextPainter::paint(cr, label.layoutFor(box.size()), box);
 }
 
+// The alpha a part of `button` is drawn at: a disabled button dims each part it has no disabled
+// look of its own for, as the platform adjusts the normal look; one set for it is drawn as set.
+double partAlpha(const Button& button, bool hasOwnDisabledLook) {
+    return button.isEnabled() || hasOwnDisabledLook ? 1 : kDisabledAlpha;
+}
+
 // The background picture fills the button; its image and title sit side by side in the middle.
 void paintButton(cairo_t* cr, const Button& button, Rect box) {
-    PicturePainter::drawNamed(cr, button.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill);
+    using State = Button::State;
+    PicturePainter::drawNamed(cr, button.currentBackgroundImage(), box, ImageView::ContentMode::ScaleToFill,
+                              partAlpha(button, button.hasOwnBackgroundImage(State::Disabled)));
     std::string imageName = button.currentImage();
     std::shared_ptr<Picture> image = imageName.empty() ? nullptr : PictureStore::shared().named(imageName);
     Size imageSize = image ? image->size() : Size{};
@@ -57,6 +67,7 @@ void paintButton(cairo_t* cr, const Button& button, Rect box) {
     TextLayout::Style style;
     style.font = button.titleFont();
     style.color = button.currentTitleColor();
+    style.color.a *= partAlpha(button, button.hasOwnTitleColor(State::Disabled));
     style.alignment = TextAlignment::Left;
     double titleWidth =
         title.empty() ? 0 : std::min(TextLayout(title, nullptr, style, 0).size().width, box.width - imageSize.width);
@@ -65,7 +76,8 @@ void paintButton(cairo_t* cr, const Button& button, Rect box) {
     if (button.titleAlignment() == TextAlignment::Right) left = box.maxX() - imageSize.width - titleWidth;
     if (image)
         PicturePainter::draw(cr, *image,
-                             {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height});
+                             {left, box.y + (box.height - imageSize.height) / 2, imageSize.width, imageSize.height},
+                             partAlpha(button, button.hasOwnImage(State::Disabled)));
     if (!title.empty())
         TextPainter::paint(cr, title, nullptr, style, {left + imageSize.width, box.y, titleWidth + 1, box.height});
 }

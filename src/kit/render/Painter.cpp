@@ -75,6 +75,28 @@ bool coveredByOpaqueSubview(const View& view, Rect box) {
     return false;
 }
 
+// Clips to `box` with corners of `radius`. A square box the device matrix neither turns nor skews
+// clips at the whole pixels it touches: cairo blends a shape's edge pixels under a clip with
+// fractional edges a little differently from under none, and a repaint whose damage lies inside
+// the box drops such a clip, so its pixels would differ from those of a whole paint.
+void clipTo(cairo_t* cr, Rect box, double radius) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (radius > 0 || matrix.xy != 0 || matrix.yx != 0) {
+        Shapes::roundedRect(cr, box, radius);
+        cairo_clip(cr);
+        return;
+    }
+    double left = box.x, top = box.y, right = box.maxX(), bottom = box.maxY();
+    cairo_user_to_device(cr, &left, &top);
+    cairo_user_to_device(cr, &right, &bottom);
+    cairo_identity_matrix(cr);
+    const double x = std::floor(std::min(left, right)), y = std::floor(std::min(top, bottom));
+    cairo_rectangle(cr, x, y, std::ceil(std::max(left, right)) - x, std::ceil(std::max(top, bottom)) - y);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
 // Fills a view's background where it shows: in each of `pieces` (device pixels), else all of it.
 // One clip at a time: under a clip of several, cairo blends edge pixels a little differently.
 void fillBackground(cairo_t* cr, Rect box, double radius, Color color, const std::vector<Rect>* pieces) {
@@ -157,10 +179,7 @@ void Painter::paintTree(cairo_t* cr, const View& view, const Occlusion& occlusio
     bool group = alpha < 1;
     if (group) {
         // The group is only as large as what the view covers, not the whole screen.
-        if (auto covered = coveredArea(view)) {
-            cairo_rectangle(cr, covered->x, covered->y, covered->width, covered->height);
-            cairo_clip(cr);
-        }
+        if (auto covered = coveredArea(view)) clipTo(cr, *covered, 0);
         cairo_push_group(cr);
     }
 
@@ -168,10 +187,7 @@ void Painter::paintTree(cairo_t* cr, const View& view, const Occlusion& occlusio
     if (!covered && !coveredByOpaqueSubview(view, box))
         fillBackground(cr, box, radius, view.presentationBackgroundColor(), occlusion.backgroundShowsIn(view));
     cairo_save(cr);
-    if (view.clipsToBounds()) {
-        Shapes::roundedRect(cr, box, radius);
-        cairo_clip(cr);
-    }
+    if (view.clipsToBounds()) clipTo(cr, box, radius);
     if (!covered) ContentPainter::paint(cr, view, box, pending_ == PendingPictures::Wait);
     Point origin = view.presentationBoundsOrigin();
     cairo_translate(cr, -origin.x, -origin.y);

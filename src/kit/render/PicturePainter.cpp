@@ -71,7 +71,7 @@ void PicturePainter::decodeSoon(const std::shared_ptr<const std::string>& bytes,
     if (!target.isEmpty()) PictureStore::shared().decodeSoon(bytes, decodedSize(matrix, target));
 }
 
-void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
+void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target, double alpha) {
     if (target.isEmpty()) return;
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
@@ -92,14 +92,20 @@ void PicturePainter::draw(cairo_t* cr, const Picture& picture, Rect target) {
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
         cairo_rectangle(cr, 0, 0, picture.pixelWidth(), picture.pixelHeight());
     }
-    cairo_fill(cr);
+    if (alpha >= 1) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
     cairo_restore(cr);
 }
 
-void PicturePainter::drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode) {
+void PicturePainter::drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode,
+                               double alpha) {
     if (name.empty()) return;
     if (auto picture = PictureStore::shared().named(name))
-        draw(cr, *picture, placed(picture->size(), box, mode));
+        draw(cr, *picture, placed(picture->size(), box, mode), alpha);
     else
         Shapes::missingPicture(cr, box, name);
 }

@@ -17,8 +17,8 @@ class PicturePainter {
 public:
     // Where a picture of `natural` size lands in `box` under `mode`.
     static Rect placed(Size natural, Rect box, ImageView::ContentMode mode);
-    // Draws the picture stretched over `target`.
-    static void draw(cairo_t* cr, const Picture& picture, Rect target);
+    // Draws the picture stretched over `target`, at `alpha` (a dimmed picture lets what is under it show).
+    static void draw(cairo_t* cr, const Picture& picture, Rect target, double alpha = 1);
     // The whole device pixels draw() resamples a picture to for `target` under `matrix`; none when
     // the matrix turns or skews, as the picture is then transformed while it is drawn.
     struct Pixels {
@@ -37,8 +37,9 @@ public:
     // coordinates to the device's.
     static void decodeSoon(const std::shared_ptr<const std::string>& bytes, Rect box, ImageView::ContentMode mode,
                            const cairo_matrix_t& matrix);
-    // A named resource in `box` per `mode`; a missing one shows as a labelled placeholder.
-    static void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode);
+    // A named resource in `box` per `mode`, at `alpha`; a missing one shows as a labelled placeholder.
+    static void drawNamed(cairo_t* cr, const std::string& name, Rect box, ImageView::ContentMode mode,
+                          double alpha = 1);
 };
 
 }  // namespace kit

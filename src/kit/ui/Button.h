@@ -35,6 +35,10 @@ public:
     Color titleColor(State state = State::Normal) const;
     std::string image(State state = State::Normal) const;
     std::string backgroundImage(State state = State::Normal) const;
+    // Whether `state` was given a look of its own for the part, rather than showing the normal one.
+    bool hasOwnTitleColor(State state) const { return look(state).titleColor.has_value(); }
+    bool hasOwnImage(State state) const { return look(state).image.has_value(); }
+    bool hasOwnBackgroundImage(State state) const { return look(state).backgroundImage.has_value(); }
 
     // What the button shows now, from its current state.
     State state() const;
