@@ -8,6 +8,7 @@
 #include "net/TYDeviceInfoCenter.h"
 #include "net/TYNetworkType.h"
 #include "session/Cart.h"
+#include "session/SignedInUser.h"
 #include "ui/CustomDialogView.h"
 #include "ui/YJAlertView.h"
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 bool AppDelegate::didFinishLaunching(kit::Application& application, const kit::Json& launchOptions) {
+    SignedInUser::restoreAtLaunch();
     window = kit::Window::create();
     window->setBackgroundColor(kit::Color::white());
     setupViewControllers();
@@ -133,8 +135,13 @@ void AppDelegate::monitorReachability() {
 
 void AppDelegate::tellStoreFailures() {
     storeFailureObservation_ = kit::NotificationCenter::defaultCenter().observe(
-        kit::UserDefaults::didFailToWriteNotification,
-        [this](const kit::Json&) { window->addSubview(YJAlertView::create("存储空间不足，未能保存")); });
+        kit::UserDefaults::didFailToWriteNotification, [this](const kit::Json&) {
+            // One on screen at a time: writes that fail together are told once.
+            if (auto shown = storeFailureToast_.lock(); shown && shown->superview()) return;
+            auto toast = YJAlertView::create("存储空间不足，未能保存");
+            storeFailureToast_ = toast;
+            window->addSubview(toast);
+        });
 }
 
 void AppDelegate::startOutsideServices(const kit::Json& launchOptions) {

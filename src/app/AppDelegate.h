@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+class YJAlertView;
+
 // The application delegate: builds the window and the five-tab shell at launch, starts the
 // background fetches, the reachability monitor and the outside services, and repeats the notice,
 // update and configuration checks on every return to the foreground. It lives for the process.
@@ -42,7 +44,8 @@ private:
     void customizeTabBarForController(kit::TabBarController& tabs);
     void customizeInterface();
     void monitorReachability();
-    // A store that cannot write (a full disk) is told to the user, once until it writes again.
+    // A store that cannot write (a full disk) is told to the user, once until it writes again,
+    // and again at each change the user makes that it cannot keep.
     void tellStoreFailures();
     void startOutsideServices(const kit::Json& launchOptions);
     void registerForRemoteNotifications(kit::Application& application);
@@ -56,4 +59,5 @@ private:
     ReachabilityMonitor reachability_;
     kit::Observation againGetCipherObservation_;
     kit::Observation storeFailureObservation_;
+    std::weak_ptr<YJAlertView> storeFailureToast_;
 };

@@ -151,6 +151,6 @@ void Cart::announce() const { kit::NotificationCenter::defaultCenter().post(Sess
 void Cart::store(kit::Json lines) const {
     auto& defaults = kit::UserDefaults::standard();
     defaults.set(storeKey, std::move(lines));
-    defaults.synchronize();
+    defaults.synchronize(kit::UserDefaults::FailureTelling::always);  // every change is the user's
     announce();
 }

@@ -1,17 +1,46 @@
 #include "session/SignedInUser.h"
 
 #include "kit/foundation/UserDefaults.h"
+#include "session/SignInPass.h"
 #include "session/StringChecks.h"
 
 #include <algorithm>
 #include <string>
+
+namespace {
+
+// The id of the pass that keeps the stored user valid (none in a store from before passes).
+constexpr const char* kPassKey = "signInPass";
+
+void setPass(const std::string& id) {
+    kit::UserDefaults::standard().set(kPassKey, id.empty() ? kit::Json() : kit::Json(id));
+}
+
+void forgetUser() {
+    auto& defaults = kit::UserDefaults::standard();
+    for (const char* key : {"userid", "userToken", "headImage", "nickName", "money"}) defaults.set(key, "");
+    defaults.remove(kPassKey);
+}
+
+}  // namespace
 
 void SignedInUser::store(const kit::Json& answer) {
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("userid", shownValue(answer, "u_id"));
     defaults.set("userToken", shownValue(answer, "token"));
     defaults.set("money", shownValue(answer, "money"));
-    defaults.synchronize();
+    setPass(SignInPass::issue());
+    defaults.synchronize(kit::UserDefaults::FailureTelling::always);
+}
+
+void SignedInUser::restoreAtLaunch() {
+    const auto& defaults = kit::UserDefaults::standard();
+    const std::string pass = defaults.string(kPassKey);
+    if (!pass.empty()) {
+        if (!SignInPass::isValid(pass)) forgetUser();
+    } else if (!defaults.string("userid").empty() || !defaults.string("userToken").empty()) {
+        setPass(SignInPass::issue());
+    }
 }
 
 bool SignedInUser::isSignedIn() {
@@ -25,9 +54,9 @@ bool SignedInUser::hasToken() {
 }
 
 void SignedInUser::signOut() {
-    auto& defaults = kit::UserDefaults::standard();
-    for (const char* key : {"userid", "userToken", "headImage", "nickName", "money"}) defaults.set(key, "");
-    defaults.synchronize();
+    SignInPass::revokeAll();
+    forgetUser();
+    kit::UserDefaults::standard().synchronize(kit::UserDefaults::FailureTelling::always);
 }
 
 kit::Json SignedInUser::userid() { return kit::UserDefaults::standard().object("userid"); }

@@ -28,7 +28,7 @@ void UserProfile::store(const kit::Json& answer) {
 void UserProfile::storeNickName(const std::string& nickName) {
     auto& defaults = kit::UserDefaults::standard();
     defaults.set("nickName", nickName);
-    defaults.synchronize();
+    defaults.synchronize(kit::UserDefaults::FailureTelling::always);
 }
 
 void UserProfile::storeFreezeMoney(const kit::Json& answer) {

@@ -4,6 +4,8 @@
 #include "catalogue/MainViewController.h"
 #include "catalogue/PublishViewController.h"
 #include "session/Cart.h"
+#include "session/SignedInUser.h"
+#include "session/UserProfile.h"
 #include "shop/ShopCartCell.h"
 #include "shop/ShopCartViewController.h"
 #include "support/FullDisk.h"
@@ -21,6 +23,7 @@
 #include "kit/ui/Application.h"
 #include "kit/ui/NavigationController.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -146,6 +149,85 @@ TEST_F(AppDelegateTest, CartAddsOnAFullDiskAreToldOnceAndSavedOnceThereIsRoom) {
     Cart::shared().add(record);
     drain();
     EXPECT_EQ(kit::textOf(storedCart()[0], "shopNum"), "30");
+}
+
+TEST_F(AppDelegateTest, ASignOutOnAFullDiskIsToldAndHoldsThroughRestarts) {
+    auto& defaults = kit::UserDefaults::standard();
+    const kit::Json cart = kit::Json::array({{{"p_id", "7"}, {"shopNum", "10"}}});
+    SignedInUser::store({{"u_id", "7"}, {"token", "tk7"}, {"money", "88"}});
+    defaults.set("account", "13800000001");
+    defaults.set("shopCartMArr", cart);
+    ASSERT_TRUE(defaults.synchronize());
+    auto restart = [this] {
+        kit::Application::shared().reset();
+        delegate.reset();
+        ASSERT_TRUE(kit::UserDefaults::standard().open(dataDirectory));
+        launch();
+        drain();
+    };
+    auto toasts = [this] { return kit::test::findAllOf<YJAlertView>(delegate->window).size(); };
+    launch();
+    drain();
+
+    FullDisk disk(dataDirectory);
+    // A write nobody asked for fails first and is told; the sign-out later is told on its own.
+    defaults.set("noticeIfoNum", 3);
+    defaults.synchronize();
+    drain();
+    EXPECT_EQ(toasts(), 1u);
+    kit::Clock::advance(YJAlertView::lifetime);
+    EXPECT_EQ(toasts(), 0u);
+
+    auto tabs = delegate->mainTabBarController;
+    tabs->setSelectedIndex(tabIndex(*tabs, ShopTab::userCenter));
+    drain();
+    ASSERT_TRUE(kit::test::tapText(delegate->window, "更多"));
+    drain();
+    ASSERT_TRUE(kit::test::tapText(delegate->window, "退出登录"));
+    drain();
+    EXPECT_FALSE(SignedInUser::isSignedIn());
+    EXPECT_EQ(toasts(), 1u) << "the sign-out's failed write is told";
+
+    for (bool full : {true, false}) {
+        if (!full) disk.free();
+        restart();
+        EXPECT_FALSE(SignedInUser::isSignedIn()) << (full ? "disk still full" : "space returned");
+        for (const char* key : {"userid", "userToken", "headImage", "nickName", "money"})
+            EXPECT_EQ(defaults.string(key), "") << key;
+        EXPECT_EQ(defaults.string("account"), "13800000001");
+        EXPECT_EQ(defaults.object("shopCartMArr"), cart);
+        EXPECT_EQ(defaults.string("EncryptionAlgorithm"), kCipher);
+    }
+}
+
+TEST_F(AppDelegateTest, ChangesTheUserMakesAreToldAlsoWhenTheDiskWasFullBefore) {
+    launch();
+    drain();
+    FullDisk disk(dataDirectory);
+    kit::UserDefaults::standard().set("noticeIfoNum", 3);
+    kit::UserDefaults::standard().synchronize();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"cart add",
+         [] {
+             Cart::shared().add({{"p_id", "7"}, {"re_num", "100"}});
+         }},
+        {"nickname", [] { UserProfile::storeNickName("幸运星"); }},
+        {"sign-in",
+         [] {
+             SignedInUser::store({{"u_id", "7"}, {"token", "tk7"}, {"money", "88"}});
+         }},
+        {"sign-out", [] { SignedInUser::signOut(); }},
+    };
+    for (const Case& c : cases) {
+        kit::Clock::advance(YJAlertView::lifetime);  // the toast before is gone
+        c.make();
+        drain();
+        EXPECT_EQ(kit::test::findAllOf<YJAlertView>(delegate->window).size(), 1u) << c.change;
+    }
 }
 
 TEST_F(AppDelegateTest, ShellHasFiveStacksWithTheirImagesAndTheCartBadge) {

@@ -219,6 +219,24 @@ TEST_F(UserDefaultsTest, AStoreThatCannotWriteTellsOnceAndWritesEverythingWhenIt
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(UserDefaultsTest, AChangeTheUserMadeIsToldAtEveryFailedWrite) {
+    int told = 0;
+    auto observation = kit::NotificationCenter::defaultCenter().observe(UserDefaults::didFailToWriteNotification,
+                                                                        [&told](const Json&) { ++told; });
+    UserDefaults store;
+    store.open(directory.path());
+    FullDisk disk(directory.path());
+    store.set("netWorkStatus", "wifi");
+    EXPECT_FALSE(store.synchronize());
+    for (int change = 0; change < 2; ++change) {
+        store.set("nickName", "幸运星" + std::to_string(change));
+        EXPECT_FALSE(store.synchronize(UserDefaults::FailureTelling::always));
+    }
+    EXPECT_FALSE(store.synchronize());
+    kit::RunLoop::main().drain();
+    EXPECT_EQ(told, 3) << "the first of the run, then each change the user made";
+}
+
 TEST_F(UserDefaultsTest, WritesReachTheDiskShortlyAfterwardsAndAtTheEnd) {
     auto file = directory.path() / "defaults.json";
     {

@@ -21,14 +21,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable.
-void syncDirectory(const std::filesystem::path& directory) {
-    int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool fail(std::string* error, const std::string& step, int code) {
     if (error) *error = step + ": " + std::strerror(code);
     return false;
@@ -57,7 +49,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         ::unlink(temporary.c_str());
         return fail(error, "cannot write " + file.string(), savedErrno);
     }
-    if (flush) syncDirectory(file.parent_path());
+    if (flush) flushFolderToDisk(file.parent_path());
     return true;
 }
 
@@ -66,7 +58,14 @@ void flushToDisk(const std::filesystem::path& file) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
-    syncDirectory(file.parent_path());
+    flushFolderToDisk(file.parent_path());
+}
+
+void flushFolderToDisk(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace kit

@@ -18,5 +18,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
                          bool flush = true);
 // Flushes `file` and its name in its folder to disk.
 void flushToDisk(const std::filesystem::path& file);
+// Flushes the names in `folder` (files made, renamed or removed there) to disk.
+void flushFolderToDisk(const std::filesystem::path& folder);
 
 }  // namespace kit

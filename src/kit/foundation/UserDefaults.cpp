@@ -179,7 +179,8 @@ std::pair<uint64_t, std::string> UserDefaults::snapshot() {
     return {++snapshots_, values_.dump(1, '\t', false, Json::error_handler_t::replace)};
 }
 
-bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush) {
+bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush,
+                         FailureTelling telling) {
     std::lock_guard lock(writeMutex_);
     if (number <= written_) return true;  // a newer state is on disk already
     std::string error;
@@ -188,18 +189,18 @@ bool UserDefaults::write(const std::filesystem::path& file, uint64_t number, con
         written_ = number;
     else
         log("UserDefaults: {}", error);
-    if (!written && !failing_)
+    if (!written && (!failing_ || telling == FailureTelling::always))
         RunLoop::main().post([] { NotificationCenter::defaultCenter().post(didFailToWriteNotification); });
     failing_ = !written;
     return written;
 }
 
-bool UserDefaults::synchronize() {
+bool UserDefaults::synchronize(FailureTelling telling) {
     std::lock_guard lock(mutex_);
     flushTimer_.reset();
     if (file_.empty()) return false;
     auto [number, text] = snapshot();
-    if (write(file_, number, text, false)) {
+    if (write(file_, number, text, false, telling)) {
         flushToDiskInBackground(file_);
         return true;
     }

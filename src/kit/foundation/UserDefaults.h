@@ -28,8 +28,13 @@ class UserDefaults {
 public:
     static constexpr double kFlushDelay = 0.5;
     // Posted on the main thread (object null) when a write fails and the one before it did not:
-    // once for a run of failures.
+    // once for a run of failures (and at every failure of a synchronize() that asks for it).
     static constexpr const char* didFailToWriteNotification = "UserDefaultsDidFailToWrite";
+    // Which failures of a synchronize() are posted.
+    enum class FailureTelling {
+        onceForARun,  // only the first of a run, as for the store's own writes
+        always,       // every one: a change the user just made, who must hear that it was not kept
+    };
 
     UserDefaults() = default;
     ~UserDefaults();
@@ -57,7 +62,7 @@ public:
     // Writes the store to its file (temporary file, rename) and has the store's thread flush it
     // to disk. Answers false, logging why, when nothing could be written; the previous file stays
     // as it was. With no directory opened there is nowhere to write and the answer is false.
-    bool synchronize();
+    bool synchronize(FailureTelling telling = FailureTelling::onceForARun);
     // Waits until the write or flush the store's own thread has in hand (if any) is on disk.
     void waitForBackgroundWrite();
 
@@ -66,7 +71,8 @@ private:
     // The state to write, numbered so that an older one never overwrites a newer one.
     std::pair<uint64_t, std::string> snapshot();
     // `flush` false leaves the flush to disk to the caller.
-    bool write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush = true);
+    bool write(const std::filesystem::path& file, uint64_t number, const std::string& text, bool flush = true,
+               FailureTelling telling = FailureTelling::onceForARun);
     void flushInBackground();
     // Has the store's thread flush `file`, written without flushing, to disk.
     void flushToDiskInBackground(const std::filesystem::path& file);
