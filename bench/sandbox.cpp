@@ -6,6 +6,9 @@
 //    comes from the sandbox's answer cache, a best case no shop sees;
 //  - distinct_devices_ratio: 1,000 devices, each asking with its own udid and sign as phones do,
 //    so that answers kept by request help little (and in a real shop a purchase empties them).
+// And how the shop's cost grows with its catalogue: the time from a seed of 300 and of 3,000
+// products to a listening server, and the home answer for a device not seen before, with the
+// ratio of the two sizes (10 when the cost grows in proportion to the catalogue).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -13,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -27,6 +32,7 @@
 #include "sandbox/SandboxServer.h"
 #include "sandbox/SeedData.h"
 #include "sandbox/ShopState.h"
+#include "support/ScaledCatalogue.h"
 
 extern char** environ;
 
@@ -95,12 +101,13 @@ void addSlice(int port, const std::filesystem::path& requests, Load& load) {
 
 class Sandbox {
 public:
-    Sandbox()
-        : state_(sandbox::loadSeedData(SHOP_SANDBOX_DATA_DIR), {}),
-          registry_(shopEndpoints()),
-          server_(state_, registry_, pictures_) {
+    explicit Sandbox(sandbox::Json seed = sandbox::loadSeedData(SHOP_SANDBOX_DATA_DIR))
+        : state_(std::move(seed), {}), registry_(shopEndpoints()), server_(state_, registry_, pictures_) {
         port_ = server_.bind(0);
         thread_ = std::thread([this] { server_.run(); });
+        // Started once it answers; a stop that came before it runs would go unseen.
+        httplib::Client probe("127.0.0.1", port_);
+        while (!probe.Get("/sandbox/key")) std::this_thread::yield();
     }
     ~Sandbox() {
         server_.stop();
@@ -214,6 +221,69 @@ void homeUnderFiftyConnections(benchmark::State& state) {
     state.counters["body_bytes"] = static_cast<double>(answer->body.size());
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A shop of `products` products: the median time from its seed to a listening server, and the
+// median time of a home answer for a device it has not seen (so never one kept from before).
+struct ScaleFigures {
+    double startMs = 0;
+    double homeMs = 0;
+    bool failed = false;
+};
+
+ScaleFigures figuresAt(int products) {
+    constexpr int kStarts = 3;
+    constexpr int kNewDevices = 40;
+    const sandbox::Json seed = scaledCatalogue(sandbox::loadSeedData(SHOP_SANDBOX_DATA_DIR), products);
+    ScaleFigures figures;
+    std::vector<double> starts;
+    for (int start = 0; start < kStarts; ++start) {
+        sandbox::Json copy = seed;
+        const auto began = std::chrono::steady_clock::now();
+        const Sandbox shop(std::move(copy));
+        starts.push_back(millisecondsSince(began));
+    }
+    figures.startMs = median(starts);
+    Sandbox shop(seed);
+    httplib::Client client("127.0.0.1", shop.port());
+    client.set_keep_alive(true);
+    std::vector<double> answers;
+    // The first request also opens the connection: it is not counted.
+    for (int device = -1; device < kNewDevices; ++device) {
+        const HomeRequest home = shop.home("new-device-" + std::to_string(device));
+        const auto began = std::chrono::steady_clock::now();
+        const auto answer = client.Get(home.target, {{"sign", home.sign}});
+        if (device >= 0) answers.push_back(millisecondsSince(began));
+        figures.failed = figures.failed || !answer || answer->body.find("\"succeed\":\"1\"") == std::string::npos;
+    }
+    figures.homeMs = median(answers);
+    return figures;
+}
+
+void costByCatalogueSize(benchmark::State& state) {
+    ScaleFigures small, large;
+    for (auto _ : state) {
+        small = figuresAt(300);
+        large = figuresAt(3000);
+    }
+    if (small.failed || large.failed) state.SkipWithError("the sandbox did not answer the home request");
+    const auto ratio = [](double large, double small) { return small > 0 ? large / small : 0; };
+    state.counters["start_300_ms"] = small.startMs;
+    state.counters["start_3000_ms"] = large.startMs;
+    state.counters["start_ratio"] = ratio(large.startMs, small.startMs);
+    state.counters["home_300_ms"] = small.homeMs;
+    state.counters["home_3000_ms"] = large.homeMs;
+    state.counters["home_ratio"] = ratio(large.homeMs, small.homeMs);
+}
+
 }  // namespace
 
+BENCHMARK(costByCatalogueSize)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(homeUnderFiftyConnections)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond)->UseRealTime();

@@ -83,6 +83,7 @@ struct Period {
     int shares = 0;
     int sold = 0;
     std::vector<std::int64_t> freeNumbers;  // numbers not yet handed out, drawn from the back
+    std::vector<std::int64_t> purchaseIds;  // its purchases, oldest first
 
     // Filled when the last share is sold; shown once announceMs has passed.
     bool closed = false;

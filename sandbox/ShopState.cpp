@@ -61,7 +61,10 @@ void ShopState::reset() {
     categories_.clear();
     products_.clear();
     periods_.clear();
+    productIndex_.clear();
     periodIndex_.clear();
+    periodsByProduct_.clear();
+    closedPeriods_.clear();
     purchases_.clear();
     users_.clear();
     smsCodes_.clear();
@@ -116,6 +119,7 @@ void ShopState::loadSeed() {
         product.pictures = static_cast<int>(std::max<std::int64_t>(1, integerOf(item, "pictures", 3)));
         product.free = item.value("free", false);
         product.hot = item.value("hot", false);
+        productIndex_.emplace(product.pid, products_.size());
         products_.push_back(product);
     }
     for (const Json& item : seed_.value("users", Json::array())) {
@@ -191,6 +195,7 @@ Period& ShopState::openPeriod(const Product& product, int proNo) {
     for (int i = 0; i < product.shares; ++i) period.freeNumbers.push_back(kFirstNumber + i);
     std::shuffle(period.freeNumbers.begin(), period.freeNumbers.end(), random_);
     periodIndex_[period.pnid] = periods_.size();
+    periodsByProduct_[period.pid].push_back(periods_.size());
     periods_.push_back(std::move(period));
     return periods_.back();
 }
@@ -209,6 +214,7 @@ std::optional<Purchase> ShopState::sell(const std::string& uid, Period& period, 
         period.freeNumbers.pop_back();
     }
     period.sold += purchase.shares;
+    period.purchaseIds.push_back(purchase.id);
     purchases_.push_back(purchase);
     if (period.sold == period.shares) closePeriod(period, timeMs);
     return purchase;
@@ -220,6 +226,7 @@ void ShopState::closePeriod(Period& period, std::int64_t nowMs) {
     period.closed = true;
     period.soldOutMs = nowMs;
     period.announceMs = nowMs + options_.countdownSeconds * 1000LL;
+    closedPeriods_.insert(periodIndex_.at(period.pnid));
     period.drawSum = 0;
     period.drawPurchaseIds.clear();
     for (auto it = purchases_.rbegin(); it != purchases_.rend() && period.drawPurchaseIds.size() < kDrawPurchases;
@@ -244,9 +251,8 @@ void ShopState::closePeriod(Period& period, std::int64_t nowMs) {
 }
 
 const Product* ShopState::product(const std::string& pid) const {
-    for (const Product& product : products_)
-        if (product.pid == pid) return &product;
-    return nullptr;
+    const auto found = productIndex_.find(pid);
+    return found == productIndex_.end() ? nullptr : &products_[found->second];
 }
 
 const Period* ShopState::period(const std::string& pnid) const {
@@ -259,15 +265,22 @@ Period* ShopState::mutablePeriod(const std::string& pnid) {
     return found == periodIndex_.end() ? nullptr : &periods_[found->second];
 }
 
+const std::vector<size_t>& ShopState::periodsOfProduct(const std::string& pid) const {
+    static const std::vector<size_t> none;
+    const auto found = periodsByProduct_.find(pid);
+    return found == periodsByProduct_.end() ? none : found->second;
+}
+
 const Period* ShopState::runningPeriod(const std::string& pid) const {
-    for (auto it = periods_.rbegin(); it != periods_.rend(); ++it)
-        if (it->pid == pid && !it->closed) return &*it;
+    const std::vector<size_t>& opened = periodsOfProduct(pid);
+    for (auto index = opened.rbegin(); index != opened.rend(); ++index)
+        if (!periods_[*index].closed) return &periods_[*index];
     return nullptr;
 }
 
 const Period* ShopState::previousPeriod(const Period& period) const {
-    for (const Period& other : periods_)
-        if (other.pid == period.pid && other.proNo == period.proNo - 1) return &other;
+    for (const size_t index : periodsOfProduct(period.pid))
+        if (periods_[index].proNo == period.proNo - 1) return &periods_[index];
     return nullptr;
 }
 
@@ -280,19 +293,21 @@ std::vector<const Period*> ShopState::runningPeriods(const std::string& ptid) co
     return result;
 }
 
-std::vector<const Period*> ShopState::closedPeriods() const {
+std::vector<const Period*> ShopState::closedPeriods(size_t most) const {
     std::vector<const Period*> result;
-    for (const Period& period : periods_)
-        if (period.closed) result.push_back(&period);
-    std::stable_sort(result.begin(), result.end(),
-                     [](const Period* a, const Period* b) { return a->soldOutMs > b->soldOutMs; });
+    result.reserve(std::min(most, closedPeriods_.size()));
+    for (auto index = closedPeriods_.begin(); index != closedPeriods_.end() && result.size() < most; ++index)
+        result.push_back(&periods_[*index]);
     return result;
 }
 
 std::vector<const Period*> ShopState::closedPeriodsOf(const std::string& pid) const {
+    std::vector<size_t> closed;
+    for (const size_t index : periodsOfProduct(pid))
+        if (periods_[index].closed) closed.push_back(index);
+    std::sort(closed.begin(), closed.end(), closedPeriods_.key_comp());
     std::vector<const Period*> result;
-    for (const Period* period : closedPeriods())
-        if (period->pid == pid) result.push_back(period);
+    for (const size_t index : closed) result.push_back(&periods_[index]);
     return result;
 }
 
@@ -311,8 +326,9 @@ const Purchase* ShopState::purchase(std::int64_t id) const {
 
 std::vector<const Purchase*> ShopState::purchasesOf(const std::string& pnid) const {
     std::vector<const Purchase*> result;
-    for (auto it = purchases_.rbegin(); it != purchases_.rend(); ++it)
-        if (it->pnid == pnid) result.push_back(&*it);
+    if (const Period* bought = period(pnid))
+        for (auto id = bought->purchaseIds.rbegin(); id != bought->purchaseIds.rend(); ++id)
+            result.push_back(purchase(*id));
     return result;
 }
 

@@ -13,7 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sandbox {
@@ -61,7 +63,7 @@ public:
     const Period* runningPeriod(const std::string& pid) const;
     const Period* previousPeriod(const Period& period) const;
     std::vector<const Period*> runningPeriods(const std::string& ptid) const;  // "" or "0": all
-    std::vector<const Period*> closedPeriods() const;                          // newest first
+    std::vector<const Period*> closedPeriods(size_t most = SIZE_MAX) const;    // newest first
     std::vector<const Period*> closedPeriodsOf(const std::string& pid) const;  // newest first
     bool isAnnounced(const Period& period) const;
 
@@ -173,6 +175,17 @@ private:
     void freezeLosersOf(const Period& period);
     std::optional<Purchase> sell(const std::string& uid, Period& period, int shares, std::int64_t timeMs);
     Period* mutablePeriod(const std::string& pnid);
+    // The periods of product `pid` in the order they were opened.
+    const std::vector<size_t>& periodsOfProduct(const std::string& pid) const;
+
+    // Closed periods newest first (by sell-out time, then in the order they were opened).
+    struct NewestFirst {
+        const std::deque<Period>* periods;
+        bool operator()(size_t a, size_t b) const {
+            const std::int64_t soldA = (*periods)[a].soldOutMs, soldB = (*periods)[b].soldOutMs;
+            return soldA != soldB ? soldA > soldB : a < b;
+        }
+    };
 
     StateLock mutex_;
     const Json seed_;
@@ -186,7 +199,11 @@ private:
     std::vector<Category> categories_;
     std::vector<Product> products_;
     std::deque<Period> periods_;
-    std::map<std::string, size_t> periodIndex_;
+    // Indexes into products_ and periods_, so that no lookup walks the whole catalogue.
+    std::unordered_map<std::string, size_t> productIndex_;
+    std::unordered_map<std::string, size_t> periodIndex_;
+    std::unordered_map<std::string, std::vector<size_t>> periodsByProduct_;
+    std::set<size_t, NewestFirst> closedPeriods_{NewestFirst{&periods_}};
     std::vector<Purchase> purchases_;  // in the order they happened
     std::deque<ShopUser> users_;
     std::int64_t nextPeriodId_ = 0;

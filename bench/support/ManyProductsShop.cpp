@@ -1,5 +1,7 @@
 #include "ManyProductsShop.h"
 
+#include "ScaledCatalogue.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -20,29 +22,6 @@ bool writeJson(const std::filesystem::path& file, const Json& value) {
     return static_cast<bool>(out);
 }
 
-// The sandbox's catalogue with `count` hot products cloned in turn from its own, one past
-// period each so that the sandbox starts quickly.
-Json catalogueWith(const Json& seed, int count) {
-    Json catalogue = seed;
-    const Json& models = seed.at("products");
-    Json products = Json::array();
-    for (int index = 0; index < count; ++index) {
-        Json product = models.at(static_cast<size_t>(index) % models.size());
-        product["p_id"] = std::to_string(1001 + index);
-        product["title"] = product.value("title", "") + ManyProductsShop::kTitleMark + std::to_string(index + 1);
-        product["hot"] = true;
-        product["free"] = false;
-        product["past"] = 1;
-        products.push_back(product);
-    }
-    catalogue["products"] = products;
-    // Banners name products by id: they point at the first clones of theirs.
-    for (Json& banner : catalogue["banners"])
-        if (banner.contains("p_id"))
-            banner["p_id"] = std::to_string(1001 + std::stoi(banner.value("p_id", "101")) - 101);
-    return catalogue;
-}
-
 }  // namespace
 
 ManyProductsShop::ManyProductsShop(int hotProducts) {
@@ -57,7 +36,8 @@ ManyProductsShop::ManyProductsShop(int hotProducts) {
         return;
     }
     for (const char* name : {"users.json", "config.json"}) std::filesystem::copy_file(original / name, seed / name);
-    if (!writeJson(seed / "catalogue.json", catalogueWith(catalogue, hotProducts))) {
+    // One past period each: what these benchmarks look at is the running periods.
+    if (!writeJson(seed / "catalogue.json", scaledCatalogue(catalogue, hotProducts, 1))) {
         error_ = "the seed catalogue could not be written";
         return;
     }

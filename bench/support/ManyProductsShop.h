@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ScaledCatalogue.h"
 #include "support/SandboxProcess.h"
 
 // A sandbox shop whose home lists many hot products, each with pictures of its own, as a shop
@@ -23,7 +24,7 @@ public:
     const SandboxProcess& sandbox() const { return *sandbox_; }
 
     // What every product's title ends with, followed by its number: "... #17".
-    static constexpr const char* kTitleMark = " #";
+    static constexpr const char* kTitleMark = kScaledTitleMark;
 
 private:
     std::filesystem::path folder_;

@@ -32,10 +32,8 @@ Json banners(const ReadingCall& call) {
 Endpoint productIndexEndpoint() {
     return {"PRODUCT_INDEX", {"udid", "device_type", "idfa", "routermac"}, [](const ReadingCall& call) {
                 Json news = Json::array();
-                for (const Period* period : call.state.closedPeriods()) {
-                    if (news.size() == kNewsCount) break;
+                for (const Period* period : call.state.closedPeriods(kNewsCount))
                     news.push_back(call.answers.drawRecord(*period));
-                }
                 Json free = Json::array();
                 Json hot = Json::array();
                 for (const Period* period : call.state.runningPeriods("")) {
