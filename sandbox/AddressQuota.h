@@ -12,8 +12,9 @@ namespace sandbox {
 
 // The connections a server holds, by the address they come from, so that no address holds more
 // than its share: a newcomer beyond it takes the place of the connection of its address that has
-// waited longest for a request (before its first or between two), which is shut down. While every
-// one of them is being answered, the newcomer is refused instead. Thread-safe.
+// waited longest for its client (before a request, between two, or while one is still coming in,
+// body and all), which is shut down. While every one of them is being answered, the newcomer is
+// refused instead. Thread-safe.
 class AddressQuota {
 public:
     explicit AddressQuota(size_t connectionsPerAddress) : perAddress_(connectionsPerAddress) {}

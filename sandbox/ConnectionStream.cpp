@@ -35,9 +35,15 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port) {
 ConnectionStream::ConnectionStream(socket_t socket, microseconds readTimeout, microseconds writeTimeout)
     : socket_(socket), readTimeout_(readTimeout), writeTimeout_(writeTimeout) {}
 
+ConnectionStream::Deadline ConnectionStream::deadline() const {
+    if (!deadline_ || bytesPerSecond_ == 0) return deadline_;
+    const std::chrono::duration<double> earned(static_cast<double>(bytesRead_) / static_cast<double>(bytesPerSecond_));
+    return *deadline_ + std::chrono::duration_cast<microseconds>(earned);
+}
+
 bool ConnectionStream::waitFor(short events, microseconds timeout, bool bounded) const {
     auto until = steady_clock::now() + timeout;
-    if (bounded && deadline_) until = std::min(until, *deadline_);
+    if (const Deadline cut = deadline(); bounded && cut) until = std::min(until, *cut);
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - steady_clock::now());
         if (left.count() <= 0) return false;
@@ -76,6 +82,7 @@ ssize_t ConnectionStream::read(char* into, size_t size) {
     const size_t taken = std::min({size, end_ - begin_, bytesLeft_.value_or(size)});
     std::memcpy(into, buffer_.data() + begin_, taken);
     begin_ += taken;
+    bytesRead_ += taken;
     if (bytesLeft_) *bytesLeft_ -= taken;
     return static_cast<ssize_t>(taken);
 }

@@ -14,6 +14,9 @@ std::chrono::microseconds timeout(time_t seconds, time_t microseconds) {
     return std::chrono::seconds(seconds) + std::chrono::microseconds(microseconds);
 }
 
+// The connection this worker serves: handlers run on the worker of their connection.
+thread_local socket_t servedSocket = INVALID_SOCKET;
+
 }  // namespace
 
 GuardedServer::GuardedServer(ConnectionLimits limits) : limits_(limits), quota_(limits.connectionsPerAddress) {
@@ -51,8 +54,28 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
     return served;
 }
 
+httplib::Server& GuardedServer::Get(const std::string& pattern, Handler handler) {
+    return httplib::Server::Get(pattern, answering(std::move(handler)));
+}
+
+httplib::Server& GuardedServer::Post(const std::string& pattern, Handler handler) {
+    return httplib::Server::Post(pattern, answering(std::move(handler)));
+}
+
+httplib::Server& GuardedServer::Delete(const std::string& pattern, Handler handler) {
+    return httplib::Server::Delete(pattern, answering(std::move(handler)));
+}
+
+httplib::Server::Handler GuardedServer::answering(Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        quota_.setAnswering(servedSocket, true);
+        handler(request, response);
+    };
+}
+
 bool GuardedServer::serve(ConnectionStream& connection) {
     const socket_t socket = connection.socket();
+    servedSocket = socket;
     bool served = false;
     for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
         if (!connection.waitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
@@ -64,8 +87,7 @@ bool GuardedServer::serve(ConnectionStream& connection) {
             // The headers are in: the body has a time of its own, the answer takes what it needs.
             headersIn = true;
             connection.limitReads(std::chrono::steady_clock::now() + std::chrono::seconds(limits_.bodySeconds),
-                                  std::nullopt);
-            quota_.setAnswering(socket, true);
+                                  std::nullopt, limits_.bodyBytesPerSecond);
         });
         quota_.setAnswering(socket, false);
         // A request whose headers did not come (in time, or at all) was answered 400: whatever

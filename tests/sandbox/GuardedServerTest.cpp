@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -18,6 +19,9 @@ public:
     explicit RunningServer(sandbox::ConnectionLimits limits) : server_(limits) {
         server_.Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("ok", "text/plain");
+        });
+        server_.Post("/", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::to_string(request.body.size()), "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         server_.widenQueue();
@@ -36,13 +40,14 @@ private:
     std::thread thread_;
 };
 
-// Four workers, two connections per address, and time enough for headers that only the share
-// of each address can keep slow clients from holding every worker.
+// Four workers, two connections per address, and time enough for headers and bodies that only
+// the share of each address can keep slow clients from holding every worker.
 sandbox::ConnectionLimits fewWorkers() {
     sandbox::ConnectionLimits limits;
     limits.connections = 4;
     limits.connectionsPerAddress = 2;
     limits.headerSeconds = 120;
+    limits.bodySeconds = 120;
     return limits;
 }
 
@@ -67,16 +72,45 @@ TEST(GuardedServerTest, SlowClientsOfOneAddressLeaveRoomForOtherAddresses) {
 }
 
 TEST(GuardedServerTest, SlowClientsLeaveRoomForARequestFromTheirOwnAddress) {
-    RunningServer server(fewWorkers());
-    SlowClients slow(server.port(), 6, "127.0.0.1", 500ms);
-    ASSERT_EQ(slow.connected(), 6u);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(answered(server.port()));
-    // Each newcomer took the place of the connection that had waited longest: of the six slow
-    // ones only the newest is left.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (slow.closedByServer() < 5 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(slow.closedByServer(), 5u);
+    // Whether they are still sending their headers or their body, they wait for their client.
+    for (const auto sends : {SlowClients::Sends::HeaderLines, SlowClients::Sends::BodyBytes}) {
+        SCOPED_TRACE(sends == SlowClients::Sends::HeaderLines ? "headers" : "body");
+        RunningServer server(fewWorkers());
+        SlowClients slow(server.port(), 6, "127.0.0.1", 500ms, sends);
+        ASSERT_EQ(slow.connected(), 6u);
+        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(answered(server.port()));
+        // Each newcomer took the place of the connection that had waited longest: of the six slow
+        // ones only the newest is left, still held.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (slow.closedByServer() < 5 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(slow.closedByServer(), 5u);
+    }
+}
+
+TEST(GuardedServerTest, ABodyThatKeepsThePaceIsReadWhole) {
+    // A second for any body, and a second more for each 1,000 bytes: 12,000 bytes sent at three
+    // times that pace take four seconds, well past the first second, and are never behind.
+    sandbox::ConnectionLimits limits;
+    limits.bodySeconds = 1;
+    limits.bodyBytesPerSecond = 1000;
+    RunningServer server(limits);
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(30s);
+    client.set_write_timeout(30s);
+    constexpr size_t kBody = 12000, kPiece = 300;
+    const auto result = client.Post(
+        "/", kBody,
+        [&](size_t offset, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(100ms);
+            const std::string piece(std::min(kPiece, kBody - offset), 'x');
+            return sink.write(piece.data(), piece.size());
+        },
+        "text/plain");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, std::to_string(kBody));
 }
 
 TEST(GuardedServerTest, RequestsSentSlowlyOrEndlesslyAreCutOff) {
