@@ -58,6 +58,7 @@ void AddressViewController::buildContent() {
     const double width = kit::Screen::main().width();
     auto save = kit::Button::create({(width - 140) / 2, 420, 140, 42});
     save->setImage("savebtn");
+    save->setImageText("保存");
     save->setCornerRadius(5);
     save->setIdentifier(saveIdentifier);
     save->onTap = kit::weakAction(weak, &AddressViewController::saveButtonClick);

@@ -78,6 +78,7 @@ void TopUpViewController::initUI() {
     const kit::Rect screen = kit::Screen::main().bounds();
     auto submit = kit::Button::create({(screen.width - 301) / 2, screen.height - 46, 301, 42});
     submit->setImage("submitLongBtn");
+    submit->setImageText("立即充值");
     submit->setIdentifier(submitIdentifier);
     submit->onTap = kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::submitTopUpClick);
     view()->insertSubview(submit, view()->subviews().size() - 1);  // under the busy indicator

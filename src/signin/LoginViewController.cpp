@@ -34,6 +34,7 @@ void LoginViewController::initUI() {
 
     loginButton_ = AccountForm::wideButton(210);
     loginButton_->setImage("loginImage");
+    loginButton_->setImageText("登录");
     loginButton_->setIdentifier("loginButton");
     loginButton_->setImage("loginImage_s", kit::Button::State::Highlighted);
     loginButton_->onTap = kit::weakAction(weakSelf, &LoginViewController::loginButtonClick);

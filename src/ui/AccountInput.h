@@ -18,13 +18,14 @@ public:
     static bool isValidPhoneNumber(std::string_view text);
 
     // The field's text after one edit: past `limit` characters its last character is removed,
-    // one per edit, so typing stops at the limit.
+    // one per edit, so typing stops at the limit. A character is what a person counts as one (an
+    // accented letter, an emoji), removed whole.
     static std::string limitedAfterEdit(std::string_view text, size_t limit);
 
     // True when the text holds "&", a space, "'", "%", a double quote or "+": the characters a
     // password, a delivery name or a street address may not hold.
     static bool hasForbiddenCharacter(std::string_view text);
 
-    // Characters (code points) of a UTF-8 text.
+    // Characters of a UTF-8 text, as a person counts them.
     static size_t characterCount(std::string_view text);
 };

@@ -41,6 +41,7 @@ void PhotoSlots::buildSlots() {
         parts.add->addSubview(parts.photo);
         parts.remove = kit::Button::create({scaled(83), -markRise(), scaled(34), scaled(18)});
         parts.remove->setImage("revokeBtn");
+        parts.remove->setImageText("删除");
         parts.remove->setImage("revoke_sBtn", kit::Button::State::Highlighted);
         parts.remove->setTag(deleteButtonTags + slot);
         parts.remove->setIdentifier("photoDelete" + std::to_string(slot));

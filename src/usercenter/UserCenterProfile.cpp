@@ -14,10 +14,12 @@ namespace {
 
 constexpr const char* kPlaceholderHead = "userhead";
 
-std::shared_ptr<kit::Button> imageButton(kit::Rect frame, const char* image, const char* identifier,
+// A button drawn by its picture, which shows `words` when it has any.
+std::shared_ptr<kit::Button> imageButton(kit::Rect frame, const char* image, const char* words, const char* identifier,
                                          std::function<void()> action) {
     auto button = kit::Button::create(frame);
     if (image) button->setImage(image);
+    if (words) button->setImageText(words);
     button->setIdentifier(identifier);
     button->onTap = [action = std::move(action)](kit::Button&) { action(); };
     return button;
@@ -56,9 +58,9 @@ void UserCenterProfile::buildAvatar(const Actions& actions) {
 
 void UserCenterProfile::buildLoginView(const Actions& actions, kit::Rect frame) {
     loginView_ = kit::View::create(frame);
-    loginView_->addSubview(
-        imageButton({scaled(10), scaled(37), scaled(98), scaled(37)}, "denglu", "headerLoginButton", actions.login));
-    loginView_->addSubview(imageButton({scaled(124.5), scaled(37), scaled(98), scaled(37)}, "zhuce",
+    loginView_->addSubview(imageButton({scaled(10), scaled(37), scaled(98), scaled(37)}, "denglu", "登录",
+                                       "headerLoginButton", actions.login));
+    loginView_->addSubview(imageButton({scaled(124.5), scaled(37), scaled(98), scaled(37)}, "zhuce", "注册",
                                        "headerRegisterButton", actions.registration));
     addSubview(loginView_);
 }
@@ -74,8 +76,8 @@ void UserCenterProfile::buildUserInfoView(const Actions& actions, kit::Rect fram
     moneyLabel_ =
         styledLabel({25, scaled(43) + 5, 100, 20}, kit::Font::system(15), kit::Color::red(), UserProfile::money());
     userInfoView_->addSubview(moneyLabel_);
-    topUpButton_ = imageButton({width - scaled(240), scaled(40), scaled(98), scaled(37)}, "chongzhi", "topUpButton",
-                               actions.topUp);
+    topUpButton_ = imageButton({width - scaled(240), scaled(40), scaled(98), scaled(37)}, "chongzhi", "充值",
+                               "topUpButton", actions.topUp);
     topUpButton_->setImage("chongzhi_s", kit::Button::State::Highlighted);
     userInfoView_->addSubview(topUpButton_);
     buildFrostMoneyRow(actions);
@@ -85,7 +87,8 @@ void UserCenterProfile::buildUserInfoView(const Actions& actions, kit::Rect fram
 // Under the coins, one button that lists the frozen coins: their picture, caption and total,
 // and an arrow right after the total.
 void UserCenterProfile::buildFrostMoneyRow(const Actions& actions) {
-    frostMoneyButton_ = imageButton({0, scaled(43) + 30, 0, 20}, nullptr, "frostMoneyButton", actions.frostMoney);
+    frostMoneyButton_ =
+        imageButton({0, scaled(43) + 30, 0, 20}, nullptr, nullptr, "frostMoneyButton", actions.frostMoney);
     frostMoneyImage_ = kit::ImageView::create({0, 0, 20, 20}, "frostMoneyImage");
     frostMoneyButton_->addSubview(frostMoneyImage_);
     frostMoneyLabel_ = styledLabel({25, 0, 45, 20}, kit::Font::system(13), kit::Color::black(0.6), "冻结币");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "kit/automation/Sight.h"
@@ -89,6 +90,67 @@ TEST_F(DriverFixture, TapsWhatIsShownByTextOrIdentifierAndRefusesWhatIsNot) {
     EXPECT_EQ(taps, 3);
 }
 
+// A picture button that reads "充值" above two rows whose texts hold it, as on the user centre.
+struct TopUpRows {
+    std::shared_ptr<kit::Button> button = kit::Button::create({150, 80, 98, 37});
+    std::shared_ptr<kit::View> records = row(520, {"充值记录", "查看充值记录"});
+    std::shared_ptr<kit::View> notes = row(565, {"充值说明"});
+    std::map<const kit::View*, int> taps;
+
+    explicit TopUpRows(kit::View& screen) {
+        button->setImage("chongzhi");
+        button->setImageText("充值");
+        button->onTap = [this](kit::Button& tapped) { ++taps[&tapped]; };
+        for (const auto& control : {std::static_pointer_cast<kit::View>(button), records, notes})
+            screen.addSubview(control);
+    }
+    std::shared_ptr<kit::View> row(double y, std::initializer_list<const char*> texts) {
+        auto row = kit::View::create({0, y, 375, 40});
+        row->addTapRecognizer([this, at = row.get()] { ++taps[at]; });
+        double x = 10;
+        for (const char* text : texts) {
+            row->addSubview(kit::Label::create({x, 10, 150, 20}, text));
+            x += 170;
+        }
+        return row;
+    }
+};
+
+TEST_F(DriverFixture, AWholeTextWinsOverAPartAndAPartMustSingleOutOneControl) {
+    TopUpRows screen(*home->topViewController()->view());
+    struct Case {
+        const char* text;
+        const kit::View* tapped;  // none: refused with `error`
+        std::string error;
+    };
+    const Case cases[] = {
+        {"充值", screen.button.get(), ""},
+        {"充值记录", screen.records.get(), ""},
+        {"说明", screen.notes.get(), ""},
+        {"记录", screen.records.get(), ""},  // two labels, one row
+        {"值", nullptr,
+         "\"值\" is part of the texts of 3 controls: \"充值\", \"充值记录\", \"充值说明\"; give one whole text"},
+        {"充值说", screen.notes.get(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Json found = run(std::string("find ") + c.text);
+        const Json tapped = run(std::string("tap ") + c.text);
+        if (!c.tapped) {
+            EXPECT_EQ(found["error"], c.error);
+            EXPECT_EQ(tapped["error"], c.error);
+            EXPECT_TRUE(screen.taps.empty()) << "a refused line taps nothing";
+            continue;
+        }
+        const kit::Rect frame = c.tapped->convertRect(c.tapped->bounds(), nullptr);
+        const double x = found["point"][0], y = found["point"][1];
+        EXPECT_TRUE(frame.contains({x, y})) << found.dump();
+        EXPECT_EQ(tapped["ok"], true) << tapped.dump();
+        EXPECT_EQ(screen.taps[c.tapped], 1);
+        screen.taps.clear();
+    }
+}
+
 TEST_F(DriverFixture, FindSaysWhereATapWouldLandWithoutTapping) {
     for (const char* line : {"find 立即购买", "find #buy", "find 立即"}) {
         auto answer = run(line);
@@ -129,6 +191,72 @@ TEST_F(DriverFixture, EraseTakesWholeCharactersBackAtTheCaret) {
     EXPECT_EQ(answer["text"], "");
     run("type 全");
     EXPECT_EQ(run("erase 1")["text"], "") << "one press, one character of three bytes";
+}
+
+TEST_F(DriverFixture, TypingGivesWholeCharactersAndAPadOnlyWhatItsKeysType) {
+    field->shouldChangeCharacters = nullptr;
+    std::vector<std::string> edits;
+    field->onEditingChanged = [&] { edits.push_back(field->text()); };
+    ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
+    EXPECT_EQ(run("type e\u0301👨‍👩‍👧")["text"], "e\u0301👨‍👩‍👧");
+    EXPECT_EQ(edits, (std::vector<std::string>{"e\u0301", "e\u0301👨‍👩‍👧"})) << "one key, one character";
+    EXPECT_EQ(run("erase 1")["text"], "e\u0301") << "the delete key takes the family whole";
+    EXPECT_EQ(run("erase 1")["text"], "");
+
+    struct Case {
+        kit::KeyboardType keyboard;
+        const char* typed;
+        std::string error;  // "" when typed
+    };
+    const Case cases[] = {
+        {kit::KeyboardType::NumberPad, "13800138000", ""},
+        {kit::KeyboardType::NumberPad, "138中文😀",
+         "cannot type \"中\", \"文\", \"😀\": the number pad has no key for it"},
+        {kit::KeyboardType::NumberPad, "１３８",
+         "cannot type \"１\", \"３\", \"８\": the number pad has no key for it"},
+        {kit::KeyboardType::NumberPad, "1a1a", "cannot type \"a\": the number pad has no key for it"},
+        {kit::KeyboardType::NumberPad, "12.5", "cannot type \".\": the number pad has no key for it"},
+        {kit::KeyboardType::NumberPad, "1\u0301", "cannot type \"1\u0301\": the number pad has no key for it"},
+        {kit::KeyboardType::DecimalPad, "12.5", ""},
+        {kit::KeyboardType::PhonePad, "+86*#", ""},
+        {kit::KeyboardType::PhonePad, "+86 1", "cannot type \" \": the phone pad has no key for it"},
+        {kit::KeyboardType::Default, "中文 é😀", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setKeyboardType(c.keyboard);
+        field->setText("");
+        const Json answer = run(std::string("type ") + c.typed);
+        if (c.error.empty()) {
+            EXPECT_EQ(answer["text"], c.typed);
+        } else {
+            EXPECT_EQ(answer["error"], c.error);
+            EXPECT_EQ(field->text(), "") << "a refused line types nothing";
+        }
+    }
+}
+
+TEST_F(DriverFixture, ASecureFieldsSecretIsInNoAnswer) {
+    field->shouldChangeCharacters = nullptr;
+    field->setSecureTextEntry(true);
+    ASSERT_EQ(run("tap 请输入手机号")["ok"], true);
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"type newpw1", "••••••"},
+        {"erase 1", "•••••"},
+        {"type é", "••••••"},
+        {"return", "••••••"},
+    };
+    for (const Case& c : cases) {
+        const Json answer = run(c.line);
+        EXPECT_EQ(answer["text"], c.text) << c.line;
+        for (const char* secret : {"newpw", "é"}) EXPECT_EQ(answer.dump().find(secret), std::string::npos) << c.line;
+    }
+    EXPECT_EQ(field->text(), "newpwé");
+    for (const char* line : {"find newpw", "tap newpw"}) EXPECT_EQ(run(line)["ok"], false) << line;
 }
 
 TEST_F(DriverFixture, DumpListsTheTextsOnScreenWithTabAndDepth) {

@@ -129,6 +129,27 @@ TEST_F(Form, CharactersNotBytesCountInRanges) {
     EXPECT_EQ(field->text(), "恭");
 }
 
+TEST_F(Form, TheDeleteKeyTakesAWholeCharacterBack) {
+    struct Case {
+        const char* text;
+        TextRange taken;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"ae\u0301", {1, 2}, "a"},          // a letter with its combining accent
+        {"a👍🏽", {1, 2}, "a"},         // an emoji with its skin tone
+        {"a👨\u200d👩\u200d👧", {1, 5}, "a"},  // a family joined by zero-width joiners
+        {"🇨🇳🇺🇸", {2, 2}, "🇨🇳"},             // the second of two flags
+        {"恭喜", {1, 1}, "恭"},
+    };
+    for (const Case& c : cases) {
+        field->setText(c.text);
+        test::deleteBackward(field);
+        EXPECT_EQ(asked.back(), std::make_pair(c.taken, std::string())) << c.text;
+        EXPECT_EQ(field->text(), c.left) << c.text;
+    }
+}
+
 TEST_F(Form, MovingToAnotherFieldKeepsTheKeyboardAndEndEditingHidesIt) {
     auto second = TextField::create({40, 150, 200, 30});
     window->addSubview(second);

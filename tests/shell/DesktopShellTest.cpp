@@ -116,6 +116,25 @@ TEST(DesktopShell, MouseIsAFingerAndTheKeyboardTypesIntoTheFocusedField) {
     kit::Application::shared().reset();
 }
 
+TEST(DesktopShell, ANumberPadFieldTakesOnlyTheKeysOfItsPad) {
+    auto window = kit::Window::create();
+    auto screen = std::make_shared<kit::ViewController>();
+    window->setRootViewController(screen);
+    auto field = kit::TextField::create({20, 130, 200, 30});
+    field->setKeyboardType(kit::KeyboardType::NumberPad);
+    screen->view()->addSubview(field);
+    window->makeKeyAndVisible();
+    field->becomeFirstResponder();
+
+    auto shell = openShell(window);
+    for (const char* typed : {"1", "a", "中文", "２", "😀", "3"}) text(typed);
+    quitWhenHandled();
+    shell->run();
+
+    EXPECT_EQ(field->text(), "13");
+    kit::Application::shared().reset();
+}
+
 TEST(DesktopShell, AClickTapsWhatIsUnderItAtEveryScale) {
     // None: the scale that fits the offscreen driver's display.
     for (std::optional<double> scale :

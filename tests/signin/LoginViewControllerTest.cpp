@@ -49,6 +49,10 @@ TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit) {
         {"138000000012", false, "13800000001"},
         {"13800000001234", false, "1380000000123"},
         {"1234567890123456", true, "123456789012345"},
+        // The 16th character goes whole, never a letter's accent or an emoji's tone alone.
+        {"123456789012345e\u0301", true, "123456789012345"},
+        {"123456789012345👍🏽", true, "123456789012345"},
+        {"12345678901234e\u0301", true, "12345678901234e\u0301"},
     };
     for (const auto& c : cases) {
         const auto& field = c.intoPassword ? screen->passworkText() : screen->accountText();

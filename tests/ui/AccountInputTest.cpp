@@ -31,6 +31,14 @@ TEST(AccountInput, OneCharacterIsRemovedPerEditPastTheLimit) {
         {"123456", AccountInput::codeLimit, "123456"},
         {"1234567", AccountInput::codeLimit, "123456"},
         {"密码密码密码密码密码密码密码密码", AccountInput::passwordLimit, "密码密码密码密码密码密码密码密"},
+        // A character is what a person counts: a letter with its accent, an emoji with its parts,
+        // counted as one and removed whole.
+        {"12345678901234e\u0301", AccountInput::passwordLimit, "12345678901234e\u0301"},
+        {"123456789012345e\u0301", AccountInput::passwordLimit, "123456789012345"},
+        {"12345678901234👍🏽", AccountInput::passwordLimit, "12345678901234👍🏽"},
+        {"123456789012345👨\u200d👩\u200d👧", AccountInput::passwordLimit, "123456789012345"},
+        {"12345🇨🇳", AccountInput::codeLimit, "12345🇨🇳"},
+        {"123456🇨🇳", AccountInput::codeLimit, "123456"},
         {"", AccountInput::codeLimit, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(AccountInput::limitedAfterEdit(c.text, c.limit), c.after) << c.text;

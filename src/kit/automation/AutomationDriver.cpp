@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "kit/automation/Dump.h"
 #include "kit/automation/Find.h"
@@ -11,6 +12,7 @@
 #include "kit/automation/Sight.h"
 #include "kit/render/Painter.h"
 #include "kit/ui/Application.h"
+#include "kit/ui/Graphemes.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/KeyboardLayout.h"
 #include "kit/ui/NavigationController.h"
@@ -19,7 +21,6 @@
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TabBarController.h"
 #include "kit/ui/TextInput.h"
-#include "kit/ui/Utf8.h"
 #include "kit/ui/Window.h"
 
 namespace kit {
@@ -46,20 +47,12 @@ std::shared_ptr<NavigationController> currentStack(const Window& window) {
 
 using Match = std::function<bool(const View&)>;
 
-// What a person asks for: the front-most view seen that the first of `matches` accepts (then the
-// next), else the front-most one on screen that is covered, so that the answer can say by what.
-std::shared_ptr<View> target(const test::Sight& sight, std::initializer_list<Match> matches) {
-    for (const auto& match : matches)
-        if (auto seen = sight.all(match); !seen.empty()) return seen.back();
-    for (const auto& match : matches)
-        if (auto covered = sight.onScreen(match); !covered.empty()) return covered.back();
+// What a person asks for: the front-most view seen that `match` accepts, else the front-most one
+// on screen that is covered, so that the answer can say by what.
+std::shared_ptr<View> target(const test::Sight& sight, const Match& match) {
+    if (auto seen = sight.all(match); !seen.empty()) return seen.back();
+    if (auto covered = sight.onScreen(match); !covered.empty()) return covered.back();
     return nullptr;
-}
-
-// What shows `text`: a view with exactly that text, else one containing it.
-std::shared_ptr<View> textTarget(const test::Sight& sight, const std::string& text) {
-    return target(sight, {[&](const View& v) { return test::shownText(v) == text; },
-                          [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; }});
 }
 
 // The view with the identifier (or, for digits, the tag).
@@ -68,7 +61,7 @@ std::shared_ptr<View> identifierTarget(const test::Sight& sight, const std::stri
     auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), tag);
     bool isTag = failed == std::errc() && end == id.data() + id.size();
     return target(sight,
-                  {[&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); }});
+                  [&](const View& v) { return test::automationIdentifier(v) == id || (isTag && v.tag() == tag); });
 }
 
 Json located(const View& view) {
@@ -122,23 +115,85 @@ Json pickerRowAnswer(const Rect& frame) {
     return answer;
 }
 
+// What a tap on the view lands on: the control it is part of (a row holding a label), else itself.
+const View* controlOf(const View& view) {
+    for (const View* v = &view; v; v = v->superview().get())
+        if (test::isControl(*v)) return v;
+    return &view;
+}
+
+// What `text` asks for. A whole text shown wins over a part of one; a part must single out one
+// control, or a script could tap the wrong one ("充值" in the row "充值记录" beside a "充值"
+// button it did not reach).
+struct TextTarget {
+    std::shared_ptr<View> view;     // seen, or covered (the answer says by what); none when none
+    std::optional<Rect> pickerRow;  // a picker row in reach that reads the text
+    std::string refusal;            // why the text singles out nothing
+
+    static TextTarget shownBy(std::shared_ptr<View> view) {
+        TextTarget target;
+        target.view = std::move(view);
+        return target;
+    }
+    static TextTarget row(Rect frame) {
+        TextTarget target;
+        target.pickerRow = frame;
+        return target;
+    }
+    // Names the controls (the first few: an answer stays short however long the list).
+    static TextTarget ambiguous(const std::string& text, const std::vector<std::string>& names) {
+        constexpr size_t kNamed = 5;
+        std::string listed;
+        for (size_t i = 0; i < names.size() && i < kNamed; ++i) listed += (i ? ", \"" : "\"") + names[i] + "\"";
+        if (names.size() > kNamed) listed += " and " + std::to_string(names.size() - kNamed) + " more";
+        TextTarget target;
+        target.refusal = "\"" + text + "\" is part of the texts of " + std::to_string(names.size()) +
+                         " controls: " + listed + "; give one whole text";
+        return target;
+    }
+};
+
+TextTarget textTarget(Window& window, const test::Sight& sight, const std::string& text) {
+    const Match whole = [&](const View& v) { return test::shownText(v) == text; };
+    const Match part = [&](const View& v) { return test::shownText(v).find(text) != std::string::npos; };
+    if (auto seen = sight.all(whole); !seen.empty()) return TextTarget::shownBy(seen.back());
+    // A picker row reads whole too.
+    for (const auto& [row, frame] : pickerRows(window, sight))
+        if (row == text) return TextTarget::row(frame);
+    if (auto seen = sight.all(part); !seen.empty()) {
+        std::vector<const View*> controls;
+        std::vector<std::string> names;
+        for (const auto& view : seen)
+            if (std::find(controls.begin(), controls.end(), controlOf(*view)) == controls.end()) {
+                controls.push_back(controlOf(*view));
+                names.push_back(test::shownText(*view));
+            }
+        if (controls.size() > 1) return TextTarget::ambiguous(text, names);
+        return TextTarget::shownBy(seen.back());
+    }
+    if (auto covered = target(sight, whole)) return TextTarget::shownBy(covered);
+    return TextTarget::shownBy(target(sight, part));
+}
+
 Json findText(Window& window, const std::string& text) {
     const test::Sight sight(window);
-    auto view = textTarget(sight, text);
-    if (!view || !sight.sees(*view))
-        for (const auto& [row, frame] : pickerRows(window, sight))
-            if (row == text) return pickerRowAnswer(frame);
-    return aimedAt(sight, view, text);
+    const TextTarget target = textTarget(window, sight, text);
+    if (!target.refusal.empty()) return failure(target.refusal);
+    if (target.pickerRow) return pickerRowAnswer(*target.pickerRow);
+    return aimedAt(sight, target.view, text);
 }
 
 Json tapText(Window& window, const std::string& text) {
     const test::Sight sight(window);
-    auto view = textTarget(sight, text);
+    const TextTarget target = textTarget(window, sight, text);
+    if (!target.refusal.empty()) return failure(target.refusal);
     // A row in sight on a picker: the finger lands on it and the picker spins there.
-    if (!view || !sight.sees(*view))
-        for (const auto& [row, frame] : pickerRows(window, sight))
-            if (row == text && window.sendTap(frame.center())) return pickerRowAnswer(frame);
-    return tapped(window, sight, view, text);
+    if (target.pickerRow) {
+        if (!window.sendTap(target.pickerRow->center()))
+            return failure("cannot tap " + text + ": nothing there takes it");
+        return pickerRowAnswer(*target.pickerRow);
+    }
+    return tapped(window, sight, target.view, text);
 }
 
 Json drag(Window& window, Point start, Point delta) {
@@ -149,21 +204,38 @@ Json drag(Window& window, Point start, Point delta) {
     return ok();
 }
 
+// The field's text as a person sees it: dots for a secure one, whose secret never leaves.
 Json edited(const TextInput& input) {
     Json answer = ok();
-    answer["text"] = input.text();
+    answer["text"] = input.visibleText();
     return answer;
 }
 
-// Types character by character, as fingers do, so that per-edit limits apply to each one.
+std::string keyboardName(KeyboardType type) {
+    switch (type) {
+        case KeyboardType::NumberPad:
+            return "number pad";
+        case KeyboardType::DecimalPad:
+            return "decimal pad";
+        case KeyboardType::PhonePad:
+            return "phone pad";
+        default:
+            return "keyboard";
+    }
+}
+
+// Types character by character, as fingers do, so that per-edit limits apply to each one; a
+// character is what one key gives (an accent with its letter, an emoji with its parts). Only what
+// the field's keyboard has keys for: anything else refuses the whole line.
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (size_t at = 0; at < text.size();) {
-        const size_t next = utf8::byteOffset(std::string_view(text).substr(at), 1) + at;
-        test::type(input, text.substr(at, next - at));
-        at = next;
+    if (const auto missing = KeyboardLayout::missingKeys(input->keyboardType(), text); !missing.empty()) {
+        std::string listed;
+        for (const auto& character : missing) listed += (listed.empty() ? "\"" : ", \"") + character + "\"";
+        return failure("cannot type " + listed + ": the " + keyboardName(input->keyboardType()) + " has no key for it");
     }
+    for (std::string_view character : graphemes::split(text)) test::type(input, std::string(character));
     return edited(*input);
 }
 

@@ -19,7 +19,10 @@ void collect(const std::shared_ptr<View>& view, const std::function<bool(const V
 
 std::string shownText(const View& view) {
     if (auto* label = dynamic_cast<const Label*>(&view)) return label->text();
-    if (auto* button = dynamic_cast<const Button*>(&view)) return button->currentTitle();
+    if (auto* button = dynamic_cast<const Button*>(&view)) {
+        std::string title = button->currentTitle();
+        return title.empty() ? button->imageText() : title;
+    }
     // A secure field shows dots, never the secret it holds.
     if (auto* input = dynamic_cast<const TextInput*>(&view)) return input->displayText();
     if (auto* item = dynamic_cast<const TabBarButton*>(&view)) return item->title;

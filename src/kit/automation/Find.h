@@ -16,8 +16,9 @@ struct FindOptions {
     bool includeHidden = false;
 };
 
-// The text a view shows: a label's text, a button's current title, a field's text (dots for a
-// secure one) or (when empty) its placeholder, a tab item's title; "" for other views.
+// The text a view shows: a label's text, a button's current title (else the words in its
+// picture), a field's text (dots for a secure one) or (when empty) its placeholder, a tab item's
+// title; "" for other views.
 std::string shownText(const View& view);
 
 // Every view of the tree (root included) that `match` accepts, in drawing order.

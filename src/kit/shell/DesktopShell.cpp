@@ -15,6 +15,7 @@
 #include "kit/shell/WindowScale.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/Keyboard.h"
+#include "kit/ui/KeyboardLayout.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextInput.h"
@@ -290,7 +291,10 @@ void DesktopShell::handle(const SDL_Event& event) {
             wheel(event.wheel.preciseX, event.wheel.preciseY);
             break;
         case SDL_TEXTINPUT:
-            if (auto input = Keyboard::shared().firstResponder()) input->insertText(event.text.text);
+            // The desktop's keys stand for the on-screen keyboard's: a number pad types no letters.
+            if (auto input = Keyboard::shared().firstResponder();
+                input && KeyboardLayout::missingKeys(input->keyboardType(), event.text.text).empty())
+                input->insertText(event.text.text);
             break;
         case SDL_KEYDOWN:
             if (auto input = Keyboard::shared().firstResponder()) {

@@ -47,6 +47,11 @@ public:
     std::string currentImage() const { return image(state()); }
     std::string currentBackgroundImage() const { return backgroundImage(state()); }
 
+    // The words drawn in the button's pictures ("充值" on a red plate), for whoever reads the
+    // screen as text (the automation console): a person reads them as the button's title.
+    const std::string& imageText() const { return imageText_; }
+    void setImageText(std::string text) { imageText_ = std::move(text); }
+
     const Font& titleFont() const { return titleFont_; }
     void setTitleFont(Font font) { redrawWith(titleFont_, std::move(font)); }
     TextAlignment titleAlignment() const { return titleAlignment_; }
@@ -76,6 +81,7 @@ private:
     Look& look(State state) { return looks_[static_cast<size_t>(state)]; }
 
     std::array<Look, 4> looks_;
+    std::string imageText_;
     Font titleFont_ = Font::system(15);
     TextAlignment titleAlignment_ = TextAlignment::Center;
     bool selected_ = false;

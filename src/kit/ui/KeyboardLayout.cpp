@@ -1,7 +1,10 @@
 #include "kit/ui/KeyboardLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "kit/ui/Graphemes.h"
 
 namespace kit {
 namespace {
@@ -49,13 +52,20 @@ std::vector<KeyboardKey> letters(KeyboardType type, ReturnKeyType returnKey, Rec
     return keys;
 }
 
+bool isPad(KeyboardType type) {
+    return type == KeyboardType::NumberPad || type == KeyboardType::DecimalPad || type == KeyboardType::PhonePad;
+}
+
+// The pad's key left of "0": what it types, and its label.
+std::string_view cornerKey(KeyboardType type) {
+    return type == KeyboardType::DecimalPad ? "." : type == KeyboardType::PhonePad ? "+*#" : "";
+}
+
 std::vector<KeyboardKey> pad(KeyboardType type, Rect frame) {
     std::vector<KeyboardKey> keys;
     const double width = (frame.width - 4 * kGap) / 3;
     const double height = (frame.height - 5 * kGap) / 4;
-    const std::string_view corner = type == KeyboardType::DecimalPad ? "."
-                                    : type == KeyboardType::PhonePad ? "+*#"
-                                                                     : "";
+    const std::string_view corner = cornerKey(type);
     const std::array<std::array<std::string_view, 3>, 4> rows{{
         {"1", "2", "3"},
         {"4", "5", "6"},
@@ -76,14 +86,19 @@ std::vector<KeyboardKey> pad(KeyboardType type, Rect frame) {
 }  // namespace
 
 std::vector<KeyboardKey> KeyboardLayout::keys(KeyboardType type, ReturnKeyType returnKey, Rect frame) {
-    switch (type) {
-        case KeyboardType::NumberPad:
-        case KeyboardType::DecimalPad:
-        case KeyboardType::PhonePad:
-            return pad(type, frame);
-        default:
-            return letters(type, returnKey, frame);
+    return isPad(type) ? pad(type, frame) : letters(type, returnKey, frame);
+}
+
+std::vector<std::string> KeyboardLayout::missingKeys(KeyboardType type, std::string_view text) {
+    std::vector<std::string> missing;
+    if (!isPad(type)) return missing;
+    for (std::string_view character : graphemes::split(text)) {
+        const bool onPad = character.size() == 1 && ((character[0] >= '0' && character[0] <= '9') ||
+                                                     cornerKey(type).find(character[0]) != std::string_view::npos);
+        if (!onPad && std::find(missing.begin(), missing.end(), character) == missing.end())
+            missing.emplace_back(character);
     }
+    return missing;
 }
 
 std::string KeyboardLayout::returnKeyLabel(ReturnKeyType returnKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/ui/Geometry.h"
@@ -22,6 +23,11 @@ class KeyboardLayout {
 public:
     static std::vector<KeyboardKey> keys(KeyboardType type, ReturnKeyType returnKey, Rect frame);
     static std::string returnKeyLabel(ReturnKeyType returnKey);
+    // The characters of `text` that the keyboard has no key for, each once, in the order they
+    // come: a pad types its ASCII digits and the sign on its corner key ("." on a decimal pad, "+",
+    // "*" and "#" on a phone pad) and nothing else; the letters keyboard, with its other layouts
+    // and input methods, types anything.
+    static std::vector<std::string> missingKeys(KeyboardType type, std::string_view text);
 };
 
 }  // namespace kit

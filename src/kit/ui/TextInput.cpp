@@ -1,5 +1,6 @@
 #include "kit/ui/TextInput.h"
 
+#include "kit/ui/Graphemes.h"
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/Utf8.h"
 
@@ -7,11 +8,12 @@ namespace kit {
 
 TextInput::TextInput(Rect frame) : ScrollView(frame) {}
 
-std::string TextInput::displayText() const {
-    if (text_.empty()) return placeholder_;
+std::string TextInput::displayText() const { return text_.empty() ? placeholder_ : visibleText(); }
+
+std::string TextInput::visibleText() const {
     if (!secure_) return text_;
     std::string dots;
-    for (size_t i = utf8::characterCount(text_); i > 0; --i) dots += "\u2022";
+    for (size_t i = graphemes::count(text_); i > 0; --i) dots += "\u2022";
     return dots;
 }
 
@@ -51,9 +53,10 @@ bool TextInput::insertText(const std::string& typed) {
 }
 
 bool TextInput::deleteBackward() {
-    size_t count = utf8::characterCount(text_);
-    if (count == 0) return false;
-    return replaceCharacters({count - 1, 1}, "");
+    if (text_.empty()) return false;
+    // The key takes a whole character back: an accent with its letter, an emoji with its parts.
+    const size_t kept = utf8::characterCount(graphemes::dropLast(text_));
+    return replaceCharacters({kept, utf8::characterCount(text_) - kept}, "");
 }
 
 bool TextInput::replaceCharacters(TextRange range, const std::string& replacement) {

@@ -53,6 +53,9 @@ public:
 
     // What a painter shows: the text (dots for secure entry), or the placeholder when empty.
     std::string displayText() const;
+    // The text as a person sees it, never the placeholder: one dot per character for secure
+    // entry, so that nothing but the field's own code reads a secret.
+    std::string visibleText() const;
 
     // Hooks; any may be empty (then the edit is allowed / nothing runs).
     std::function<bool()> shouldBeginEditing;
