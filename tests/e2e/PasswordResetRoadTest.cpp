@@ -32,8 +32,12 @@ TEST(PasswordResetRoadTest, ForgottenPasswordIsResetWithTheSentCodeAndSignsIn) {
     ASSERT_NO_FATAL_FAILURE(expectShown(client, "发送成功"));
     const std::string code = sandbox.controlGet("sms", std::string("account=") + kMobile).value("code", "");
     ASSERT_EQ(code.size(), 6u);
-    ASSERT_TRUE(typeInto(client, "请输入验证码", code));
-    ASSERT_TRUE(typeInto(client, "输入新密码", "fresh789"));
+    ASSERT_TRUE(tapWhenReady(client, "请输入验证码"));
+    EXPECT_EQ(client.send("type 12中").value("error", ""), "cannot type \"中\": the number pad has no key for it");
+    EXPECT_EQ(client.send("type " + code).value("text", ""), code);
+    ASSERT_TRUE(tapWhenReady(client, "输入新密码"));
+    // The console shows a password as the field does, in dots.
+    EXPECT_EQ(client.send("type fresh789").value("text", ""), "••••••••");
     ASSERT_TRUE(tapped(client, "设置"));
     ASSERT_NO_FATAL_FAILURE(expectShown(client, "密码修改成功"));
     ASSERT_TRUE(tapped(client, "知道了"));

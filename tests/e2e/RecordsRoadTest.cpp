@@ -52,6 +52,7 @@ TEST_F(RecordsRoadTest, TopUpsReachTheBalanceTheShopAndTheTopUpRecords) {
 
     struct TopUp {
         const char* how;
+        const char* button;   // the header's top-up button: by name, or by the words it shows
         const char* returns;  // how the wallet comes back
         const char* type;     // the payment row, "" for the first (the wallet)
         const char* amount;   // a listed amount, or the free one typed
@@ -59,15 +60,16 @@ TEST_F(RecordsRoadTest, TopUpsReachTheBalanceTheShopAndTheTopUpRecords) {
         int balance;
     };
     const TopUp topUps[] = {
-        {"wallet, by callback", "callback", "", "50", false, 100},
-        {"wallet, by return address", "address", "", "7", true, 107},
-        {"aggregator", "callback", "#wxPay", "20", false, 127},
+        {"wallet, by callback", "#topUpButton", "callback", "", "50", false, 100},
+        {"wallet, by return address", "#topUpButton", "address", "", "7", true, 107},
+        // "充值" shows whole on the button, only in part on the menu's "充值记录".
+        {"aggregator", "充值", "callback", "#wxPay", "20", false, 127},
     };
     for (const TopUp& topUp : topUps) {
         SCOPED_TRACE(topUp.how);
         ASSERT_EQ(sandbox.control("payment", {{"outcome", "paid"}, {"return", topUp.returns}}).value("ok", false),
                   true);
-        ASSERT_TRUE(tap("#topUpButton"));
+        ASSERT_TRUE(tap(topUp.button));
         ASSERT_NO_FATAL_FAILURE(expectShown("2、选择支付方式"));
         if (*topUp.type) {
             ASSERT_TRUE(tap(topUp.type));

@@ -115,6 +115,15 @@ Json pickerRowAnswer(const Rect& frame) {
     return answer;
 }
 
+// "A", "B", "C" and 4 more: the first few of a list, so that an answer stays short however long it is.
+std::string quotedList(const std::vector<std::string>& items) {
+    constexpr size_t kNamed = 5;
+    std::string listed;
+    for (size_t i = 0; i < items.size() && i < kNamed; ++i) listed += (i ? ", \"" : "\"") + items[i] + "\"";
+    if (items.size() > kNamed) listed += " and " + std::to_string(items.size() - kNamed) + " more";
+    return listed;
+}
+
 // What a tap on the view lands on: the control it is part of (a row holding a label), else itself.
 const View* controlOf(const View& view) {
     for (const View* v = &view; v; v = v->superview().get())
@@ -140,15 +149,10 @@ struct TextTarget {
         target.pickerRow = frame;
         return target;
     }
-    // Names the controls (the first few: an answer stays short however long the list).
     static TextTarget ambiguous(const std::string& text, const std::vector<std::string>& names) {
-        constexpr size_t kNamed = 5;
-        std::string listed;
-        for (size_t i = 0; i < names.size() && i < kNamed; ++i) listed += (i ? ", \"" : "\"") + names[i] + "\"";
-        if (names.size() > kNamed) listed += " and " + std::to_string(names.size() - kNamed) + " more";
         TextTarget target;
         target.refusal = "\"" + text + "\" is part of the texts of " + std::to_string(names.size()) +
-                         " controls: " + listed + "; give one whole text";
+                         " controls: " + quotedList(names) + "; give one whole text";
         return target;
     }
 };
@@ -230,11 +234,9 @@ std::string keyboardName(KeyboardType type) {
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    if (const auto missing = KeyboardLayout::missingKeys(input->keyboardType(), text); !missing.empty()) {
-        std::string listed;
-        for (const auto& character : missing) listed += (listed.empty() ? "\"" : ", \"") + character + "\"";
-        return failure("cannot type " + listed + ": the " + keyboardName(input->keyboardType()) + " has no key for it");
-    }
+    if (const auto missing = KeyboardLayout::missingKeys(input->keyboardType(), text); !missing.empty())
+        return failure("cannot type " + quotedList(missing) + ": the " + keyboardName(input->keyboardType()) +
+                       " has no key for it");
     for (std::string_view character : graphemes::split(text)) test::type(input, std::string(character));
     return edited(*input);
 }

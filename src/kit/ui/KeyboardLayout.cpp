@@ -1,7 +1,7 @@
 #include "kit/ui/KeyboardLayout.h"
 
-#include <algorithm>
 #include <array>
+#include <set>
 #include <string_view>
 
 #include "kit/ui/Graphemes.h"
@@ -92,11 +92,11 @@ std::vector<KeyboardKey> KeyboardLayout::keys(KeyboardType type, ReturnKeyType r
 std::vector<std::string> KeyboardLayout::missingKeys(KeyboardType type, std::string_view text) {
     std::vector<std::string> missing;
     if (!isPad(type)) return missing;
+    std::set<std::string_view> named;
     for (std::string_view character : graphemes::split(text)) {
         const bool onPad = character.size() == 1 && ((character[0] >= '0' && character[0] <= '9') ||
                                                      cornerKey(type).find(character[0]) != std::string_view::npos);
-        if (!onPad && std::find(missing.begin(), missing.end(), character) == missing.end())
-            missing.emplace_back(character);
+        if (!onPad && named.insert(character).second) missing.emplace_back(character);
     }
     return missing;
 }
