@@ -99,6 +99,37 @@ void paintSyntheticScreen(benchmark::State& state) {
 }
 BENCHMARK(paintSyntheticScreen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The numbers of the lucky-number popup from an answer of `state.range(0)` digits without a space:
+// measured and painted as the popup shows them, in a fresh label each time. The time stays flat
+// as the text grows: only what a view can show is laid out (20,000 characters for a text as long
+// as it is).
+void showUnbrokenNumbers(benchmark::State& state) {
+    std::string numbers(static_cast<size_t>(state.range(0)), '0');
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<char>('0' + i % 10);
+    kit::Painter painter(kScale);
+    Canvas canvas;
+    for (auto _ : state) {
+        auto area = kit::View::create({0, 0, 280, 180});
+        auto label = kit::Label::create({0, 0, 280, 0}, numbers);
+        label->setNumberOfLines(0);
+        label->setLineBreakMode(kit::LineBreakMode::WordWrap);
+        label->setFont(kit::Font::named("Arial", 13));
+        area->addSubview(label);
+        double ms = canvas.time([&](cairo_t* cr) {
+            label->setFrame({0, 0, 280, label->sizeThatFits({280, 0}).height});
+            painter.paint(cr, *area);
+        });
+        state.SetIterationTime(ms / 1000);
+    }
+}
+BENCHMARK(showUnbrokenNumbers)
+    ->ArgName("digits")
+    ->Arg(100'000)
+    ->Arg(200'000)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
 // The real client showing tab `state.range(0)`; null, with the benchmark skipped, when it did not start.
 std::shared_ptr<kit::Window> showLiveTab(benchmark::State& state) {
     auto& live = shop();

@@ -102,7 +102,8 @@ void paintTextField(cairo_t* cr, const TextInput& field, Rect box) {
     style.font = field.font();
     style.alignment = field.textAlignment();
     style.color = field.text().empty() ? kPlaceholderColor : field.textColor();
-    style.lineBreak = LineBreakMode::Clip;
+    // A text too long to lay out whole keeps its end, where the caret is.
+    style.lineBreak = field.text().empty() ? LineBreakMode::Clip : LineBreakMode::TruncateHead;
     const std::string shown = field.displayText();
     Rect textBox = box;
     if (!field.text().empty()) {

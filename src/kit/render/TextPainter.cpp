@@ -1,6 +1,7 @@
 #include "kit/render/TextPainter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <pango/pangocairo.h>
 
@@ -27,8 +28,10 @@ Rect TextPainter::paint(cairo_t* cr, const std::string& text, const AttributedTe
     layout.fitHeight(box.height, style.numberOfLines);
     if (style.color.a > 0) paint(cr, layout, box);
 
+    // After the last character laid out: the text may have been cut or made valid on the way.
+    const int end = static_cast<int>(std::strlen(pango_layout_get_text(layout.pangoLayout())));
     PangoRectangle caret;
-    pango_layout_get_cursor_pos(layout.pangoLayout(), static_cast<int>(text.size()), &caret, nullptr);
+    pango_layout_get_cursor_pos(layout.pangoLayout(), end, &caret, nullptr);
     double caretHeight = std::max(static_cast<double>(caret.height) / PANGO_SCALE, style.font.size * 1.2);
     return {box.x + static_cast<double>(caret.x) / PANGO_SCALE,
             topIn(layout, box) + static_cast<double>(caret.y) / PANGO_SCALE, 1.5, caretHeight};

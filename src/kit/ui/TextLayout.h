@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/ui/AttributedText.h"
 #include "kit/ui/Color.h"
 #include "kit/ui/Font.h"
 #include "kit/ui/Geometry.h"
+#include "kit/ui/TextCut.h"
 #include "kit/ui/TextStyle.h"
 
 typedef struct _PangoLayout PangoLayout;
@@ -16,6 +18,7 @@ namespace kit {
 // A text laid out by pango in points (one pango unit of size = one point), the way labels,
 // buttons and fields show it. Measuring and painting share it, so sizes always match drawings.
 // The style's colour, alpha included, is part of the layout: painting needs no other source.
+// Every text reaches pango here, made valid and no longer than what the layout can show (TextCut).
 class TextLayout {
 public:
     struct Style {
@@ -67,7 +70,12 @@ public:
     static void endFontPreparation();
 
 private:
+    // Hands pango the part of `text` the layout can show, and wraps it as its runs need.
+    TextCut setShownText(std::string_view text);
+
     PangoLayout* layout_ = nullptr;
+    TextCut::Bound bound_;
+    bool wrapsWords_ = false;
 };
 
 }  // namespace kit
