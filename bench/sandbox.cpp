@@ -105,7 +105,7 @@ public:
         : state_(std::move(seed), {}), registry_(shopEndpoints()), server_(state_, registry_, pictures_) {
         port_ = server_.bind(0);
         thread_ = std::thread([this] { server_.run(); });
-        // Started once it answers; a stop that came before it runs would go unseen.
+        // Timing starts once it answers.
         httplib::Client probe("127.0.0.1", port_);
         while (!probe.Get("/sandbox/key")) std::this_thread::yield();
     }

@@ -4,6 +4,7 @@
 #include "sandbox/ConnectionStream.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -36,6 +37,14 @@ GuardedServer::GuardedServer(ConnectionLimits limits) : limits_(limits), quota_(
 void GuardedServer::widenQueue() const {
     // Listening again on a listening socket only changes the length of its queue.
     if (listening_ >= 0) ::listen(listening_, limits_.listenQueue);
+}
+
+void GuardedServer::stop() {
+    // The accept loop runs while the listening socket is set; whoever takes it closes it, once.
+    const socket_t socket = svr_sock_.exchange(INVALID_SOCKET);
+    if (socket == INVALID_SOCKET) return;
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
 }
 
 bool GuardedServer::process_and_close_socket(socket_t socket) {

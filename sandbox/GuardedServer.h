@@ -46,6 +46,10 @@ public:
 
     // Widens the listening queue; call once bound.
     void widenQueue() const;
+    // Stops listening, from any thread, also before listen_after_bind() has begun (it then returns
+    // at once): the library's own stop does nothing until its accept loop runs, so a stop that
+    // came early, as a termination signal right after start can, was lost and the server ran on.
+    void stop();
 
     // Handlers are registered through these, so that a connection counts as being answered from
     // the moment its handler runs: while its body is still coming it is only waiting for its client.

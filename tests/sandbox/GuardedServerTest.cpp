@@ -63,6 +63,15 @@ bool answered(int port) {
 
 }  // namespace
 
+TEST(GuardedServerTest, AStopThatComesBeforeListeningStillStopsIt) {
+    sandbox::GuardedServer server;
+    ASSERT_GT(server.bind_to_any_port("127.0.0.1"), 0);
+    server.stop();
+    server.stop();  // a second stop finds nothing left to close
+    // Without the early stop taking hold, this would listen until the test is cut off.
+    EXPECT_TRUE(server.listen_after_bind());
+}
+
 TEST(GuardedServerTest, SlowClientsOfOneAddressLeaveRoomForOtherAddresses) {
     RunningServer server(fewWorkers());
     SlowClients slow(server.port(), 6, "127.0.0.2", 500ms);
