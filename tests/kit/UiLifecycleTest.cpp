@@ -234,3 +234,121 @@ TEST_F(Shell, ReplacingTheStackSwapsAppearanceAndReleasesWhatLeft) {
     EXPECT_EQ(log, (Log{"records:willDisappear", "home:willAppear", "records:didDisappear", "home:didAppear",
                         "records:gone"}));
 }
+
+namespace {
+
+// A screen that notes whether the tab bar was hidden when it was about to appear.
+class BarWatchingScreen : public ViewController {
+public:
+    explicit BarWatchingScreen(bool hidesBar) { setHidesBottomBarWhenPushed(hidesBar); }
+    std::vector<bool> hiddenOnAppear;
+
+protected:
+    void viewWillAppear(bool) override {
+        if (auto tabs = tabBarController()) hiddenOnAppear.push_back(tabs->isTabBarHidden());
+    }
+};
+
+std::shared_ptr<BarWatchingScreen> hiding() { return std::make_shared<BarWatchingScreen>(true); }
+std::shared_ptr<BarWatchingScreen> keeping() { return std::make_shared<BarWatchingScreen>(false); }
+
+}  // namespace
+
+TEST_F(Shell, TheStackShownHidesTheTabBarWhileAScreenAboveItsRootWantsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(NavigationController&)> change;
+        bool barHidden;
+    };
+    // Each case starts from home (bar shown) under a screen that hides the bar, a screen that
+    // does not, and another that hides it.
+    const Case cases[] = {
+        {"one back: a screen that keeps the bar over one that hides it",
+         [](NavigationController& s) { s.popViewController(false); }, true},
+        {"back to the first screen that hides it",
+         [](NavigationController& s) { s.popToViewController(*s.viewControllers()[1], false); }, true},
+        {"to the root", [](NavigationController& s) { s.popToRootViewController(false); }, false},
+        {"replaced by the root and a screen that keeps the bar",
+         [](NavigationController& s) {
+             s.setViewControllers({s.viewControllers()[0], keeping()}, false);
+         },
+         false},
+        {"the screen that hid it taken from under a top that keeps the bar",
+         [](NavigationController& s) {
+             s.popViewController(false);
+             s.setViewControllers({s.viewControllers()[0], s.viewControllers()[2]}, false);
+         },
+         false},
+        {"a screen that keeps the bar pushed on top",
+         [](NavigationController& s) { s.pushViewController(keeping(), false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = hiding();
+        home->pushViewController(first, false);
+        EXPECT_EQ(first->hiddenOnAppear, std::vector<bool>{true}) << "hidden before the screen appears";
+        auto over = keeping();
+        home->pushViewController(over, false);
+        EXPECT_EQ(over->hiddenOnAppear, std::vector<bool>{true}) << "a screen over one that hid it leaves it hidden";
+        home->pushViewController(hiding(), false);
+        ASSERT_TRUE(tabs->isTabBarHidden());
+        c.change(*home);
+        EXPECT_EQ(tabs->isTabBarHidden(), c.barHidden);
+        EXPECT_EQ(tabs->tabBar()->isHidden(), c.barHidden);
+        home->popToRootViewController(false);
+        EXPECT_FALSE(tabs->isTabBarHidden());
+    }
+}
+
+TEST_F(Shell, AScreenThatKeepsTheBarPushedOverTheRootLeavesItShownAndARootNeverHidesIt) {
+    auto over = keeping();
+    home->pushViewController(over, false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_EQ(over->hiddenOnAppear, std::vector<bool>{false});
+
+    // A screen that hides the bar when pushed elsewhere is the root of a stack of its own here.
+    auto root = hiding();
+    auto stack = NavigationController::create(root);
+    tabs->setViewControllers({home, stack});
+    tabs->setSelectedIndex(1);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    stack->pushViewController(keeping(), false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}
+
+TEST_F(Shell, TheBarSlidesWithAnAnimatedPushAndPop) {
+    home->pushViewController(hiding(), true);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_FALSE(tabs->tabBar()->isHidden()) << "still sliding away";
+    Clock::advance(0.31);
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+
+    home->popViewController(true);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+    EXPECT_FALSE(tabs->tabBar()->isHidden());
+    EXPECT_GT(tabs->tabBar()->presentationFrame().y, 667 - TabBar::height) << "still sliding in";
+    Clock::advance(0.31);
+    EXPECT_EQ(tabs->tabBar()->presentationFrame().y, 667 - TabBar::height);
+}
+
+TEST_F(Shell, EachTabKeepsItsOwnWishForTheBarAndOnlyTheTabShownActsOnIt) {
+    // Pushed onto the cart's stack while it is not shown: the home tab keeps its bar.
+    auto pay = hiding();
+    cart->pushViewController(pay, false);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+
+    tabs->setSelectedIndex(1);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    EXPECT_EQ(pay->hiddenOnAppear, std::vector<bool>{true});
+
+    // Leaving by code (the bar is hidden, so no finger can) for a tab at its root shows the bar.
+    tabs->setSelectedIndex(0);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+
+    // The tab shown left to the other: popping a stack that is not shown changes nothing.
+    home->pushViewController(hiding(), false);
+    cart->popToRootViewController(false);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    tabs->setSelectedIndex(1);
+    EXPECT_FALSE(tabs->isTabBarHidden());
+}

@@ -49,19 +49,29 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (!isViewLoaded()) return;  // shown screens are chosen when the stack's view loads
     to->view();                   // the coming screen loads before the leaving one is told
     bool shown = isVisible();
-    auto tabs = shown ? tabBarController() : nullptr;
     const bool fromStays = from && std::find(stack_.begin(), stack_.end(), from) != stack_.end();
-    if (tabs && fromStays && from != to) from->tabBarHiddenWhenCovered_ = tabs->isTabBarHidden();
     if (shown && from) from->beginAppearance(false, animated);
-    // A screen shown again wants the tab bar as it had it, whatever popped the screens above.
-    auto wanted = std::exchange(to->tabBarHiddenWhenCovered_, std::nullopt);
-    if (tabs && wanted && *wanted != tabs->isTabBarHidden()) tabs->setTabBarHidden(*wanted, animated);
+    if (shown) updateTabBar(animated);
     if (shown) to->beginAppearance(true, animated);
     showTop();
     // A popped screen is no longer in the stack, so showTop does not take its view away.
     if (from && from != to && from->isViewLoaded() && !fromStays) from->view()->removeFromSuperview();
     if (shown && from) from->endAppearance();
     if (shown) to->endAppearance();
+}
+
+void NavigationController::viewWillAppear(bool) {
+    // The stack comes on screen by a tab switch (or the window's first show): the bar slides to
+    // what this stack wants, as it does on a push.
+    updateTabBar(true);
+}
+
+void NavigationController::updateTabBar(bool animated) {
+    auto tabs = tabBarController();
+    if (!tabs) return;
+    const bool hidden = stack_.size() > 1 && std::any_of(stack_.begin() + 1, stack_.end(),
+                                                         [](auto& c) { return c->hidesBottomBarWhenPushed(); });
+    if (hidden != tabs->isTabBarHidden()) tabs->setTabBarHidden(hidden, animated);
 }
 
 void NavigationController::pushViewController(std::shared_ptr<ViewController> controller, bool animated) {
@@ -111,7 +121,10 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
         if (std::find(controllers.begin(), controllers.end(), c) == controllers.end()) left.push_back(c);
     stack_ = std::move(controllers);
     for (auto& c : stack_) adoptChild(*c);
-    if (from != topViewController()) transition(from, animated);
+    if (from != topViewController())
+        transition(from, animated);
+    else if (isVisible())
+        updateTabBar(animated);  // the same top over other screens may want the bar otherwise
     for (auto& c : left) releaseChild(*c);
 }
 

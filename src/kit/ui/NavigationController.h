@@ -9,9 +9,10 @@
 namespace kit {
 
 // A stack of screens; the top one is shown. The stack owns its screens: a popped screen is
-// released unless someone else keeps it. Inside tabs, a screen shown again by a pop of any kind
-// gets the tab bar back as it was while that screen was last on top (its own viewWillAppear
-// may still change it).
+// released unless someone else keeps it. Inside tabs, the stack shown decides the tab bar: it is
+// hidden while a screen above the root hidesBottomBarWhenPushed, and shown otherwise. The bar
+// follows every change of the stack (sliding when the change is animated) and is put right when
+// the stack comes on screen, before the top screen's viewWillAppear.
 class NavigationController : public ViewController {
 public:
     explicit NavigationController(std::shared_ptr<ViewController> root);
@@ -34,9 +35,12 @@ public:
 
 protected:
     void loadView() override;
+    void viewWillAppear(bool animated) override;
     std::vector<std::shared_ptr<ViewController>> shownChildren() const override;
 
 private:
+    // Hides or shows the tab bar as the screens now on the stack want it.
+    void updateTabBar(bool animated);
     // Swaps the shown screen from `from` to the current top, with the appearance calls.
     void transition(const std::shared_ptr<ViewController>& from, bool animated);
     void showTop();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,6 +55,12 @@ public:
         return std::static_pointer_cast<Screen>(shared_from_this());
     }
 
+    // Whether the tab bar hides while this screen is on a stack above its root: it slides away as
+    // the screen is pushed and comes back when the stack returns below every screen that wants it
+    // hidden. Screens pushed over one that hides it keep it hidden. A stack's root never hides it.
+    bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+    void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
+
     // True between viewWillAppear and viewWillDisappear.
     bool isVisible() const { return appearance_ == Appearance::Appearing || appearance_ == Appearance::Appeared; }
 
@@ -83,7 +88,6 @@ protected:
                        const std::vector<std::shared_ptr<ViewController>>& children, const std::shared_ptr<View>& bar);
 
 private:
-    friend class NavigationController;
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     std::shared_ptr<View> view_;
@@ -93,9 +97,7 @@ private:
     std::weak_ptr<ViewController> presenting_;
     Appearance appearance_ = Appearance::Disappeared;
     bool animated_ = false;
-    // Whether the tab bar was hidden when a pushed screen covered this one; a stack that shows
-    // this screen again puts the bar back so.
-    std::optional<bool> tabBarHiddenWhenCovered_;
+    bool hidesBottomBarWhenPushed_ = false;
 };
 
 }  // namespace kit
