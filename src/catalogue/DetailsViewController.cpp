@@ -77,7 +77,9 @@ void copyKey(kit::Json& to, const char* toKey, const kit::Json& from, const char
 }  // namespace
 
 DetailsViewController::DetailsViewController()
-    : HeaderedViewController({.title = "商品详情", .background = Palette::periodBackground()}) {}
+    : HeaderedViewController({.title = "商品详情", .background = Palette::periodBackground()}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<DetailsViewController> DetailsViewController::create() {
     return std::make_shared<DetailsViewController>();
@@ -101,14 +103,6 @@ void DetailsViewController::buildContent() {
     loading_.addTo(*view());
     // The first requests go out at once, from the list's header refresh.
     myTableView_->refreshHeader()->beginRefreshing();
-}
-
-void DetailsViewController::viewWillAppear(bool) {
-    auto tabs = tabBarController();
-    if (tabs && !tabs->isTabBarHidden()) {
-        tabs->setTabBarHidden(true, true);
-        isHiddenBar_ = true;
-    }
 }
 
 void DetailsViewController::viewDidDisappear(bool) {
@@ -383,24 +377,11 @@ void DetailsViewController::showNextPeriod(const kit::Json& answer) {
 
 // Controls.
 
-void DetailsViewController::leftItemClick() {
-    const auto keepAlive = weakAs<DetailsViewController>();
-    auto tabs = tabBarController();
-    if (auto stack = navigationController()) stack->popViewController(true);
-    if (isHiddenBar_ && tabs) {
-        tabs->setTabBarHidden(false, true);
-        isHiddenBar_ = false;
-    }
-}
-
 void DetailsViewController::shopCartButtonClick() {
     const auto keepAlive = weakAs<DetailsViewController>();
     auto tabs = tabBarController();
     auto stack = navigationController();
-    if (tabs) {
-        selectTab(*tabs, ShopTab::cart);
-        tabs->setTabBarHidden(false, true);
-    }
+    if (tabs) selectTab(*tabs, ShopTab::cart);
     if (stack) stack->popToRootViewController(true);
 }
 
@@ -433,7 +414,6 @@ void DetailsViewController::pastPublishTap() {
 
 void DetailsViewController::baskCommodityTap() {
     auto bask = BaskViewController::create();
-    bask->setNoShowBar(true);
     bask->setBaskPidStr(kit::displayText(commodityDict_, "p_id"));
     push(bask);
 }

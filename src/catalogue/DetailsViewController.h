@@ -47,7 +47,6 @@ public:
     bool isTransform() const { return participants_->isFolded(); }
 
     // Controls.
-    void leftItemClick() override;
     void shopCartButtonClick();
     void joinShopCartClick();
     void buyNowClick();
@@ -85,7 +84,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:
@@ -115,7 +113,6 @@ private:
     std::shared_ptr<RecordTableSource> participants_;
     PagedList paged_;
     DetailsLayout layout_;
-    bool isHiddenBar_ = false;
     bool hasLeft_ = false;  // popped: timers and late answers do nothing more
 
     std::shared_ptr<kit::TableView> myTableView_;

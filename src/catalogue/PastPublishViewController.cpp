@@ -28,8 +28,6 @@ void PastPublishViewController::buildContent() {
     myTableView()->setAlwaysBounceVertical(false);  // its short lists of periods stay put, as they always did
 }
 
-void PastPublishViewController::leftItemClick() { HeaderedViewController::leftItemClick(); }
-
 std::vector<PagedListViewController::List> PastPublishViewController::makeLists() {
     const auto weak = weakAs<PastPublishViewController>();
     auto periods =

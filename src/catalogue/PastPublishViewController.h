@@ -27,8 +27,6 @@ public:
 
     // The winner's page of the row whose name button was tapped.
     void userNameButtonClick(int row);
-    // Leaves the screen; the draw page under it keeps the tab bar as it is.
-    void leftItemClick() override;
 
 protected:
     void buildContent() override;

@@ -13,7 +13,6 @@
 #include "kit/ui/Keyboard.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 #include <sstream>
@@ -46,7 +45,9 @@ std::shared_ptr<AddressViewController> AddressViewController::create(std::string
 
 AddressViewController::AddressViewController(std::string titleStr)
     : HeaderedViewController({.title = titleStr, .background = Palette::recordsBackground()}),
-      titleStr_(std::move(titleStr)) {}
+      titleStr_(std::move(titleStr)) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 void AddressViewController::buildContent() {
     const auto weak = weakAs<AddressViewController>();
@@ -116,10 +117,6 @@ void AddressViewController::initForm() {
     detailsText_->resignOnReturn();
     panel->addSubview(detailsText_);
     view()->addSubview(panel);
-}
-
-void AddressViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
 AddressForm AddressViewController::form() const {
@@ -195,9 +192,4 @@ void AddressViewController::moveForm(double lift) {
                            frame.y = -lift;
                            content.setFrame(frame);
                        }));
-}
-
-void AddressViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
 }

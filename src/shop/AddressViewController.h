@@ -33,7 +33,6 @@ public:
 
     void showRegionPicker();
     void saveButtonClick();
-    void leftItemClick() override;
 
     // The form as typed.
     AddressForm form() const;
@@ -47,7 +46,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void initForm();

@@ -10,7 +10,6 @@
 #include "ui/HeaderTextButton.h"
 #include "ui/Style.h"
 
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 FrostListViewController::FrostListViewController()
@@ -29,10 +28,6 @@ void FrostListViewController::buildContent() {
     PagedListViewController::buildContent();
     HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "说明", "frostRule")->onTap =
         kit::weakAction(weakAs<FrostListViewController>(), &FrostListViewController::rightItemClick);
-}
-
-void FrostListViewController::viewWillDisappear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
 }
 
 void FrostListViewController::rightItemClick() {

@@ -26,7 +26,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewWillDisappear(bool animated) override;
     std::vector<List> makeLists() override;
     std::optional<PageRequest> pageRequest(int tab, int page) override;
     std::optional<kit::Json> recordsIn(int tab, const kit::Json* answer) override;

@@ -11,7 +11,6 @@
 #include "ui/UiNotifications.h"
 
 #include "kit/ui/NavigationController.h"
-#include "kit/ui/TabBarController.h"
 
 #include <array>
 
@@ -59,7 +58,6 @@ void IndentViewController::luckyNumButtonClick(int row) {
 }
 
 void IndentViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     if (auto stack = navigationController()) stack->popToRootViewController(true);
 }
 

@@ -37,8 +37,6 @@ void continueShopping(kit::TabBarController& tabs) {
     if (tabIndex(tabs, ShopTab::allProducts) < 0) return;
     selectTab(tabs, ShopTab::allProducts);
     if (auto stack = stackOf(tabs.selectedViewController())) stack->popToRootViewController(true);
-    // A tab's root shows the bar, whatever screen hid it on the tab left.
-    tabs.setTabBarHidden(false, true);
 }
 
 void openRecords(kit::TabBarController& tabs) {

@@ -34,14 +34,12 @@
 ShopPayViewController::ShopPayViewController()
     : HeaderedViewController({.title = "支付订单", .background = Palette::screenBackground()}),
       paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
     return std::make_shared<ShopPayViewController>();
-}
-
-void ShopPayViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
 void ShopPayViewController::viewDidDisappear(bool) {
@@ -281,8 +279,6 @@ void ShopPayViewController::continueShopping() {
 }
 
 void ShopPayViewController::leftItemClick() {
-    auto tabs = tabBarController();
-    if (tabs) tabs->setTabBarHidden(false, true);
     if (auto stack = navigationController()) stack->popToRootViewController(true);
 }
 

@@ -71,7 +71,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:

@@ -21,7 +21,6 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 
 namespace {
 
@@ -33,7 +32,9 @@ constexpr const char* kWalletType = "zfbPay";
 std::shared_ptr<TopUpViewController> TopUpViewController::create() { return std::make_shared<TopUpViewController>(); }
 
 TopUpViewController::TopUpViewController()
-    : HeaderedViewController({.title = title, .background = kit::Color::white()}) {}
+    : HeaderedViewController({.title = title, .background = kit::Color::white()}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 void TopUpViewController::buildContent() {
     const kit::Rect screen = kit::Screen::main().bounds();
@@ -51,10 +52,6 @@ void TopUpViewController::buildContent() {
         ShopNotifications::topUpSucceedShow,
         kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::showTopUpSucceed));
     kit::AggregatorClient::shared().setAppId(AppConfig::paymentKey("IapppayAppID"), "1");
-}
-
-void TopUpViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
 }
 
 void TopUpViewController::requestPayOptions() {
@@ -239,9 +236,4 @@ void TopUpViewController::showTopUpSucceed() {
     // shell's taker shows the success instead.
     if (!navigationController()) return;
     TopUpSucceeded::show(kit::weakAction(weakAs<TopUpViewController>(), &TopUpViewController::leftItemClick));
-}
-
-void TopUpViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
 }

@@ -36,7 +36,6 @@ public:
     void requestPayOptions();
     void selectMoneyButtonClick(kit::Button& button);
     void submitTopUpClick();
-    void leftItemClick() override;
 
     const TopUpAmounts& moneyArr() const { return moneyArr_; }
     const std::vector<std::string>& payWallArr() const { return payWallArr_; }
@@ -51,7 +50,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void optionsArrived(const PayOptions* options);

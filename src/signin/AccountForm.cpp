@@ -2,7 +2,6 @@
 
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "ui/AccountInput.h"
 #include "ui/MessageDialog.h"
@@ -64,10 +63,6 @@ void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::Text
 
 void AccountForm::endEditingOnTap(const std::shared_ptr<kit::View>& view) {
     view->addTapRecognizer(kit::weakAction(view, &kit::View::endEditing));
-}
-
-void AccountForm::hideBars(kit::ViewController& screen) {
-    if (auto tabs = screen.tabBarController(); tabs && !tabs->isTabBarHidden()) tabs->setTabBarHidden(true, true);
 }
 
 void AccountForm::showMessage(const std::string& message, const char* button, CustomDialogView::CompleteHandle done) {

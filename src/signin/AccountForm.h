@@ -4,7 +4,6 @@
 #include "kit/ui/Button.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/TextField.h"
-#include "kit/ui/ViewController.h"
 #include "ui/CustomDialogView.h"
 
 #include <cstddef>
@@ -38,8 +37,6 @@ public:
     static void resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields);
     // A tap anywhere on `view` puts the keyboard away.
     static void endEditingOnTap(const std::shared_ptr<kit::View>& view);
-    // The screen draws its own red bar in place of the platform's, and covers the tab bar.
-    static void hideBars(kit::ViewController& screen);
     // A "温馨提示" dialog with one button.
     static void showMessage(const std::string& message, const char* button = "确定",
                             CustomDialogView::CompleteHandle done = {});

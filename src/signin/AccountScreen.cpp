@@ -6,14 +6,14 @@
 #include "ui/Style.h"
 
 AccountScreen::AccountScreen(std::string title)
-    : HeaderedViewController({.title = std::move(title), .background = Palette::screenBackground()}) {}
+    : HeaderedViewController({.title = std::move(title), .background = Palette::screenBackground()}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 void AccountScreen::buildContent() {
     initUI();
     view()->addSubview(myIndicatorView_);
 }
-
-void AccountScreen::viewWillAppear(bool) { AccountForm::hideBars(*this); }
 
 std::shared_ptr<kit::ImageView> AccountScreen::mobilePanel(double y, double height) {
     auto panel = AccountForm::panel(y, height);

@@ -23,8 +23,6 @@ protected:
     explicit AccountScreen(std::string title);
 
     void buildContent() override;
-    // The screen covers the tab bar.
-    void viewWillAppear(bool animated) override;
     // The form under the header; built before the busy indicator.
     virtual void initUI() = 0;
 

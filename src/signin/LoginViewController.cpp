@@ -2,7 +2,6 @@
 
 #include "kit/foundation/UserDefaults.h"
 #include "kit/ui/NavigationController.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "session/AppConfig.h"
@@ -90,12 +89,10 @@ void LoginViewController::registerButtonClick() { pushRegistration(false); }
 void LoginViewController::pushRegistration(bool withSocialAccount) {
     view()->endEditing();
     auto registration = RegisterViewController::create(withSocialAccount ? socialAccount : SocialAccount{});
-    registration->noShowBar = true;
     if (auto stack = navigationController()) stack->pushViewController(registration, true);
 }
 
 void LoginViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     view()->endEditing();
     if (auto stack = navigationController()) stack->popViewController(true);
 }

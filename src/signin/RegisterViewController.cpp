@@ -3,7 +3,6 @@
 #include "kit/ui/Label.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 #include "net/SignedRequest.h"
 #include "session/SignedInUser.h"
@@ -97,15 +96,11 @@ void RegisterViewController::registrationAnswered(const Answer& answer) {
 }
 
 void RegisterViewController::returnToRoot() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
     view()->endEditing();
     if (auto stack = navigationController()) stack->popToRootViewController(true);
 }
 
 void RegisterViewController::leftItemClick() {
-    if (!noShowBar) {
-        if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    }
     view()->endEditing();
     if (auto stack = navigationController()) stack->popViewController(true);
 }

@@ -27,8 +27,6 @@ public:
     const std::shared_ptr<kit::Button>& protocolButton() const { return protocolButton_; }
     bool isAgreeProtocol() const { return isAgreeProtocol_; }
 
-    // Set by the opener: true when the screen below keeps the tab bar hidden.
-    bool noShowBar = false;
     const SocialAccount socialAccount;
 
 protected:

@@ -9,9 +9,4 @@ class GongGaoViewController : public WebPageViewController {
 public:
     GongGaoViewController();
     static std::shared_ptr<GongGaoViewController> create();
-
-    void leftItemClick() override;
-
-protected:
-    void viewWillAppear(bool animated) override;
 };

@@ -7,7 +7,6 @@
 #include "kit/ui/LoadMoreFooter.h"
 #include "kit/ui/RefreshHeader.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 #include <utility>
@@ -15,7 +14,9 @@
 PagedListViewController::PagedListViewController(Settings settings)
     : HeaderedViewController({.title = settings.title, .background = settings.background, .tabRoot = settings.tabRoot}),
       titleStr(settings.title),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)) {
+    setHidesBottomBarWhenPushed(!settings_.tabRoot);
+}
 
 ShownRecords& PagedListViewController::Paged::shown() const {
     if (list.rows) return *list.rows;
@@ -98,16 +99,6 @@ void PagedListViewController::reloadShownList() {
         table_->reloadData();
     else
         grid_->reloadData();
-}
-
-void PagedListViewController::viewWillAppear(bool) {
-    if (settings_.tabRoot) return;
-    if (auto tabs = tabBarController(); tabs && !tabs->isTabBarHidden()) tabs->setTabBarHidden(true, true);
-}
-
-void PagedListViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    HeaderedViewController::leftItemClick();
 }
 
 void PagedListViewController::segmentedControlSelectAtIndex(int index) {

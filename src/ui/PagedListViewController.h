@@ -27,8 +27,8 @@
 // it says not) up for the next, each answer merged as PagedList says and the list's placeholder
 // following PagedList. Its settings say whether it shows a table or a grid, with a title strip of
 // tabs (each its own paged list, kept while the screen lives, fetched when first shown and again
-// only while empty) or one list, as a tab's root or pushed over one (hiding the tab bar while it
-// shows, giving it back when its back button leaves), and whether a failed refresh keeps the rows.
+// only while empty) or one list, as a tab's root or pushed over one (hiding the tab bar when
+// pushed), and whether a failed refresh keeps the rows.
 // A subclass names its lists (their cells), the request for a page and its settings.
 class PagedListViewController : public HeaderedViewController, public HYSegmentedControlDelegate {
 public:
@@ -75,8 +75,6 @@ public:
     void headerRereshing();
     void footerRereshing();
     void segmentedControlSelectAtIndex(int index) override;
-    // A pushed screen gives the tab bar back and leaves.
-    void leftItemClick() override;
 
     // The list shown, and what each list holds.
     int selectIndex() const { return selectIndex_; }
@@ -130,7 +128,6 @@ protected:
     void reloadShownList();
 
     void buildContent() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     struct Paged {

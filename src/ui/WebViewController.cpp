@@ -1,7 +1,5 @@
 #include "ui/WebViewController.h"
 
-#include "kit/ui/TabBarController.h"
-
 namespace {
 
 std::string textField(const kit::Json& record, const char* key) {
@@ -13,14 +11,15 @@ std::string textField(const kit::Json& record, const char* key) {
 WebViewController::WebViewController(kit::Json bannerDict)
     : WebPageViewController(textField(bannerDict, "title"), textField(bannerDict, "url"),
                             kit::Color::rgb(237, 241, 244)),
-      bannerDict_(std::move(bannerDict)) {}
+      bannerDict_(std::move(bannerDict)) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<WebViewController> WebViewController::create(kit::Json bannerDict) {
     return std::make_shared<WebViewController>(std::move(bannerDict));
 }
 
 void WebViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     setTitleText(textField(bannerDict_, "title"));
     const std::string address = textField(bannerDict_, "url");
     if (urlStr_.empty()) {
@@ -28,8 +27,4 @@ void WebViewController::viewWillAppear(bool) {
     } else if (urlStr_ == address) {
         loadPage(address);
     }
-}
-
-void WebViewController::viewWillDisappear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
 }

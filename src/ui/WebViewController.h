@@ -7,7 +7,8 @@
 #include <string>
 
 // A page given by a banner record: its `title` on the bar and its `url` in the page. Coming
-// back to it while the banner's address is unchanged loads the page again.
+// back to it while the banner's address is unchanged loads the page again. Hides the tab bar
+// while shown.
 class WebViewController : public WebPageViewController {
 public:
     explicit WebViewController(kit::Json bannerDict);
@@ -17,7 +18,6 @@ public:
 
 protected:
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
 private:
     kit::Json bannerDict_;

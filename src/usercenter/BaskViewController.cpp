@@ -6,8 +6,6 @@
 #include "usercenter/BaskDetailViewController.h"
 #include "usercenter/BaskRecordCell.h"
 
-#include "kit/ui/NavigationController.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 BaskViewController::BaskViewController()
@@ -37,9 +35,4 @@ std::optional<PagedListViewController::PageRequest> BaskViewController::pageRequ
     const std::string userId = baskPidStr_.empty() ? SignedInUser::useridText() : "";
     return PageRequest{&endpoints::USER_BASKSINGLE,
                        {{"PIN", std::to_string(page)}, {"u_id", userId}, {"p_id", baskPidStr_}}};
-}
-
-void BaskViewController::leftItemClick() {
-    if (auto tabs = tabBarController(); tabs && !noShowBar_) tabs->setTabBarHidden(false, true);
-    if (auto stack = navigationController()) stack->popViewController(true);
 }

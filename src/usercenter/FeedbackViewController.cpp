@@ -3,8 +3,6 @@
 #include "session/SignedInUser.h"
 #include "ui/Style.h"
 
-#include "kit/ui/TabBarController.h"
-
 FeedbackViewController::FeedbackViewController()
     : TextPhotosViewController("意见反馈", Palette::accountBackground(),
                                {.wording = {.textIdentifier = "feedbackText",
@@ -16,31 +14,14 @@ FeedbackViewController::FeedbackViewController()
                                 .emptyTextMessage = "请填写你想反馈的内容",
                                 .noPhotoMessage = nullptr,
                                 .forbiddenTextMessage = "反馈信息不能含有特殊符号",
-                                .failedMessage = "反馈信息提交失败，请稍后重试"}) {}
+                                .failedMessage = "反馈信息提交失败，请稍后重试"}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<FeedbackViewController> FeedbackViewController::create(std::string titleStr) {
     auto screen = std::make_shared<FeedbackViewController>();
     screen->titleStr_ = std::move(titleStr);
     return screen;
-}
-
-void FeedbackViewController::viewWillAppear(bool) {
-    // Decided once, when the screen is pushed: it appears again whenever the photo picker over
-    // it closes, and by then it has hidden the bar itself.
-    if (appeared_) return;
-    appeared_ = true;
-    auto tabs = tabBarController();
-    if (!tabs || tabs->isTabBarHidden()) {
-        isHiddenBar_ = false;
-        return;
-    }
-    tabs->setTabBarHidden(true, true);
-    isHiddenBar_ = true;
-}
-
-void FeedbackViewController::leftItemClick() {
-    if (auto tabs = tabBarController(); tabs && isHiddenBar_) tabs->setTabBarHidden(false, true);
-    TextPhotosViewController::leftItemClick();
 }
 
 RequestValues FeedbackViewController::requestValues(const std::string& text) const {

@@ -13,7 +13,6 @@
 #include "ui/Style.h"
 
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 namespace {
@@ -32,7 +31,9 @@ std::vector<std::string> signOutRows() {
 }  // namespace
 
 MoreViewController::MoreViewController()
-    : HeaderedViewController({.title = "更多", .background = Palette::accountBackground()}) {}
+    : HeaderedViewController({.title = "更多", .background = Palette::accountBackground()}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<MoreViewController> MoreViewController::create() { return std::make_shared<MoreViewController>(); }
 
@@ -58,15 +59,9 @@ void MoreViewController::buildContent() {
 }
 
 void MoreViewController::viewWillAppear(bool) {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
     if (!myTableView_) return;
     moreArr3_ = signOutRows();
     myTableView_->reloadData();
-}
-
-void MoreViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    HeaderedViewController::leftItemClick();
 }
 
 void MoreViewController::loginButtonClick() { push(LoginViewController::create()); }

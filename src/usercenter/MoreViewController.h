@@ -19,7 +19,6 @@ public:
     MoreViewController();
     static std::shared_ptr<MoreViewController> create();
 
-    void leftItemClick() override;
     void loginButtonClick();
     // Ends the signed-in state at once and returns to the user centre.
     void signOut();

@@ -208,11 +208,7 @@ void UserCenterViewController::headImageClick() {
 
 void UserCenterViewController::loginButtonClick() { push(LoginViewController::create()); }
 
-void UserCenterViewController::registerButtonClick() {
-    auto registration = RegisterViewController::create();
-    registration->noShowBar = false;
-    push(registration);
-}
+void UserCenterViewController::registerButtonClick() { push(RegisterViewController::create()); }
 
 void UserCenterViewController::topUpButtonClick() { push(TopUpViewController::create()); }
 
@@ -226,7 +222,6 @@ void UserCenterViewController::menuItemChosen(const kit::Json& item, int) {
     if (route == UserMenu::Route::Share) return share();
     if (route == UserMenu::Route::Bask) {
         auto bask = BaskViewController::create();
-        bask->setNoShowBar(false);
         bask->setBaskPidStr("");
         return push(bask);
     }

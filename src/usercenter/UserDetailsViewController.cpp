@@ -11,7 +11,6 @@
 #include "usercenter/BaskRecordCell.h"
 #include "usercenter/UserLuckyRecordCell.h"
 
-#include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
 #include "kit/ui/WeakAction.h"
 
@@ -104,10 +103,6 @@ void UserDetailsViewController::luckyNumButtonClick(int row) {
     const char* countKey = selectIndex() == luckyTab ? "announce_num" : "self_num";
     popup()->open({kit::displayText(*record, "title"), kit::displayText(*record, countKey), userId(),
                    kit::displayText(*record, "pn_id"), kit::displayText(*record, "announce_no")});
-}
-
-void UserDetailsViewController::leftItemClick() {
-    if (auto stack = navigationController()) stack->popViewController(true);
 }
 
 void UserDetailsViewController::openPeriod(const kit::Json& record) { DetailsViewController::open(*this, record); }

@@ -24,7 +24,6 @@ public:
     const kit::Json& userInfoDict() const { return userInfoDict_; }
 
     void luckyNumButtonClick(int row) override;
-    void leftItemClick() override;
     void openPeriod(const kit::Json& record) override;
     void buyAgain(const kit::Json& record) override;
     bool isReducedMode() const override;

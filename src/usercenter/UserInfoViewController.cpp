@@ -17,7 +17,6 @@
 #include "kit/render/Imaging.h"
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/Screen.h"
-#include "kit/ui/TabBarController.h"
 #include "kit/ui/WeakAction.h"
 
 namespace {
@@ -28,7 +27,9 @@ constexpr const char* kUploadFailed = "更新头像失败";
 }  // namespace
 
 UserInfoViewController::UserInfoViewController()
-    : HeaderedViewController({.title = "个人资料", .background = Palette::accountBackground()}) {}
+    : HeaderedViewController({.title = "个人资料", .background = Palette::accountBackground()}) {
+    setHidesBottomBarWhenPushed(true);
+}
 
 std::shared_ptr<UserInfoViewController> UserInfoViewController::create() {
     return std::make_shared<UserInfoViewController>();
@@ -87,15 +88,7 @@ std::shared_ptr<kit::Label> UserInfoViewController::addValueLabel(kit::View& row
     return label;
 }
 
-void UserInfoViewController::viewWillAppear(bool) {
-    nickNameLabel_->setText(UserProfile::nickName());
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-}
-
-void UserInfoViewController::leftItemClick() {
-    if (auto tabs = tabBarController()) tabs->setTabBarHidden(false, true);
-    HeaderedViewController::leftItemClick();
-}
+void UserInfoViewController::viewWillAppear(bool) { nickNameLabel_->setText(UserProfile::nickName()); }
 
 void UserInfoViewController::editNickNameClick() {
     if (auto stack = navigationController()) stack->pushViewController(EditNameViewController::create(), true);

@@ -25,7 +25,6 @@ public:
 
     void changeHeadImageClick();
     void editNickNameClick();
-    void leftItemClick() override;
     // Stores a picked picture as the avatar file, shows it and uploads it.
     void pictureChosen(std::shared_ptr<kit::Picture> picture);
     void uploadHeadImage(const std::string& fileName);

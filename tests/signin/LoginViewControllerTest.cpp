@@ -184,8 +184,11 @@ TEST_F(LoginScreenTest, RegisterButtonOpensRegistrationKeepingTheTabBarHidden) {
     advance(1);
     auto registration = std::dynamic_pointer_cast<RegisterViewController>(stack()->topViewController());
     ASSERT_TRUE(registration);
-    EXPECT_TRUE(registration->noShowBar);
     EXPECT_TRUE(tabs->isTabBarHidden());
+    ASSERT_TRUE(test::tap(registration->header()->backButton()));
+    advance(1);
+    EXPECT_EQ(stack()->topViewController(), screen);
+    EXPECT_TRUE(tabs->isTabBarHidden()) << "back over the sign-in screen";
 }
 
 TEST_F(LoginScreenTest, ForgetPasswordTextOpensTheResetScreenAndBackLeadsHere) {

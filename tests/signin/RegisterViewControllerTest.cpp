@@ -146,16 +146,17 @@ TEST_F(RegisterScreenTest, FailureTextsUseTheFullWidthComma) {
 }
 
 TEST_F(RegisterScreenTest, BackShowsTheTabBarOnlyWhenTheOpenerDoes) {
-    for (bool noShowBar : {false, true}) {
+    for (bool fromSignIn : {false, true}) {
+        SCOPED_TRACE(fromSignIn ? "opened by the sign-in screen" : "opened by the user centre");
+        // The sign-in screen hides the bar itself; the user centre, the stack's root, shows it.
+        if (fromSignIn) push(LoginViewController::create());
         screen = RegisterViewController::create();
-        screen->noShowBar = noShowBar;
-        // An opener that shows no bar (the sign-in screen) has hidden it already.
-        if (noShowBar) tabs->setTabBarHidden(true, false);
-        push(screen, noShowBar ? 3 : 4);
+        push(screen);
         ASSERT_TRUE(tabs->isTabBarHidden());
         ASSERT_TRUE(test::tap(screen->header()->backButton()));
         advance(1);
-        EXPECT_EQ(tabs->isTabBarHidden(), noShowBar);
-        tabs->setTabBarHidden(false, false);
+        EXPECT_NE(stack()->topViewController(), screen);
+        EXPECT_EQ(tabs->isTabBarHidden(), fromSignIn);
+        stack()->popToRootViewController(false);
     }
 }

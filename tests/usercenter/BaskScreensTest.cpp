@@ -46,10 +46,9 @@ protected:
         push(std::make_shared<kit::ViewController>(), userCentreTab);
     }
 
-    std::shared_ptr<BaskViewController> openList(const std::string& pid, bool noShowBar) {
+    std::shared_ptr<BaskViewController> openList(const std::string& pid) {
         auto list = BaskViewController::create();
         list->setBaskPidStr(pid);
-        list->setNoShowBar(noShowBar);
         push(list, userCentreTab);
         drain();
         return list;
@@ -70,7 +69,7 @@ TEST_F(BaskScreensTest, AListAsksForAProductsPostsOrTheUsersOwnSigned) {
     for (const auto& opened : cases) {
         SCOPED_TRACE(opened.pid);
         transport->clearRequests();
-        auto list = openList(opened.pid, false);
+        auto list = openList(opened.pid);
         const auto sent = transport->requestsTo("USER_BASKSINGLE.php");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_TRUE(sent[0].url.ends_with(opened.query)) << sent[0].url;
@@ -82,7 +81,7 @@ TEST_F(BaskScreensTest, AListAsksForAProductsPostsOrTheUsersOwnSigned) {
 }
 
 TEST_F(BaskScreensTest, AFailedRefreshKeepsTheRowsAndAnEmptyOneEmptiesThem) {
-    auto list = openList("5", true);
+    auto list = openList("5");
     transport->routeFailure("USER_BASKSINGLE.php", "offline");
     kit::test::pullToRefresh(list->myTableView());
     drain();
@@ -176,21 +175,25 @@ TEST_F(BaskScreensTest, TheProductTitleOpensItsDrawPage) {
 }
 
 TEST_F(BaskScreensTest, GoingBackShowsTheTabBarUnlessTheOpenerKeepsItHidden) {
-    for (bool noShowBar : {true, false}) {
+    for (bool fromDrawPage : {true, false}) {
         // The draw page opens the list with the bar already hidden; the user centre shows it.
-        tabs->setTabBarHidden(noShowBar, false);
-        auto list = openList("5", noShowBar);
+        auto opener = std::make_shared<kit::ViewController>();
+        opener->setHidesBottomBarWhenPushed(fromDrawPage);
+        push(opener, userCentreTab);
+        EXPECT_EQ(tabs->isTabBarHidden(), fromDrawPage);
+        auto list = openList("5");
         advance(1);
         EXPECT_TRUE(tabs->isTabBarHidden());
         list->leftItemClick();
         advance(1);
-        EXPECT_EQ(tabs->isTabBarHidden(), noShowBar) << noShowBar;
-        EXPECT_NE(top(), list);
+        EXPECT_EQ(tabs->isTabBarHidden(), fromDrawPage) << fromDrawPage;
+        EXPECT_EQ(top(), opener);
+        stack(userCentreTab)->popViewController(false);
     }
 }
 
 TEST_F(BaskScreensTest, ARowOpensItsPost) {
-    auto list = openList("", false);
+    auto list = openList("");
     list->myTableView()->selectRow({0, 1});
     advance(1);
     auto detail = std::dynamic_pointer_cast<BaskDetailViewController>(top());

@@ -286,7 +286,10 @@ TEST_F(UserCenterTest, MenuRowsOpenTheirScreensWithTheItemsTitle) {
     auto bask = std::dynamic_pointer_cast<BaskViewController>(openRow("bask"));
     ASSERT_TRUE(bask);
     EXPECT_EQ(bask->baskPidStr(), "");
-    EXPECT_FALSE(bask->noShowBar());
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    bask->leftItemClick();
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(tabs->isTabBarHidden()) << "back from the list to the user centre";
     stack(userCentreTab)->popToViewController(*screen, false);
     EXPECT_FALSE(openRow("gift"));
 
@@ -463,7 +466,10 @@ TEST_F(UserCenterTest, HeaderButtonsOpenTheirScreens) {
     ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "headerRegisterButton")));
     auto registration = std::dynamic_pointer_cast<RegisterViewController>(top());
     ASSERT_TRUE(registration);
-    EXPECT_FALSE(registration->noShowBar);
+    EXPECT_TRUE(tabs->isTabBarHidden());
+    registration->leftItemClick();
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(tabs->isTabBarHidden()) << "back from the registration to the user centre";
     stack(userCentreTab)->popToViewController(*screen, false);
     ASSERT_TRUE(kit::test::tap(kit::test::findIdentifier(screen->view(), "headerLoginButton")));
     EXPECT_TRUE(std::dynamic_pointer_cast<LoginViewController>(top()));
