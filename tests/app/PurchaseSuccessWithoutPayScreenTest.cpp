@@ -24,10 +24,8 @@ namespace {
 
 // A screen pushed over a tab's root, hiding the tab bar as pushed screens do.
 class PushedScreen : public kit::ViewController {
-protected:
-    void viewWillAppear(bool) override {
-        if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, true);
-    }
+public:
+    PushedScreen() { setHidesBottomBarWhenPushed(true); }
 };
 
 class PurchaseSuccessWithoutPayScreenTest : public PaymentScreenFixture {

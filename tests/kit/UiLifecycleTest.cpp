@@ -34,7 +34,7 @@ private:
     Log& log_;
 };
 
-// A pushed screen as the shop's screens are: it hides the tab bar when it is about to appear.
+// A pushed screen that hides the tab bar by hand when it is about to appear.
 class BarHidingScreen : public ViewController {
 protected:
     void viewWillAppear(bool) override {
