@@ -26,7 +26,9 @@ void PushRegistration::didRegister(kit::Application& application, const std::str
     defaults.synchronize();
 }
 
-void PushRegistration::didFail(const std::string& error) { kit::log("Failed to get token, error: {}", error); }
+void PushRegistration::didFail(const std::string& error) {
+    kit::log("Failed to get token, error: {}", kit::outsideValue(error));
+}
 
 void PushRegistration::didReceive(kit::Application& application, const kit::Json&) {
     application.setIconBadgeNumber(0);

@@ -26,7 +26,7 @@ void send(Sender sender, kit::HttpRequest request, const std::string& sign, Comp
     kit::HttpClient::shared().sendForJson(std::move(request), [sender, done = std::move(done)](kit::JsonResult result) {
         if (!result.ok()) {
             if (result.error.isReaderRejection()) DebugReport::reportUnreadableAnswer(result.error);
-            if (sender == Sender::get) kit::logLine("发生错误！" + result.error.message);
+            if (sender == Sender::get) kit::log("发生错误！{}", kit::outsideValue(result.error.message));
         } else {
             const kit::Json& answer = *result.value;
             if (answer.is_object() && kit::textOf(answer, "msg") == "校验失败")

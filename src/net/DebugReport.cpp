@@ -5,6 +5,7 @@
 
 #include "kit/foundation/Log.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/foundation/Utf8Bytes.h"
 
 #include <atomic>
 

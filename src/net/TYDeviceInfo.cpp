@@ -4,6 +4,7 @@
 
 #include "kit/foundation/Json.h"
 #include "kit/foundation/UserDefaults.h"
+#include "kit/foundation/Utf8Bytes.h"
 
 #include <algorithm>
 #include <utility>

@@ -22,7 +22,7 @@ void WebPageViewController::buildContent() {
         kit::CookieStore::shared().deleteAll();
     };
     myWebView_->onFailLoad = [stopIndicator](kit::WebView&, const std::string& error) {
-        kit::log("发生错误！{}", error);
+        kit::log("发生错误！{}", kit::outsideValue(error));
         stopIndicator();
     };
     view()->addSubview(myWebView_);

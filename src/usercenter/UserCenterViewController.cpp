@@ -155,7 +155,7 @@ void UserCenterViewController::getUserInfo() {
 
 void UserCenterViewController::userInfoArrived(const Answer& answer) {
     isRequestInfo_ = false;
-    if (answer.failed()) return kit::log("{}", answer.error().message);
+    if (answer.failed()) return kit::log("{}", kit::outsideValue(answer.error().message));
     if (!MessageDialog::isSuccess(*answer.json())) return;
     UserProfile::store(*answer.json());
     // The header shows what was stored: a value the answer lacked keeps its stored text.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kit/foundation/Json.h"
+#include "kit/foundation/Utf8Bytes.h"
 
 using kit::Json;
 

@@ -5,10 +5,12 @@
 
 #include "support/RequestTestFixture.h"
 
+#include "kit/foundation/Log.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/Paths.h"
 #include "kit/foundation/UserDefaults.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -134,6 +136,28 @@ TEST_F(AFHTTPRequestTest, ReportOfAnUnreadableAnswerCarriesNoSecretAndIsCapped) 
         for (const auto& line : logLines) EXPECT_EQ(line.find(secret), std::string::npos) << line.substr(0, 120);
     }
     for (const auto& line : logLines) EXPECT_LT(line.size(), 200u) << "no body in the log";
+}
+
+TEST_F(AFHTTPRequestTest, FailureLineShowsOnlyTheStartOfWhatTheServerSent) {
+    // What a hostile server controls of the failure's text: a content type, or the transport's
+    // error text, which names the address the server gave.
+    const std::string huge = "中" + std::string(1024 * 1024, 'x');
+    transport->route("X.php", answer("text/" + huge, "{}"));
+    transport->routeFailure("Y.php", "Could not resolve host: " + huge);
+    for (const Endpoint& endpoint : {X, Endpoint{"Y", Folder::sdk, Method::get, {}, {}}}) {
+        SCOPED_TRACE(std::string(endpoint.name));
+        logLines.clear();
+        Outcome outcome;
+        SignedRequest::send(endpoint, {}, recordInto(outcome));
+        drain();
+        ASSERT_TRUE(outcome.error);
+        for (const auto& line : logLines) EXPECT_LT(line.size(), 2 * kit::kOutsideValueBytes) << line.substr(0, 120);
+        auto failure =
+            std::ranges::find_if(logLines, [](const std::string& line) { return line.starts_with("发生错误！"); });
+        ASSERT_NE(failure, logLines.end());
+        EXPECT_NE(failure->find("中"), std::string::npos) << *failure;
+        EXPECT_TRUE(failure->ends_with(" bytes)")) << *failure;
+    }
 }
 
 TEST_F(AFHTTPRequestTest, TransportFailureReachesFailureWithoutReport) {

@@ -57,12 +57,6 @@ inline constexpr int kJsonDepthLimit = 512;
 // arrays and objects nest deeper than `depthLimit`.
 std::optional<Json> parseJson(std::string_view text, int depthLimit = kJsonDepthLimit);
 
-// True when the bytes form well-formed UTF-8.
-bool isValidUtf8(std::string_view bytes);
-
-// The longest start of UTF-8 `text` that has at most `maxBytes` bytes and ends between characters.
-std::string_view utf8Prefix(std::string_view text, size_t maxBytes);
-
 // What a value is, for diagnostics that must not carry its content: "a text of 12 bytes",
 // "a number", "an array of 3 values", ...
 std::string describeValue(const Json& value);

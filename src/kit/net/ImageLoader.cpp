@@ -99,33 +99,32 @@ void ImageLoader::load(const std::string& url, Completion completion) {
     if (waiting.size() > 1) return;
     auto request = HttpRequest::get(url);
     request.answerLimit = kPictureLimit;
-    HttpClient::shared().send(std::move(request),
-                              [this, alive = std::weak_ptr<int>(alive_), url](HttpResponse response) {
-                                  if (alive.expired()) return;
-                                  bool good = !response.transportFailed() && response.status >= 200 &&
-                                              response.status <= 299 && !response.body.empty();
-                                  if (!good) {
-                                      log("ImageLoader: {} failed: {}", url,
-                                          response.error.empty() ? std::to_string(response.status) : response.error);
-                                      finish(url, nullptr);
-                                      return;
-                                  }
-                                  auto bytes = std::make_shared<const std::string>(std::move(response.body));
-                                  std::error_code error;
-                                  std::filesystem::create_directories(diskDirectory(), error);
-                                  auto file = diskFile(url);
-                                  auto temporary = file;
-                                  temporary += ".tmp";
-                                  {
-                                      std::ofstream out(temporary, std::ios::binary);
-                                      out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-                                  }
-                                  std::filesystem::rename(temporary, file, error);
-                                  if (error)
-                                      std::filesystem::remove(temporary, error);  // the memory cache still has it
-                                  remember(url, bytes);
-                                  finish(url, bytes);
-                              });
+    HttpClient::shared().send(
+        std::move(request), [this, alive = std::weak_ptr<int>(alive_), url](HttpResponse response) {
+            if (alive.expired()) return;
+            bool good = !response.transportFailed() && response.status >= 200 && response.status <= 299 &&
+                        !response.body.empty();
+            if (!good) {
+                log("ImageLoader: {} failed: {}", outsideValue(url),
+                    response.error.empty() ? std::to_string(response.status) : outsideValue(response.error));
+                finish(url, nullptr);
+                return;
+            }
+            auto bytes = std::make_shared<const std::string>(std::move(response.body));
+            std::error_code error;
+            std::filesystem::create_directories(diskDirectory(), error);
+            auto file = diskFile(url);
+            auto temporary = file;
+            temporary += ".tmp";
+            {
+                std::ofstream out(temporary, std::ios::binary);
+                out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+            }
+            std::filesystem::rename(temporary, file, error);
+            if (error) std::filesystem::remove(temporary, error);  // the memory cache still has it
+            remember(url, bytes);
+            finish(url, bytes);
+        });
 }
 
 void ImageLoader::finish(const std::string& url, Bytes bytes) {

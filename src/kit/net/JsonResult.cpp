@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "kit/foundation/Utf8Bytes.h"
+
 namespace kit {
 
 namespace {

@@ -147,7 +147,7 @@ void ImagePickerController::addRows(View& content) {
 bool ImagePickerController::pickPhoto(const std::string& name) {
     if (sourceType_ != SourceType::PhotoLibrary ||
         std::find(photoNames_.begin(), photoNames_.end(), name) == photoNames_.end()) {
-        log("ImagePicker: no photo named {}", name);
+        log("ImagePicker: no photo named {}", outsideValue(name));
         return false;
     }
     auto picture = readPicture(libraryDirectory() / name);

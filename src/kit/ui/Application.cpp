@@ -46,7 +46,7 @@ void Application::receiveRemoteNotification(const Json& payload) {
 
 bool Application::openOutsideURL(const std::string& url) {
     if (url.empty()) return false;
-    log("open outside: {}", url);
+    log("open outside: {}", outsideValue(url));
     outsideURLs_.push_back(url);
     return true;
 }
