@@ -2,12 +2,16 @@
 
 #include "sandbox/PaymentKeys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace sandbox {
 
 namespace {
+
+// The largest answer a fault may pad to: past any client's answer limit, within a test's memory.
+constexpr double kMaxPaddedBody = 64.0 * 1024 * 1024;
 
 // A control's parameter error: answered with status 400.
 struct BadParameter : std::runtime_error {
@@ -257,6 +261,13 @@ Json SandboxControls::setFault(const Json& params) {
     fault.delaySeconds = numberParam(params, "delay", 0);
     if (fault.delaySeconds < 0 || fault.delaySeconds > 120) throw BadParameter("delay must be 0 to 120 seconds");
     if (params.contains("body")) fault.body = textParam(params, "body");
+    if (params.contains("pad_to")) {
+        const double padTo = numberParam(params, "pad_to", 0);
+        if (!fault.body) throw BadParameter("pad_to needs a body");
+        if (padTo < 0 || padTo > kMaxPaddedBody) throw BadParameter("pad_to must be 0 to 64 MiB");
+        // Spaces after a JSON document are JSON's own white space: a good answer stays good.
+        fault.body->resize(std::max(fault.body->size(), static_cast<size_t>(padTo)), ' ');
+    }
     // Ranges are checked before the conversion to int, which a huge number would overflow.
     const double status = numberParam(params, "status", 200);
     if (status < 100 || status > 599) throw BadParameter("status must be 100 to 599");

@@ -17,8 +17,10 @@ namespace sandbox {
 //   POST /sandbox/sellout    {pn_id|p_id, mobile?, wins?}  sell every remaining share of a
 //                            period, to the user of `mobile` when given (who wins when nobody
 //                            else bought); with `wins` true that buyer draws the lucky number
-//   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?}
-//                                          (only `endpoint`: clears its fault)
+//   POST /sandbox/fault      {endpoint, body?, status?, content_type?, delay?, times?, pad_to?}
+//                                          (only `endpoint`: clears its fault; `pad_to` N follows
+//                                          the body with spaces up to N bytes, larger than a
+//                                          control's own body may be)
 //   GET  /sandbox/requests   {endpoint?}   received requests; POST or DELETE clears them
 //   POST /sandbox/user       {mobile, password?, coins?, nickname?}
 //   GET  /sandbox/key                      the key K and its cipher; POST /sandbox/rotate-key

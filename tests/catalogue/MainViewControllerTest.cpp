@@ -32,6 +32,13 @@ protected:
         return {{"succeed", "1"}, {"banner", banner}, {"news", news}, {"bizhong", free}, {"recommend", hot}};
     }
 
+    // A good answer in all but its size: hot products beyond what the client takes in.
+    static Json overSizeLimit() {
+        Json hot = products(1, "h");
+        hot[0]["title"] = std::string(kit::HttpRequest::kDefaultAnswerLimit, 'x');
+        return answer(Json::array(), Json::array(), Json::array(), hot);
+    }
+
     std::shared_ptr<MainViewController> screen;
 };
 
@@ -61,6 +68,7 @@ TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame) {
         {"refused", Json{{"succeed", "0"}, {"msg", "校验失败"}}, false},
         {"not json", Json("oops"), false},
         {"hot products", answer(Json::array(), Json::array(), Json::array(), products(2, "h")), true},
+        {"over the size limit", overSizeLimit(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,6 +89,7 @@ TEST_F(MainScreenTest, PlaceholderWaitsForACipherThenShowsWhetherAnythingCame) {
             EXPECT_EQ(screen->nullImageView()->imageName(), "zanwujilu");
         }
         EXPECT_FALSE(screen->myCollectionView()->refreshHeader()->isRefreshing());
+        EXPECT_TRUE(transport->requestsTo("DEBUG.php").empty());
         stack(0)->popToRootViewController(false);
     }
 }

@@ -72,6 +72,43 @@ TEST(CatalogueRoadTest, QuittingWhileAnAnnouncementCountsDownEndsCleanly) {
     EXPECT_EQ(client.stop(), 0) << client.log();
 }
 
+TEST(CatalogueRoadTest, HomeAnswerOverTheSizeLimitFailsOnceToThePlaceholderAndTheNextLoadShowsTheShop) {
+    SandboxProcess sandbox;
+    // The shop's own home answer, good in all but its size: white space takes it past 4 MiB.
+    const Json home = homeAnswer(sandbox);
+    const std::string newsTitle = home["news"][0].value("title", "");
+    ASSERT_TRUE(sandbox
+                    .control("fault", {{"endpoint", "PRODUCT_INDEX"},
+                                       {"body", home.dump()},
+                                       {"content_type", "application/json"},
+                                       {"pad_to", 4'400'000},
+                                       {"times", -1}})
+                    .value("ok", false));
+    sandbox.control("requests");  // the test's own home request above is not the client's
+
+    SeenGuideDirectory dataDirectory;
+    ClientProcess client(sandbox.baseUrl(), {}, dataDirectory.path);
+    auto placeholderShown = [&] {
+        return client.send("dump").value("tree", "").find("image=zanwujilu #placeholder") != std::string::npos;
+    };
+    ASSERT_TRUE(client.waitUntil(placeholderShown)) << client.log();
+    client.send("wait 3");
+    EXPECT_EQ(sandbox.receivedRequests("PRODUCT_INDEX").size(), 1u);
+    EXPECT_FALSE(client.shows(newsTitle));
+    EXPECT_TRUE(sandbox.controlGet("debug").value("reports", Json::array()).empty()) << "a size is no report";
+    const std::string log = client.log();
+    EXPECT_NE(log.find("发生错误！the answer is larger than 4194304 bytes"), std::string::npos) << log;
+    EXPECT_LT(log.size(), 4096u) << "no answer in the log";
+
+    // Coming back to the home tab asks again, and an answer within the limit fills it.
+    sandbox.control("fault", {{"endpoint", "PRODUCT_INDEX"}});
+    if (client.shows("知道了")) client.send("tap 知道了");  // the shop's notice, as a person closes it
+    for (const char* step : {"wait 0.5", "tab 1", "wait 0.5", "tab 0"})
+        ASSERT_TRUE(client.send(step).value("ok", false)) << step;
+    EXPECT_TRUE(client.waitUntil([&] { return client.shows(newsTitle); })) << client.send("dump").dump();
+    EXPECT_EQ(sandbox.receivedRequests("PRODUCT_INDEX").size(), 2u);
+}
+
 // A client of the sandbox's shop as seeded, past its start-up notice.
 class CatalogueTabsRoadTest : public ::testing::Test {
 protected:
