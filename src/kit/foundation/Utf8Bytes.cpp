@@ -46,7 +46,7 @@ bool isValidUtf8(std::string_view bytes) {
 std::string_view utf8Prefix(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && isUtf8Continuation(text[end])) --end;
     return text.substr(0, end);
 }
 

@@ -5,6 +5,9 @@
 
 namespace kit {
 
+// Whether `byte` continues a character rather than starting one (10xxxxxx).
+constexpr bool isUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 // The length in bytes of the well-formed UTF-8 character that starts at `at` (1 to 4); 0 when
 // the bytes there are not one (a stray continuation byte, a cut or overlong sequence, a surrogate,
 // a code point beyond U+10FFFF) or `at` is past the end.

@@ -4,6 +4,7 @@
 
 #include <glib.h>
 
+#include "kit/foundation/Utf8Bytes.h"
 #include "kit/ui/Utf8.h"
 
 namespace kit {
@@ -13,8 +14,6 @@ constexpr std::string_view kMark = "…";
 constexpr gunichar kZeroWidthJoiner = 0x200D;
 // A cluster of more characters than this is cut inside: any character boundary is valid text.
 constexpr int kLongestCluster = 32;
-
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The character starting at byte `at`, or 0 for none or an invalid sequence.
 gunichar characterAt(std::string_view text, size_t at) {
@@ -33,13 +32,13 @@ bool extendsCluster(gunichar c) {
 // before it are no character.
 size_t previousStart(std::string_view text, size_t at) {
     for (size_t back = 1; back <= 4 && back <= at; ++back)
-        if (!isContinuation(text[at - back])) return at - back;
+        if (!isUtf8Continuation(text[at - back])) return at - back;
     return at;
 }
 
 size_t nextStart(std::string_view text, size_t at) {
     size_t next = at + 1;
-    while (next < text.size() && isContinuation(text[next])) ++next;
+    while (next < text.size() && isUtf8Continuation(text[next])) ++next;
     return next;
 }
 

@@ -1,23 +1,22 @@
 #include "kit/ui/Utf8.h"
 
+#include "kit/foundation/Utf8Bytes.h"
+
 namespace kit::utf8 {
-namespace {
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
 
 size_t characterCount(std::string_view text) {
     size_t count = 0;
-    for (unsigned char c : text)
-        if (!isContinuation(c)) ++count;
+    for (char c : text)
+        if (!isUtf8Continuation(c)) ++count;
     return count;
 }
 
 size_t utf16Length(std::string_view text) {
     size_t units = 0;
-    for (unsigned char c : text) {
-        if (isContinuation(c)) continue;
+    for (char c : text) {
+        if (isUtf8Continuation(c)) continue;
         // A four-byte sequence encodes a character beyond U+FFFF: a surrogate pair.
-        units += (c & 0xF8) == 0xF0 ? 2 : 1;
+        units += (static_cast<unsigned char>(c) & 0xF8) == 0xF0 ? 2 : 1;
     }
     return units;
 }
@@ -25,7 +24,7 @@ size_t utf16Length(std::string_view text) {
 size_t byteOffset(std::string_view text, size_t index) {
     size_t seen = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (isContinuation(static_cast<unsigned char>(text[i]))) continue;
+        if (isUtf8Continuation(text[i])) continue;
         if (seen == index) return i;
         ++seen;
     }
