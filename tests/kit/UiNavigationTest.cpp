@@ -34,15 +34,7 @@ private:
     Log& log_;
 };
 
-// A pushed screen that hides the tab bar by hand when it is about to appear.
-class BarHidingScreen : public ViewController {
-protected:
-    void viewWillAppear(bool) override {
-        if (auto tabs = tabBarController()) tabs->setTabBarHidden(true, false);
-    }
-};
-
-struct Shell : ManualClockTest {
+struct Navigation : ManualClockTest {
     Log log;
     std::shared_ptr<Window> window = Window::create();
     std::shared_ptr<TabBarController> tabs = TabBarController::create();
@@ -66,7 +58,7 @@ struct Shell : ManualClockTest {
 
 }  // namespace
 
-TEST_F(Shell, LaunchShowsOnlyTheSelectedTabsRoot) {
+TEST_F(Navigation, LaunchShowsOnlyTheSelectedTabsRoot) {
     Log launch;
     auto other = NavigationController::create(std::make_shared<Screen>("a", launch));
     auto second = NavigationController::create(std::make_shared<Screen>("b", launch));
@@ -79,7 +71,7 @@ TEST_F(Shell, LaunchShowsOnlyTheSelectedTabsRoot) {
     EXPECT_EQ(Application::shared().keyWindow(), w);
 }
 
-TEST_F(Shell, PushLoadsTheNewScreenFirstThenSwapsAppearance) {
+TEST_F(Navigation, PushLoadsTheNewScreenFirstThenSwapsAppearance) {
     home->pushViewController(std::make_shared<Screen>("detail", log), true);
     EXPECT_EQ(log,
               (Log{"detail:load", "home:willDisappear", "detail:willAppear", "home:didDisappear", "detail:didAppear"}));
@@ -87,7 +79,7 @@ TEST_F(Shell, PushLoadsTheNewScreenFirstThenSwapsAppearance) {
     EXPECT_EQ(home->topViewController()->tabBarController(), tabs);
 }
 
-TEST_F(Shell, PopSwapsAppearanceAndReleasesThePoppedScreen) {
+TEST_F(Navigation, PopSwapsAppearanceAndReleasesThePoppedScreen) {
     home->pushViewController(std::make_shared<Screen>("detail", log), true);
     log.clear();
     home->popViewController(true);
@@ -95,7 +87,7 @@ TEST_F(Shell, PopSwapsAppearanceAndReleasesThePoppedScreen) {
               (Log{"detail:willDisappear", "home:willAppear", "detail:didDisappear", "home:didAppear", "detail:gone"}));
 }
 
-TEST_F(Shell, PopToRootReleasesEveryScreenAboveTheRoot) {
+TEST_F(Navigation, PopToRootReleasesEveryScreenAboveTheRoot) {
     home->pushViewController(std::make_shared<Screen>("one", log), false);
     home->pushViewController(std::make_shared<Screen>("two", log), false);
     log.clear();
@@ -106,7 +98,7 @@ TEST_F(Shell, PopToRootReleasesEveryScreenAboveTheRoot) {
     EXPECT_EQ(home->popViewController(false), nullptr);  // the root stays
 }
 
-TEST_F(Shell, TabSwitchTellsTheTopScreensOfBothStacks) {
+TEST_F(Navigation, TabSwitchTellsTheTopScreensOfBothStacks) {
     home->pushViewController(std::make_shared<Screen>("detail", log), false);
     log.clear();
     tabs->setSelectedIndex(1);
@@ -117,7 +109,7 @@ TEST_F(Shell, TabSwitchTellsTheTopScreensOfBothStacks) {
     EXPECT_EQ(log, (Log{"cart:willDisappear", "detail:willAppear", "cart:didDisappear", "detail:didAppear"}));
 }
 
-TEST_F(Shell, TappingATabItemSelectsItsTab) {
+TEST_F(Navigation, TappingATabItemSelectsItsTab) {
     int reported = -1;
     tabs->onTabSelected = [&](int index) { reported = index; };
     ASSERT_TRUE(window->sendTap(tabs->tabBar()->item(1)->convertPoint({10, 10}, nullptr)));
@@ -127,7 +119,7 @@ TEST_F(Shell, TappingATabItemSelectsItsTab) {
     EXPECT_FALSE(tabs->tabBar()->item(0)->isSelected());
 }
 
-TEST_F(Shell, TabsAreFoundByNameAndTheBarSaysWhereTheirItemsAre) {
+TEST_F(Navigation, TabsAreFoundByNameAndTheBarSaysWhereTheirItemsAre) {
     EXPECT_EQ(tabs->indexOfTab("cart"), -1) << "no names before the shell gives them";
     tabs->setTabNames({"home", "cart"});
     EXPECT_EQ(tabs->indexOfTab("cart"), 1);
@@ -142,7 +134,7 @@ TEST_F(Shell, TabsAreFoundByNameAndTheBarSaysWhereTheirItemsAre) {
     EXPECT_FALSE(tabs->tabBar()->itemFrame(2, *screenView));
 }
 
-TEST_F(Shell, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
+TEST_F(Navigation, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
     cart->pushViewController(std::make_shared<Screen>("pay", log), false);
     EXPECT_TRUE(log.empty());
     tabs->setSelectedIndex(1);
@@ -150,7 +142,7 @@ TEST_F(Shell, PushingOntoAStackThatIsNotShownCallsNoAppearance) {
     EXPECT_EQ(log, (Log{"pay:load", "home:willDisappear", "pay:willAppear", "home:didDisappear", "pay:didAppear"}));
 }
 
-TEST_F(Shell, HidingTheTabBarRunsTheHookBeforeTheBarChanges) {
+TEST_F(Navigation, HidingTheTabBarRunsTheHookBeforeTheBarChanges) {
     std::vector<std::pair<bool, bool>> seen;  // (asked hidden, bar hidden at that moment)
     tabs->willSetTabBarHidden = [&](bool hidden) { seen.emplace_back(hidden, tabs->isTabBarHidden()); };
     tabs->setTabBarHidden(true, true);
@@ -165,7 +157,7 @@ TEST_F(Shell, HidingTheTabBarRunsTheHookBeforeTheBarChanges) {
     EXPECT_FALSE(tabs->tabBar()->isHidden());
 }
 
-TEST_F(Shell, ShowingTheBarAgainBeforeTheSlideEndsKeepsItShown) {
+TEST_F(Navigation, ShowingTheBarAgainBeforeTheSlideEndsKeepsItShown) {
     tabs->setTabBarHidden(true, true);
     tabs->setTabBarHidden(false, true);
     Clock::advance(1);
@@ -173,7 +165,7 @@ TEST_F(Shell, ShowingTheBarAgainBeforeTheSlideEndsKeepsItShown) {
     EXPECT_EQ(tabs->tabBar()->frame().y, 667 - TabBar::height);
 }
 
-TEST_F(Shell, PresentingCoversTheWindowAndDismissingGivesItBack) {
+TEST_F(Navigation, PresentingCoversTheWindowAndDismissingGivesItBack) {
     auto picker = std::make_shared<Screen>("picker", log);
     auto top = home->topViewController();
     top->presentViewController(picker, true);
@@ -186,40 +178,7 @@ TEST_F(Shell, PresentingCoversTheWindowAndDismissingGivesItBack) {
     EXPECT_TRUE(window->overlays().empty());
 }
 
-TEST_F(Shell, APopOfAnyKindGivesTheTabBarBackAsTheScreenNowOnTopHadIt) {
-    struct Case {
-        const char* name;
-        std::function<void(NavigationController&)> pop;
-        bool barHidden;
-    };
-    // Home (bar shown) under two screens that hide it; nothing in the screens shows it again.
-    const Case cases[] = {
-        {"one back to a screen that hid it", [](NavigationController& s) { s.popViewController(false); }, true},
-        {"to the root", [](NavigationController& s) { s.popToRootViewController(false); }, false},
-        {"to a screen", [](NavigationController& s) { s.popToViewController(*s.viewControllers()[0], false); }, false},
-        {"stack replaced by its root",
-         [](NavigationController& s) { s.setViewControllers({s.viewControllers()[0]}, false); }, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        home->pushViewController(std::make_shared<BarHidingScreen>(), false);
-        home->pushViewController(std::make_shared<BarHidingScreen>(), false);
-        ASSERT_TRUE(tabs->isTabBarHidden());
-        c.pop(*home);
-        EXPECT_EQ(tabs->isTabBarHidden(), c.barHidden);
-        home->popToRootViewController(false);
-        EXPECT_FALSE(tabs->isTabBarHidden());
-    }
-
-    // A stack that is not on screen leaves the bar to the tab that is.
-    home->pushViewController(std::make_shared<BarHidingScreen>(), false);
-    tabs->setSelectedIndex(1);
-    tabs->setTabBarHidden(true, false);
-    home->popToRootViewController(false);
-    EXPECT_TRUE(tabs->isTabBarHidden());
-}
-
-TEST_F(Shell, ReplacingTheStackSwapsAppearanceAndReleasesWhatLeft) {
+TEST_F(Navigation, ReplacingTheStackSwapsAppearanceAndReleasesWhatLeft) {
     home->pushViewController(std::make_shared<Screen>("pay", log), false);
     log.clear();
     auto records = std::make_shared<Screen>("records", log);
@@ -254,7 +213,7 @@ std::shared_ptr<BarWatchingScreen> keeping() { return std::make_shared<BarWatchi
 
 }  // namespace
 
-TEST_F(Shell, TheStackShownHidesTheTabBarWhileAScreenAboveItsRootWantsIt) {
+TEST_F(Navigation, TheStackShownHidesTheTabBarWhileAScreenAboveItsRootWantsIt) {
     struct Case {
         const char* name;
         std::function<void(NavigationController&)> change;
@@ -268,6 +227,8 @@ TEST_F(Shell, TheStackShownHidesTheTabBarWhileAScreenAboveItsRootWantsIt) {
         {"back to the first screen that hides it",
          [](NavigationController& s) { s.popToViewController(*s.viewControllers()[1], false); }, true},
         {"to the root", [](NavigationController& s) { s.popToRootViewController(false); }, false},
+        {"replaced by its root alone",
+         [](NavigationController& s) { s.setViewControllers({s.viewControllers()[0]}, false); }, false},
         {"replaced by the root and a screen that keeps the bar",
          [](NavigationController& s) {
              s.setViewControllers({s.viewControllers()[0], keeping()}, false);
@@ -300,7 +261,7 @@ TEST_F(Shell, TheStackShownHidesTheTabBarWhileAScreenAboveItsRootWantsIt) {
     }
 }
 
-TEST_F(Shell, AScreenThatKeepsTheBarPushedOverTheRootLeavesItShownAndARootNeverHidesIt) {
+TEST_F(Navigation, AScreenThatKeepsTheBarPushedOverTheRootLeavesItShownAndARootNeverHidesIt) {
     auto over = keeping();
     home->pushViewController(over, false);
     EXPECT_FALSE(tabs->isTabBarHidden());
@@ -316,7 +277,7 @@ TEST_F(Shell, AScreenThatKeepsTheBarPushedOverTheRootLeavesItShownAndARootNeverH
     EXPECT_FALSE(tabs->isTabBarHidden());
 }
 
-TEST_F(Shell, TheBarSlidesWithAnAnimatedPushAndPop) {
+TEST_F(Navigation, TheBarSlidesWithAnAnimatedPushAndPop) {
     home->pushViewController(hiding(), true);
     EXPECT_TRUE(tabs->isTabBarHidden());
     EXPECT_FALSE(tabs->tabBar()->isHidden()) << "still sliding away";
@@ -331,7 +292,7 @@ TEST_F(Shell, TheBarSlidesWithAnAnimatedPushAndPop) {
     EXPECT_EQ(tabs->tabBar()->presentationFrame().y, 667 - TabBar::height);
 }
 
-TEST_F(Shell, EachTabKeepsItsOwnWishForTheBarAndOnlyTheTabShownActsOnIt) {
+TEST_F(Navigation, EachTabKeepsItsOwnWishForTheBarAndOnlyTheTabShownActsOnIt) {
     // Pushed onto the cart's stack while it is not shown: the home tab keeps its bar.
     auto pay = hiding();
     cart->pushViewController(pay, false);
