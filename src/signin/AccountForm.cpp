@@ -54,7 +54,8 @@ std::shared_ptr<kit::Button> AccountForm::titledButton(double y, std::string tit
 }
 
 void AccountForm::limitLength(kit::TextField& field, std::size_t limit) {
-    field.setText(AccountInput::limitedAfterEdit(field.text(), limit));
+    const std::string_view limited = AccountInput::limitedAfterEdit(field.text(), limit);
+    if (limited.size() != field.text().size()) field.setText(std::string(limited));
 }
 
 void AccountForm::resignOnReturn(std::initializer_list<std::shared_ptr<kit::TextField>> fields) {

@@ -30,7 +30,7 @@ void AccountScreen::addPasswordField(kit::View& panel, double y, std::string pla
 const char* AccountScreen::credentialsFault(const char* tooShort) const {
     if (!AccountInput::isValidPhoneNumber(accountText_->text())) return "请输入正确的手机号码";
     const std::string password = passworkText_->text();
-    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength) return tooShort;
+    if (AccountInput::length(password) < AccountInput::minimumPasswordLength) return tooShort;
     if (AccountInput::hasForbiddenCharacter(password)) return "密码不能含有空格或特殊符号";
     return nullptr;
 }

@@ -76,7 +76,7 @@ void ForgotViewController::updateCodeButton() {
 void ForgotViewController::codeEditChanged() {
     AccountForm::limitLength(*codeText_, AccountInput::codeLimit);
     registerButton_->setEnabled(!resetSending_.isSending() &&
-                                AccountInput::characterCount(codeText_->text()) == AccountInput::codeLimit);
+                                AccountInput::length(codeText_->text()) == AccountInput::codeLimit);
 }
 
 void ForgotViewController::getCodeButtonClick() {
@@ -131,7 +131,7 @@ void ForgotViewController::resetPasswordClick() {
     const std::string password = passworkText_->text();
     if (!AccountInput::isValidPhoneNumber(account)) return AccountForm::showMessage("请输入正确的手机号码");
     if (code.empty()) return AccountForm::showMessage("请输入正确的验证码");
-    if (AccountInput::characterCount(password) < AccountInput::minimumPasswordLength)
+    if (AccountInput::length(password) < AccountInput::minimumPasswordLength)
         return AccountForm::showMessage("密码不得小于6位数");
     if (!resetSending_.begin()) return;
     SignedRequest::send(endpoints::PASSBACK, {.values = {{"account", account}, {"password", password}, {"code", code}}},

@@ -1,6 +1,7 @@
 #include "ui/AccountInput.h"
 
 #include "kit/ui/Graphemes.h"
+#include "kit/ui/Utf8.h"
 
 bool AccountInput::isValidPhoneNumber(std::string_view text) {
     if (text.size() != 11 || text[0] != '1' || text[1] < '3' || text[1] > '9') return false;
@@ -10,13 +11,13 @@ bool AccountInput::isValidPhoneNumber(std::string_view text) {
     return true;
 }
 
-std::string AccountInput::limitedAfterEdit(std::string_view text, size_t limit) {
-    if (characterCount(text) <= limit) return std::string(text);
-    return std::string(kit::graphemes::dropLast(text));
+std::string_view AccountInput::limitedAfterEdit(std::string_view text, size_t limit) {
+    if (!kit::utf8::utf16LongerThan(text, limit)) return text;
+    return kit::graphemes::dropLast(text);
 }
 
 bool AccountInput::hasForbiddenCharacter(std::string_view text) {
     return text.find_first_of("& '%\"+") != std::string_view::npos;
 }
 
-size_t AccountInput::characterCount(std::string_view text) { return kit::graphemes::count(text); }
+size_t AccountInput::length(std::string_view text) { return kit::utf8::utf16Length(text); }

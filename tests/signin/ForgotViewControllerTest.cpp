@@ -2,6 +2,7 @@
 
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
+#include "kit/ui/Graphemes.h"
 #include "signin/ForgotViewController.h"
 
 namespace test = kit::test;
@@ -128,4 +129,37 @@ TEST_F(ForgotScreenTest, ResetChecksInOrderAndSendsThePasswordAsTyped) {
     EXPECT_EQ(dialogMessage(), "修改成功");
     answerDialog("知道了");
     EXPECT_NE(stack()->topViewController(), screen);
+}
+
+// The code's limit and the new password's minimum count UTF-16 units, as the server does.
+TEST_F(ForgotScreenTest, CodeAndPasswordLengthsCountUtf16Units) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        bool canReset;
+    };
+    const Case cases[] = {
+        {"1234567", "123456", true},
+        {"12345😀", "12345", false},
+        {"123🇨🇳", "123", false},
+        {"1234e\u0301", "1234e\u0301", true},
+    };
+    for (const auto& c : cases) {
+        screen->codeText()->setText("");
+        for (auto key : kit::graphemes::split(c.typed)) test::type(screen->codeText(), std::string(key));
+        EXPECT_EQ(screen->codeText()->text(), c.kept) << c.typed;
+        EXPECT_EQ(screen->registerButton()->isEnabled(), c.canReset) << c.typed;
+    }
+
+    transport->routeJson("/api/ios/sdk/PASSBACK.php", {{"succeed", "0"}, {"msg", "验证码错误"}});
+    screen->accountText()->setText("13800000001");
+    for (const char* password : {"ab😀", "ab😀😀"}) {
+        screen->passworkText()->setText(password);
+        screen->resetPasswordClick();
+        drain();
+        const bool sent = std::string(password) == "ab😀😀";
+        EXPECT_EQ(transport->requestsTo("/api/ios/sdk/PASSBACK.php").size(), sent ? 1u : 0u) << password;
+        EXPECT_EQ(dialogMessage(), sent ? "验证码错误" : "密码不得小于6位数") << password;
+        answerDialog(sent ? "知道了" : "确定");
+    }
 }

@@ -4,6 +4,7 @@
 #include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/AdsBanner.h"
+#include "kit/ui/Graphemes.h"
 #include "kit/ui/Screen.h"
 #include "net/DeviceQuery.h"
 #include "signin/ForgotViewController.h"
@@ -39,26 +40,59 @@ protected:
 
 }  // namespace
 
+// The limits count UTF-16 units; past one, the last character goes whole, never an accent or an
+// emoji's half alone.
 TEST_F(LoginScreenTest, InputLimitsRemoveTheLastCharacterPastTheLimit) {
+    enum class Typed { Pasted, KeyByKey };
     struct Case {
-        const char* typed;
+        std::string typed;
+        Typed how;
         bool intoPassword;
-        const char* kept;
+        std::string kept;
+    };
+    const auto times = [](const std::string& character, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += character;
+        return text;
     };
     const Case cases[] = {
-        {"138000000012", false, "13800000001"},
-        {"13800000001234", false, "1380000000123"},
-        {"1234567890123456", true, "123456789012345"},
-        // The 16th character goes whole, never a letter's accent or an emoji's tone alone.
-        {"123456789012345e\u0301", true, "123456789012345"},
-        {"123456789012345👍🏽", true, "123456789012345"},
-        {"12345678901234e\u0301", true, "12345678901234e\u0301"},
+        {"138000000012", Typed::Pasted, false, "13800000001"},
+        {"13800000001234", Typed::Pasted, false, "1380000000123"},
+        {"1380000000😀", Typed::KeyByKey, false, "1380000000"},
+        {"1234567890123456", Typed::KeyByKey, true, "123456789012345"},
+        {times("密", 16), Typed::KeyByKey, true, times("密", 15)},
+        {times("😀", 16), Typed::KeyByKey, true, times("😀", 7)},
+        {times("e\u0301", 8), Typed::KeyByKey, true, times("e\u0301", 7)},
+        {times("🇨🇳", 4), Typed::KeyByKey, true, times("🇨🇳", 3)},
+        {"123456789012345e\u0301", Typed::Pasted, true, "123456789012345"},
+        {"123456789012345👍🏽", Typed::Pasted, true, "123456789012345"},
+        {"12345678901234e\u0301", Typed::Pasted, true, "12345678901234"},
     };
     for (const auto& c : cases) {
         const auto& field = c.intoPassword ? screen->passworkText() : screen->accountText();
         field->setText("");
-        test::type(field, c.typed);
+        if (c.how == Typed::Pasted)
+            test::type(field, c.typed);
+        else
+            for (auto key : kit::graphemes::split(c.typed)) test::type(field, std::string(key));
         EXPECT_EQ(field->text(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(LoginScreenTest, ThePasswordsMinimumCountsUtf16Units) {
+    struct Case {
+        const char* password;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"ab😀", false}, {"ab😀😀", true}, {"密码密码密", false}, {"🇨🇳🇨🇳", true}, {"abe\u0301e\u0301", true}};
+    transport->route("/api/ios/sdk/LOGIN.php", answer(200, "application/json", R"({"succeed":"0","msg":"密码错误"})"));
+    for (const auto& c : cases) {
+        transport->clearRequests();
+        signIn("13800000001", c.password);
+        EXPECT_EQ(transport->requestsTo("/api/ios/sdk/LOGIN.php").size(), c.sent ? 1u : 0u) << c.password;
+        EXPECT_EQ(dialogMessage(), c.sent ? "密码错误" : "请输入正确的密码") << c.password;
+        answerDialog(c.sent ? "知道了" : "确定");
     }
 }
 

@@ -11,14 +11,26 @@ size_t characterCount(std::string_view text) {
     return count;
 }
 
+namespace {
+
+// UTF-16 units of the character that starts with `lead`: a four-byte sequence encodes one beyond
+// U+FFFF, a surrogate pair.
+size_t utf16Units(char lead) { return (static_cast<unsigned char>(lead) & 0xF8) == 0xF0 ? 2 : 1; }
+
+}  // namespace
+
 size_t utf16Length(std::string_view text) {
     size_t units = 0;
-    for (char c : text) {
-        if (isUtf8Continuation(c)) continue;
-        // A four-byte sequence encodes a character beyond U+FFFF: a surrogate pair.
-        units += (static_cast<unsigned char>(c) & 0xF8) == 0xF0 ? 2 : 1;
-    }
+    for (char c : text)
+        if (!isUtf8Continuation(c)) units += utf16Units(c);
     return units;
+}
+
+bool utf16LongerThan(std::string_view text, size_t limit) {
+    size_t units = 0;
+    for (char c : text)
+        if (!isUtf8Continuation(c) && (units += utf16Units(c)) > limit) return true;
+    return false;
 }
 
 size_t byteOffset(std::string_view text, size_t index) {

@@ -12,6 +12,8 @@ size_t characterCount(std::string_view text);
 // The length the phone platform gives a text: UTF-16 code units, so a character beyond the
 // basic plane (most emoji) counts 2. Input limits that the server shares are counted this way.
 size_t utf16Length(std::string_view text);
+// Whether utf16Length(text) > limit, reading no more of the text than the limit needs.
+bool utf16LongerThan(std::string_view text, size_t limit);
 // Byte offset of the character at `index` (the text's size when past the end).
 size_t byteOffset(std::string_view text, size_t index);
 // Characters [start, start + length) of the text, clamped to it.
