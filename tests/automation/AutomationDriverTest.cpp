@@ -372,6 +372,49 @@ TEST_F(DriverFixture, ControlsAreKnownByTheirPictureUnlessNamedAndListedInTheDum
     EXPECT_EQ(kit::test::Sight(*window).namelessControls(), std::vector<std::shared_ptr<kit::View>>{row});
 }
 
+// A control turned off shows (its text is read) but is no control a finger can use: the dump does
+// not list it and a tap on it is refused, and so for a control inside one turned off.
+TEST_F(DriverFixture, DumpListsNoControlThatIsTurnedOffOrInsideOneThatIs) {
+    auto& screen = *home->topViewController()->view();
+    auto post = kit::Button::create({150, 80, 60, 30}, "晒单");
+    screen.addSubview(post);
+    auto holder = kit::Button::create({220, 80, 100, 40});
+    holder->setIdentifier("holder");
+    auto inner = kit::View::create({10, 5, 30, 30});
+    inner->setIdentifier("inner");
+    inner->addTapRecognizer([] {});
+    holder->addSubview(inner);
+    screen.addSubview(holder);
+    struct Case {
+        const char* name;
+        std::function<void(bool)> turn;
+        std::vector<std::string> identifiers;
+        std::string tap;
+    };
+    const Case cases[] = {
+        {"a button", [&](bool on) { post->setEnabled(on); }, {"晒单"}, "tap 晒单"},
+        {"a text field", [&](bool on) { field->setEnabled(on); }, {"请输入手机号"}, "tap 请输入手机号"},
+        {"a control inside a button", [&](bool on) { holder->setEnabled(on); }, {"holder", "inner"}, "tap #inner"},
+    };
+    const auto listed = [](const std::string& id) {
+        const std::vector<std::string> controls = run("dump")["controls"];
+        return std::find(controls.begin(), controls.end(), id) != controls.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.turn(false);
+        for (const auto& id : c.identifiers) EXPECT_FALSE(listed(id)) << id;
+        const Json refused = run(c.tap);
+        EXPECT_EQ(refused["ok"], false);
+        EXPECT_NE(refused["error"].get<std::string>().find("disabled"), std::string::npos) << refused.dump();
+        c.turn(true);
+        for (const auto& id : c.identifiers) EXPECT_TRUE(listed(id)) << id;
+    }
+    post->setEnabled(false);
+    const std::vector<std::string> texts = run("dump")["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "晒单"), texts.end()) << "it still shows";
+}
+
 TEST_F(DriverFixture, DumpListsOnlyWhatIsNotCoveredByAnOpaqueViewOnTop) {
     auto dimming = kit::View::create(window->bounds());
     dimming->setBackgroundColor(kit::Color::black(0.3));

@@ -319,7 +319,13 @@ Json dump(Window& window) {
         texts.push_back(test::shownText(*view));
     for (const auto& row : pickerRows(window, sight)) texts.push_back(row.first);
     Json controls = Json::array();
-    const auto reached = [&](const View& v) { return test::isControl(v) && sight.touch(v).point; };
+    // What a finger can use: seen, in reach, and not turned off (a disabled 注册 shows, but only
+    // among the texts).
+    const auto reached = [&](const View& v) {
+        if (!test::isControl(v)) return false;
+        const auto touch = sight.touch(v);
+        return touch.point && touch.obstacle.empty();
+    };
     for (const auto& view : sight.all(reached)) {
         const std::string id = test::automationIdentifier(*view);
         if (!id.empty() && std::find(controls.begin(), controls.end(), id) == controls.end()) controls.push_back(id);

@@ -79,6 +79,13 @@ bool showsText(const View& view) {
     return false;
 }
 
+// A button or field that is turned off takes a touch and does nothing with it.
+bool isDisabled(const View& view) {
+    if (auto* button = dynamic_cast<const Button*>(&view)) return !button->isEnabled();
+    if (auto* input = dynamic_cast<const TextInput*>(&view)) return !input->isEnabled();
+    return false;
+}
+
 // Where a finger tries a view: its middle, then points spread over it.
 std::vector<Point> fingerPoints(const Rect& rect) {
     constexpr int kSteps = 5;
@@ -165,11 +172,11 @@ Sight::Touch Sight::touch(const View& view) const {
     std::string firstObstacle;
     for (Point point : fingerPoints(seen.rect)) {
         std::string obstacle = coverAt(view, point);
-        if (obstacle.empty() && landsOnItself(view, point)) return {point, disabledAt(point)};
+        if (obstacle.empty() && landsOnItself(view, point)) return {point, disabledAt(view, point)};
         if (obstacle.empty() && !reached) reached = point;
         if (firstObstacle.empty()) firstObstacle = std::move(obstacle);
     }
-    if (reached) return {reached, disabledAt(*reached)};
+    if (reached) return {reached, disabledAt(view, *reached)};
     return {std::nullopt, firstObstacle};
 }
 
@@ -198,12 +205,14 @@ std::string Sight::coverAt(const View& view, Point point) const {
     return "";
 }
 
-std::string Sight::disabledAt(Point point) const {
+std::string Sight::disabledAt(const View& view, Point point) const {
+    // A control inside one that is turned off is part of it, and as dead.
+    for (const View* v = &view; v; v = v->superview().get())
+        if (isDisabled(*v)) return "disabled";
     // The button or field a touch lands in takes it, and does nothing with it while disabled.
-    for (auto v = window_->hitTest(point); v; v = v->superview()) {
-        if (auto* button = dynamic_cast<const Button*>(v.get())) return button->isEnabled() ? "" : "disabled";
-        if (auto* input = dynamic_cast<const TextInput*>(v.get())) return input->isEnabled() ? "" : "disabled";
-    }
+    for (auto v = window_->hitTest(point); v; v = v->superview())
+        if (dynamic_cast<const Button*>(v.get()) || dynamic_cast<const TextInput*>(v.get()))
+            return isDisabled(*v) ? "disabled" : "";
     return "";
 }
 

@@ -40,7 +40,8 @@ public:
     // Where a finger taps a view: the middle of its seen part, else the first point of it that
     // the finger reaches, one where no control inside it takes the touch first when there is
     // one. `obstacle` says why a tap there is refused ("" when it is not): the view is covered
-    // (by the keyboard or by what), fading out, or disabled.
+    // (by the keyboard or by what), fading out, or disabled (itself, or a button or field holding
+    // it). A finger reaches the view only with a point and no obstacle.
     struct Touch {
         std::optional<Point> point;  // none when the finger reaches the view nowhere
         std::string obstacle;
@@ -61,8 +62,8 @@ private:
     bool isSeen(size_t index) const;
     // The opaque view drawn after view `index` that covers all of it, if any.
     const Seen* coverOf(size_t index) const;
-    // Why a tap at `point` does nothing ("" when something there will use it).
-    std::string disabledAt(Point point) const;
+    // Why a tap on `view` at `point` does nothing ("" when something there will use it).
+    std::string disabledAt(const View& view, Point point) const;
     // Whether a touch at `point` reaches the view with no other control inside it taking it first.
     bool landsOnItself(const View& view, Point point) const;
 
