@@ -129,6 +129,65 @@ TEST_F(Form, CharactersNotBytesCountInRanges) {
     EXPECT_EQ(field->text(), "恭");
 }
 
+// An edit anywhere replaces the characters it names, and the field keeps counting them right for
+// the next: typing after it lands at the end.
+TEST_F(Form, AnEditReplacesTheCharactersItNamesWhereverTheyLie) {
+    const std::string text = "a恭😀e\u0301b";  // characters: a 恭 😀 e U+0301 b
+    struct Case {
+        TextRange range;
+        const char* replacement;
+        const char* after;
+    };
+    const Case cases[] = {
+        {{0, 1}, "x", "x恭😀e\u0301bz"},
+        {{1, 2}, "", "ae\u0301bz"},
+        {{2, 1}, "喜喜", "a恭喜喜e\u0301bz"},
+        {{3, 2}, "", "a恭😀bz"},
+        {{5, 1}, "yy", "a恭😀e\u0301yyz"},
+        {{6, 0}, "c", "a恭😀e\u0301bcz"},
+        {{0, 6}, "", "z"},
+        {{4, 99}, "", "a恭😀ez"},
+        {{99, 1}, "d", "a恭😀e\u0301bdz"},
+    };
+    for (const Case& c : cases) {
+        field->setText(text);
+        field->replaceCharacters(c.range, c.replacement);
+        test::type(field, "z");
+        EXPECT_EQ(field->text(), c.after) << c.range.location << "+" << c.range.length;
+    }
+    field->setText(
+        "\x80\x80"
+        "a");  // stray bytes before the first character go with it
+    field->replaceCharacters({0, 1}, "b");
+    EXPECT_EQ(field->text(), "b");
+}
+
+// The console types a line as one batch: every key still asks and tells the hooks, and the text
+// view fits and follows the whole line once it is typed.
+TEST_F(Form, EditsInABatchAreEachAskedAndToldAndShownWhenItEnds) {
+    auto view = TextView::create({40, 200, 300, 90});
+    view->setFont(Font::system(15));
+    window->addSubview(view);
+    int changes = 0;
+    view->onEditingChanged = [&] { ++changes; };
+    ASSERT_TRUE(view->becomeFirstResponder());
+    {
+        const TextInput::EditBatch batch(*view);
+        for (const char* key : {"第", "1", "行", "\n", "第", "2", "行", "\n", "第", "3", "行", "\n",
+                                "第", "4", "行", "\n", "第", "5", "行", "\n", "第", "6", "行"})
+            test::type(view, key);
+        while (changes < 24) test::deleteBackward(view);
+    }
+    EXPECT_EQ(changes, 24);
+    EXPECT_EQ(view->text(), "第1行\n第2行\n第3行\n第4行\n第5行\n第6");
+    const double height = view->contentSize().height;
+    view->setText(view->text());
+    EXPECT_EQ(view->contentSize().height, height) << "fitted to the text as it stands";
+    EXPECT_GT(height, 90);
+    EXPECT_EQ(view->contentOffset().y, view->maxContentOffset().y) << "the caret in sight";
+    view->resignFirstResponder();
+}
+
 TEST_F(Form, TheDeleteKeyTakesAWholeCharacterBack) {
     struct Case {
         const char* text;

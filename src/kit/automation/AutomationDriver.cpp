@@ -230,23 +230,30 @@ std::string keyboardName(KeyboardType type) {
 
 // Types character by character, as fingers do, so that per-edit limits apply to each one; a
 // character is what one key gives (an accent with its letter, an emoji with its parts). Only what
-// the field's keyboard has keys for: anything else refuses the whole line.
+// the field's keyboard has keys for: anything else refuses the whole line. The field shows the
+// line once, when it is typed, so a line costs what it types, not what the field holds.
 Json typeText(const std::string& text) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
     if (const auto missing = KeyboardLayout::missingKeys(input->keyboardType(), text); !missing.empty())
         return failure("cannot type " + quotedList(missing) + ": the " + keyboardName(input->keyboardType()) +
                        " has no key for it");
-    for (std::string_view character : graphemes::split(text)) test::type(input, std::string(character));
+    {
+        const TextInput::EditBatch batch(*input);
+        for (std::string_view character : graphemes::split(text)) test::type(input, std::string(character));
+    }
     return edited(*input);
 }
 
 // The delete key, pressed `count` times; presses past the start of the text (or that the field
-// refuses) change nothing, so they stop there.
+// refuses) change nothing, so they stop there. Shown once, as typing is.
 Json eraseText(int count) {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    for (int pressed = 0; pressed < count && test::deleteBackward(input);) ++pressed;
+    {
+        const TextInput::EditBatch batch(*input);
+        for (int pressed = 0; pressed < count && test::deleteBackward(input);) ++pressed;
+    }
     return edited(*input);
 }
 

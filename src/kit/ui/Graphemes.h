@@ -12,6 +12,9 @@ namespace kit::graphemes {
 // each code point.
 std::vector<std::string_view> split(std::string_view text);
 size_t count(std::string_view text);
+// Where the last character starts (0 for an empty text). It looks only at the end of the text, so
+// a delete key pressed on a long text costs what the last few characters cost.
+size_t lastStart(std::string_view text);
 // The text less its last character (empty stays empty).
 std::string_view dropLast(std::string_view text);
 

@@ -33,7 +33,7 @@ public:
     explicit TextInput(Rect frame = {});
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { showWith(text_, std::move(text)); }
+    void setText(std::string text);
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder) { showWith(placeholder_, std::move(placeholder)); }
     const Font& font() const { return font_; }
@@ -71,6 +71,7 @@ public:
     bool isFirstResponder() const;
 
     // User edits, each one edit. Answer whether the text changed hands (the hook allowed it).
+    // Typing and deleting at the end cost what they change, however long the text is.
     bool insertText(const std::string& typed);
     bool deleteBackward();
     bool replaceCharacters(TextRange range, const std::string& replacement);
@@ -78,6 +79,19 @@ public:
     virtual void pressReturn() = 0;
 
     bool handleTap(Point local) override;
+
+    // Edits made while one is alive are shown once, as it ends: a line typed key by key is laid out
+    // once, not once a key. Each edit still asks and tells the hooks as it happens.
+    class EditBatch {
+    public:
+        explicit EditBatch(TextInput& input);
+        ~EditBatch();
+        EditBatch(const EditBatch&) = delete;
+        EditBatch& operator=(const EditBatch&) = delete;
+
+    private:
+        std::weak_ptr<TextInput> input_;
+    };
 
 protected:
     friend class Keyboard;
@@ -91,10 +105,16 @@ private:
     template <class Property, class Value>
     void showWith(Property& property, Value&& value) {
         redrawWith(property, std::forward<Value>(value));
-        shownTextChanged();
+        showText();
     }
+    // Runs shownTextChanged, or leaves it to the end of the edit batch.
+    void showText();
+
+    // Where the characters in `range` lie in text_, in bytes.
+    std::pair<size_t, size_t> byteRange(TextRange range) const;
 
     std::string text_;
+    size_t characters_ = 0;  // text_'s characters, kept with it: edits at the end cost what they change
     std::string placeholder_;
     Font font_ = Font::system(17);
     Color textColor_ = Color::black();
@@ -103,6 +123,8 @@ private:
     KeyboardType keyboardType_ = KeyboardType::Default;
     ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
     bool enabled_ = true;
+    int batches_ = 0;          // edit batches alive
+    bool shownLater_ = false;  // a batch holds back a change of what is shown
 };
 
 }  // namespace kit

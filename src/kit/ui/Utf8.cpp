@@ -43,6 +43,13 @@ size_t byteOffset(std::string_view text, size_t index) {
     return text.size();
 }
 
+size_t byteOffsetFromEnd(std::string_view text, size_t count) {
+    size_t at = text.size();
+    for (size_t seen = 0; seen < count && at > 0;)
+        if (!isUtf8Continuation(text[--at])) ++seen;
+    return at;
+}
+
 std::string substring(std::string_view text, size_t start, size_t length) {
     size_t from = byteOffset(text, start);
     size_t to = byteOffset(text, start + length < start ? SIZE_MAX : start + length);

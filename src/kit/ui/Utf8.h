@@ -16,6 +16,9 @@ size_t utf16Length(std::string_view text);
 bool utf16LongerThan(std::string_view text, size_t limit);
 // Byte offset of the character at `index` (the text's size when past the end).
 size_t byteOffset(std::string_view text, size_t index);
+// Byte offset where the last `count` characters begin (0 when the text has fewer); it reads only
+// those, so an edit at the end of a long text costs what it changes.
+size_t byteOffsetFromEnd(std::string_view text, size_t count);
 // Characters [start, start + length) of the text, clamped to it.
 std::string substring(std::string_view text, size_t start, size_t length);
 
