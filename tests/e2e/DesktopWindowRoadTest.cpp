@@ -30,8 +30,12 @@ protected:
         if (const char* old = std::getenv("DISPLAY")) oldDisplay = old;
         setenv("DISPLAY", display.name().c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");
-        client = std::make_unique<ClientProcess>(sandbox.baseUrl(), std::vector<std::string>{}, dataDirectory.path,
-                                                 /*headless=*/false);
+        ASSERT_NO_FATAL_FAILURE(start({}));
+    }
+    // (Re)starts the client in its window with `arguments` added to the usual ones.
+    void start(const std::vector<std::string>& arguments) {
+        client.reset();
+        client = std::make_unique<ClientProcess>(sandbox.baseUrl(), arguments, dataDirectory.path, /*headless=*/false);
         window = display.findWindow("shop client", 20);
         ASSERT_FALSE(window.empty()) << client->log();
         // The window is sized before it is first found by its title: its pixels per point are
@@ -67,6 +71,48 @@ protected:
     }
     int pixels(double points) const { return static_cast<int>(points * scale); }
     std::vector<std::string> texts() { return client->send("dump").value("texts", std::vector<std::string>{}); }
+    // What the field `id` shows, as the console's view tree gives it.
+    std::string fieldText(const std::string& id) {
+        const std::string tree = client->send("dump").value("tree", "");
+        const size_t line = tree.rfind('\n', tree.find(" #" + id + "\n"));
+        const size_t open = tree.find('"', line + 1), close = tree.find('"', open + 1);
+        return open == std::string::npos || close == std::string::npos ? "" : tree.substr(open + 1, close - open - 1);
+    }
+
+    // The cart with the quantity field of its one line being edited: the number pad's keys take
+    // real clicks, and what lies under them (the check-out button under "9", the user centre's
+    // tab item under its delete key) takes none.
+    void clickTheKeysOverTheCart() {
+        // The number pad along the screen's foot, 216 points high, three keys a row: "9" ends its
+        // third row, the delete key its fourth.
+        constexpr double kRightColumn = 310, kThirdRow = 585, kFourthRow = 637;
+        ASSERT_TRUE(client->waitUntil([&] { return client->shows("知道了"); })) << client->log();
+        ASSERT_TRUE(click("知道了"));
+        ASSERT_TRUE(client->waitUntil([&] { return !client->shows("知道了"); }));
+        const std::string pid = ShopRoads::hotProducts(sandbox)[0].value("p_id", "");
+        ASSERT_TRUE(ShopRoads::addToCart(*client, pid)) << client->log();
+        ASSERT_TRUE(click("#tab-3"));
+        const std::string field = "quantity-" + pid;
+        ASSERT_TRUE(client->waitUntil([&] { return click("#" + field); })) << client->send("dump").dump();
+        ASSERT_TRUE(client->waitUntil([&] {
+            return client->send("find 去结算").value("error", "").find("covered by the keyboard") != std::string::npos;
+        })) << "the keyboard came up over the check-out button";
+        const std::string quantity = fieldText(field);
+        ASSERT_FALSE(quantity.empty());
+        const int depth = client->send("dump").value("depth", 0);
+
+        ASSERT_TRUE(display.click(window, pixels(kRightColumn), pixels(kFourthRow)));
+        const std::string erased = quantity.substr(0, quantity.size() - 1);
+        EXPECT_TRUE(client->waitUntil([&] { return fieldText(field) == erased; })) << fieldText(field);
+        ASSERT_TRUE(display.click(window, pixels(kRightColumn), pixels(kThirdRow)));
+        EXPECT_TRUE(client->waitUntil([&] { return fieldText(field) == erased + "9"; })) << fieldText(field);
+        client->send("wait 1");
+        const auto shown = client->send("dump");
+        EXPECT_EQ(shown.value("tab", -1), 3) << "the delete key is no click on the tab bar";
+        EXPECT_EQ(shown.value("depth", 0), depth) << "the 9 is no click on the check-out button";
+        EXPECT_TRUE(client->send("find 去结算").value("error", "").find("covered by the keyboard") != std::string::npos)
+            << "the field is still being edited";
+    }
 
     VirtualDisplay display;
     SandboxProcess sandbox;
@@ -143,6 +189,17 @@ TEST_F(DesktopWindowRoadTest, ClicksTapDragsScrollAPullRefreshesAndTypingReaches
     const int depth = client->send("dump").value("depth", 0);
     ASSERT_TRUE(click("#backButton"));
     EXPECT_TRUE(client->waitUntil([&] { return client->send("dump").value("depth", 0) == depth - 1; }));
+}
+
+TEST_F(DesktopWindowRoadTest, TheKeyboardTakesTheClicksOnItsKeys) {
+    ASSERT_EQ(scale, 1.5);
+    clickTheKeysOverTheCart();
+}
+
+TEST_F(DesktopWindowRoadTest, TheKeyboardTakesTheClicksOnItsKeysAtOnePixelAPoint) {
+    ASSERT_NO_FATAL_FAILURE(start({"--scale", "1"}));
+    ASSERT_EQ(scale, 1);
+    clickTheKeysOverTheCart();
 }
 
 }  // namespace

@@ -90,6 +90,91 @@ TEST(KeyboardKeys, EachFieldKindGetsItsLabelledKeysWithinTheKeyboard) {
     }
 }
 
+TEST(KeyboardKeys, AFingerPressesTheKeyUnderItOrWithinHalfTheGapOfIt) {
+    // Pad keys are 117 x 46.5 points, 6 apart: columns from x 6, 129 and 252, rows from y 457,
+    // 509.5, 562 and 614.5. Letter keys are 30.9 wide.
+    struct Case {
+        KeyboardType type;
+        KeyboardPage page;
+        Point point;
+        const char* label;  // "" for no key
+    };
+    const Case cases[] = {
+        {KeyboardType::NumberPad, KeyboardPage::First, {310, 585}, "9"},
+        {KeyboardType::NumberPad, KeyboardPage::First, {248, 585}, "8"},  // the gap's left half
+        {KeyboardType::NumberPad, KeyboardPage::First, {250, 585}, "9"},  // and its right half
+        {KeyboardType::NumberPad, KeyboardPage::First, {310, 637}, "⌫"},
+        {KeyboardType::NumberPad, KeyboardPage::First, {64, 637}, ""},   // the empty corner
+        {KeyboardType::NumberPad, KeyboardPage::First, {2, 480}, ""},    // the margin
+        {KeyboardType::NumberPad, KeyboardPage::First, {100, 450}, ""},  // above the keyboard
+        {KeyboardType::NumberPad, KeyboardPage::First, {372, 665}, ""},  // its far corner
+        {KeyboardType::DecimalPad, KeyboardPage::First, {64, 637}, "."},
+        {KeyboardType::PhonePad, KeyboardPage::First, {64, 637}, "+*#"},
+        {KeyboardType::PhonePad, KeyboardPage::Signs, {187, 480}, "*"},
+        {KeyboardType::PhonePad, KeyboardPage::Signs, {64, 637}, "123"},
+        {KeyboardType::Default, KeyboardPage::First, {20, 480}, "q"},
+        {KeyboardType::Default, KeyboardPage::First, {355, 480}, "p"},
+        {KeyboardType::Default, KeyboardPage::Capitals, {355, 480}, "P"},
+        {KeyboardType::Default, KeyboardPage::First, {20, 585}, "⇧"},
+        {KeyboardType::Default, KeyboardPage::First, {187, 637}, "空格"},
+        {KeyboardType::Default, KeyboardPage::First, {340, 637}, "完成"},
+        {KeyboardType::Default, KeyboardPage::First, {30, 637}, "123"},
+        {KeyboardType::Default, KeyboardPage::Signs, {20, 480}, "1"},
+        {KeyboardType::Default, KeyboardPage::Signs, {30, 637}, "ABC"},
+        {KeyboardType::EmailAddress, KeyboardPage::First, {233, 637}, "@"},
+    };
+    const Rect frame{0, 451, 375, 216};
+    for (const Case& c : cases) {
+        const auto keys = KeyboardLayout::keys(c.type, ReturnKeyType::Done, frame, c.page);
+        const KeyboardKey* key = KeyboardLayout::keyAt(keys, c.point);
+        EXPECT_EQ(key ? key->label : "", c.label) << c.point.x << ", " << c.point.y;
+    }
+}
+
+// A finger on each key does what the key says, through the field's own hook: a refused edit
+// stays refused, shift gives one capital, "123" and "ABC" turn the page, the return key returns.
+TEST_F(Form, EachKeyOfTheKeyboardDoesWhatItSays) {
+    field->shouldChangeCharacters = [this](TextRange range, const std::string& text) {
+        asked.emplace_back(range, text);
+        return text != "x";
+    };
+    field->setReturnKeyType(ReturnKeyType::Done);
+    int returns = 0;
+    field->shouldReturn = [&] { return ++returns > 0; };
+    test::tap(field);
+    Keyboard& keyboard = Keyboard::shared();
+    auto press = [&](const std::string& label) {
+        const auto keys = keyboard.keys();
+        const auto key = std::find_if(keys.begin(), keys.end(), [&](const KeyboardKey& k) { return k.label == label; });
+        ASSERT_NE(key, keys.end()) << label << " is not shown";
+        EXPECT_TRUE(keyboard.pressKey(key->frame.center())) << label;
+    };
+    for (const char* label : {"⇧", "H", "i", "x", "空格", "123", "4", "!", "ABC", "a", "⌫"}) press(label);
+    EXPECT_EQ(field->text(), "Hi 4!");
+    EXPECT_EQ(asked.size(), 8u) << "one question for each character and the erasure";
+    EXPECT_EQ(keyboard.page(), KeyboardPage::First);
+    press("完成");
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(keyboard.pressKey({187, 300})) << "off the keyboard";
+    EXPECT_EQ(field->text(), "Hi 4!");
+}
+
+TEST_F(Form, APadTypesOnlyWhatTheFieldTakesAndEachFieldStartsOnItsFirstPage) {
+    field->setKeyboardType(KeyboardType::PhonePad);
+    field->shouldChangeCharacters = [this](TextRange range, const std::string&) { return range.location < 2; };
+    test::tap(field);
+    Keyboard& keyboard = Keyboard::shared();
+    for (Point finger : {Point{310, 585}, {64, 637}, {187, 480}, {64, 637}, {310, 585}}) keyboard.pressKey(finger);
+    EXPECT_EQ(field->text(), "9*") << "9, the signs, *, the digits again, and a 9 the field refuses";
+    EXPECT_FALSE(keyboard.type("a")) << "a pad has no letters";
+    keyboard.pressKey({64, 637});
+    ASSERT_EQ(keyboard.page(), KeyboardPage::Signs);
+    auto second = TextField::create({40, 150, 200, 30});
+    window->addSubview(second);
+    test::tap(second);
+    EXPECT_EQ(keyboard.page(), KeyboardPage::First);
+}
+
 TEST_F(Form, EveryEditIsOneQuestionAndOneChangeEvenAPaste) {
     test::type(field, "1");
     test::type(field, "38001380000123");  // a paste of 14 characters

@@ -163,6 +163,52 @@ TEST(DesktopShell, AClickTapsWhatIsUnderItAtEveryScale) {
     }
 }
 
+// A number pad over a button and a list that reach under it (the keyboard stands from y 451):
+// its keys take the clicks at every scale, and nothing on it reaches what lies under it.
+TEST(DesktopShell, AClickOnTheKeyboardPressesItsKeyAndReachesNothingUnderIt) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+        auto window = kit::Window::create();
+        auto screen = std::make_shared<kit::ViewController>();
+        window->setRootViewController(screen);
+        auto list = kit::ScrollView::create({0, 200, 375, 467});
+        list->setContentSize({375, 3000});
+        int taps = 0;
+        auto button = kit::Button::create({0, 400, 375, 267}, "按钮");
+        button->onTap = [&](kit::Button&) { ++taps; };
+        auto field = kit::TextField::create({20, 100, 200, 30});
+        field->setKeyboardType(kit::KeyboardType::NumberPad);
+        screen->view()->addSubview(list);
+        screen->view()->addSubview(button);
+        screen->view()->addSubview(field);
+        window->makeKeyAndVisible();
+        field->becomeFirstResponder();
+        auto shell = openShell(window, scale);
+
+        auto click = [&](double x, double y) {
+            mouse(SDL_MOUSEBUTTONDOWN, x, y, scale);
+            mouse(SDL_MOUSEBUTTONUP, x, y, scale);
+        };
+        click(310, 585);                              // 9
+        click(187, 585);                              // 8
+        click(310, 637);                              // delete
+        click(64, 637);                               // the pad's empty corner
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 600, scale);  // a drag from the keyboard up over the list
+        mouse(SDL_MOUSEMOTION, 100, 500, scale);
+        mouse(SDL_MOUSEMOTION, 100, 300, scale);
+        mouse(SDL_MOUSEBUTTONUP, 100, 300, scale);
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 446, scale);  // on the button, lifted on the keyboard
+        mouse(SDL_MOUSEBUTTONUP, 100, 452, scale);
+        quitWhenHandled();
+        shell->run();
+
+        EXPECT_EQ(field->text(), "9") << "at " << scale;
+        EXPECT_EQ(taps, 0) << "at " << scale;
+        EXPECT_EQ(list->contentOffset().y, 0) << "at " << scale;
+        EXPECT_TRUE(field->isFirstResponder());
+        kit::Application::shared().reset();
+    }
+}
+
 TEST(DesktopShell, DraggingOrClickingAPickerSpinsIt) {
     auto window = kit::Window::create();
     auto screen = std::make_shared<kit::ViewController>();
@@ -259,6 +305,43 @@ TEST(DesktopShell, AListScrolledFrameByFrameShowsWhatAWholePaintShows) {
     const double listShare = list->frame().height / window->bounds().height;
     EXPECT_LT(shell->statistics().paintedShare - 1, static_cast<double>(offsets.size()) * listShare / 2)
         << "the moved pixels are copied, and only what comes into view is painted";
+    kit::Application::shared().reset();
+}
+
+// At 1.5 pixels per point the screen's 375 x 667 points take 562.5 x 1000.5 pixels, shown in a
+// window of 563 x 1001: its last column and row show the colours beside them, not a half-painted
+// stripe, in the window and in a snapshot alike.
+TEST(DesktopShell, EveryPixelOfAWindowOfHalfPixelsIsPainted) {
+    using TestViews::box;
+    const kit::Color red = kit::Color::rgb(252, 38, 68), grey = kit::Color::rgb(235, 235, 235);
+    auto window = kit::Window::create();
+    window->setRootViewController(std::make_shared<kit::ViewController>());
+    auto& screen = window->rootViewController()->view();
+    screen->setBackgroundColor(grey);
+    screen->addSubview(box({0, 0, 375, 64}, red));
+    window->makeKeyAndVisible();
+    auto shell = openShell(window, 1.5);
+    shell->presentFrame();
+
+    SDL_Surface* shown = SDL_GetWindowSurface(shownWindow());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->w, 563);
+    ASSERT_EQ(shown->h, 1001);
+    auto pixel = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch);
+        return row[x] & 0xffffff;
+    };
+    const uint32_t redPixel = 0xfc2644, greyPixel = 0xebebeb;
+    for (int y : {0, 48, 95}) EXPECT_EQ(pixel(562, y), redPixel) << "the red bar's last column at " << y;
+    for (int y : {97, 500, 999, 1000}) EXPECT_EQ(pixel(562, y), greyPixel) << "the last column at " << y;
+    for (int x : {0, 281, 561}) EXPECT_EQ(pixel(x, 1000), greyPixel) << "the last row at " << x;
+
+    const auto whole = kit::Painter(1.5).render(*window);
+    ASSERT_EQ(cairo_image_surface_get_width(whole.get()), shown->w);
+    const auto* snapshotRow = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(whole.get()) +
+                                                                1000 * cairo_image_surface_get_stride(whole.get()));
+    EXPECT_EQ(snapshotRow[562] & 0xffffff, greyPixel) << "a snapshot's last pixel";
     kit::Application::shared().reset();
 }
 

@@ -257,13 +257,11 @@ Json eraseText(int count) {
     return edited(*input);
 }
 
-// Whether the keyboard the field brings up has a return key (number pads have none).
-bool showsReturnKey(const TextInput& input) {
-    const std::string label = KeyboardLayout::returnKeyLabel(input.returnKeyType());
-    for (const auto& key :
-         KeyboardLayout::keys(input.keyboardType(), input.returnKeyType(), Keyboard::shared().frame()))
-        if (key.isFunction && key.label == label) return true;
-    return false;
+// Whether the keyboard shows a return key (number pads have none).
+bool showsReturnKey() {
+    const std::vector<KeyboardKey> keys = Keyboard::shared().keys();
+    return std::any_of(keys.begin(), keys.end(),
+                       [](const KeyboardKey& key) { return key.role == KeyboardKey::Role::Return; });
 }
 
 // The return key of the keyboard: a line break in a text view, the field's own return action
@@ -271,7 +269,7 @@ bool showsReturnKey(const TextInput& input) {
 Json pressReturn() {
     auto input = Keyboard::shared().firstResponder();
     if (!input) return failure("no text field is being edited");
-    if (!showsReturnKey(*input)) return failure("the keyboard shows no return key");
+    if (!showsReturnKey()) return failure("the keyboard shows no return key");
     test::pressReturn(input);
     return edited(*input);
 }

@@ -101,7 +101,7 @@ std::vector<Point> fingerPoints(const Rect& rect) {
 
 Sight::Sight(Window& window) : window_(std::static_pointer_cast<Window>(window.shared_from_this())) {
     const Keyboard& keyboard = Keyboard::shared();
-    if (auto input = keyboard.firstResponder(); input && input->window() == window_) keyboard_ = keyboard.frame();
+    if (keyboard.isShownIn(*window_)) keyboard_ = keyboard.frame();
     collect(window_, false);
 }
 

@@ -15,7 +15,6 @@
 #include "kit/render/Visibility.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keyboard.h"
-#include "kit/ui/TextInput.h"
 #include "kit/ui/View.h"
 #include "kit/ui/Window.h"
 
@@ -244,25 +243,50 @@ void Painter::repaint(cairo_t* cr, const Window& window, const std::vector<Rect>
     // One rectangle at a time: under a clip of several, cairo blends the edge pixels of shapes a
     // little differently from a whole paint.
     for (const Rect& r : damage) {
-        cairo_save(cr);
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-        cairo_clip(cr);
-        // An opaque window covers what was there; a translucent one is shown over white, and so is
-        // the last pixel column or row where the window's edge falls inside it.
-        cairo_set_source_rgb(cr, 1, 1, 1);
+        // An opaque window covers what was there; a translucent one is shown over white.
         if (window.backgroundColor().a < 1) {
-            cairo_paint(cr);
-        } else {
-            const Size size = window.frame().size();
-            const double right = std::floor(size.width * scale_), bottom = std::floor(size.height * scale_);
-            if (r.maxX() > right) cairo_rectangle(cr, right, r.y, r.maxX() - right, r.height);
-            if (r.maxY() > bottom) cairo_rectangle(cr, r.x, bottom, r.width, r.maxY() - bottom);
+            cairo_save(cr);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_fill(cr);
+            cairo_restore(cr);
         }
+        paintCovering(cr, window, r);
+    }
+}
+
+void Painter::paintCovering(cairo_t* cr, const Window& window, Rect area) const {
+    const Size size = window.frame().size();
+    const double width = size.width * scale_, height = size.height * scale_;
+    const double right = std::floor(width), bottom = std::floor(height);
+    // What the window shows moved right or down by (dx, dy) pixels, in `part` of `area`.
+    auto paintPart = [&](Rect part, double dx, double dy) {
+        part = part.intersection(area);
+        if (part.isEmpty()) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+        cairo_clip(cr);
+        cairo_translate(cr, dx, dy);
         cairo_scale(cr, scale_, scale_);
         paint(cr, window);
         cairo_restore(cr);
-    }
+    };
+    const double shiftX = std::ceil(width) - width, shiftY = std::ceil(height) - height;
+    const double beyond = std::max(area.maxX(), area.maxY());
+    paintPart({0, 0, right, bottom}, 0, 0);
+    paintPart({right, 0, beyond, bottom}, shiftX, 0);
+    paintPart({0, bottom, right, beyond}, 0, shiftY);
+    paintPart({right, bottom, beyond, beyond}, shiftX, shiftY);
+}
+
+std::shared_ptr<cairo_surface_t> Painter::render(const Window& window) const {
+    return renderWith(window.frame().size(), [&](cairo_t* cr) {
+        cairo_surface_t* target = cairo_get_target(cr);
+        cairo_identity_matrix(cr);
+        paintCovering(cr, window,
+                      {0, 0, static_cast<double>(cairo_image_surface_get_width(target)),
+                       static_cast<double>(cairo_image_surface_get_height(target))});
+    });
 }
 
 Painter::Update Painter::update(cairo_surface_t* pixels, const Window& window, const Window::Changes& changes) const {
@@ -289,18 +313,8 @@ Painter::Update Painter::update(cairo_surface_t* pixels, const Window& window, c
 
 void Painter::paint(cairo_t* cr, const Window& window) const {
     paint(cr, static_cast<const View&>(window));
-    Keyboard& keyboard = Keyboard::shared();
-    if (keyboard.isShown()) {
-        auto input = keyboard.firstResponder();
-        if (input && input->window().get() == &window)
-            KeyboardPicture::paint(
-                cr, keyboard.frame(),
-                KeyboardLayout::keys(input->keyboardType(), input->returnKeyType(), keyboard.frame()));
-    }
-}
-
-std::shared_ptr<cairo_surface_t> Painter::render(const Window& window) const {
-    return renderWith(window.frame().size(), [&](cairo_t* cr) { paint(cr, window); });
+    const Keyboard& keyboard = Keyboard::shared();
+    if (keyboard.isShownIn(window)) KeyboardPicture::paint(cr, keyboard.frame(), keyboard.keys());
 }
 
 bool Painter::snapshot(const Window& window, const std::filesystem::path& file) const {

@@ -39,7 +39,8 @@ public:
     std::vector<Rect> pixelsOf(const std::vector<Rect>& rects, Size pixels) const;
     // Paints again only `damage` (whole device pixels, as pixelsOf() gives them) of what a window
     // shows, on a context that paints on the window's pixels untransformed; the other pixels keep
-    // what they show. A translucent window is shown over white.
+    // what they show. A translucent window is shown over white. Every pixel the window touches is
+    // painted whole, its last column and row too where its edge falls inside them.
     void repaint(cairo_t* cr, const Window& window, const std::vector<Rect>& damage) const;
 
     // What a frame did to a window's pixels, in whole device pixels.
@@ -65,6 +66,11 @@ public:
 
 private:
     void paintTree(cairo_t* cr, const View& view, const Occlusion& occlusion) const;
+    // Paints `area` (device pixels, on an untransformed context) of what `window` shows. Where the
+    // window's edge falls inside a pixel (375 points at 1.5 are 562.5 pixels), the last column and
+    // row show the window moved onto them by the part of a pixel it misses, so that its colours
+    // along the edge reach the last pixel and no half-painted stripe shows there.
+    void paintCovering(cairo_t* cr, const Window& window, Rect area) const;
     // A surface of `size` at the painter's scale with what `draw` paints on it.
     std::shared_ptr<cairo_surface_t> renderWith(Size size, const std::function<void(cairo_t*)>& draw) const;
     static bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);

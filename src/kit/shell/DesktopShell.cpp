@@ -15,7 +15,6 @@
 #include "kit/shell/WindowScale.h"
 #include "kit/ui/Animator.h"
 #include "kit/ui/Keyboard.h"
-#include "kit/ui/KeyboardLayout.h"
 #include "kit/ui/Picker.h"
 #include "kit/ui/ScrollView.h"
 #include "kit/ui/TextInput.h"
@@ -223,10 +222,14 @@ void DesktopShell::repaint(const Window::Changes& changes) {
 
 Point DesktopShell::toPoints(int x, int y) const { return {x / scale_, y / scale_}; }
 
-void DesktopShell::pressed(Point point) { touch_ = Touch{point, false, {}, {}, window_->pickerAt(point) != nullptr}; }
+void DesktopShell::pressed(Point point) {
+    const bool onKeyboard = Keyboard::shared().covers(*window_, point);
+    touch_ = Touch{point, false, {}, {}, !onKeyboard && window_->pickerAt(point) != nullptr, onKeyboard};
+}
 
 void DesktopShell::moved(Point point) {
-    if (!touch_) return;
+    // A finger on the keyboard moves nothing under it.
+    if (!touch_ || touch_->onKeyboard) return;
     double dx = point.x - touch_->start.x, dy = point.y - touch_->start.y;
     if (!touch_->dragging) {
         if (std::hypot(dx, dy) < kTapSlop) return;
@@ -244,8 +247,14 @@ void DesktopShell::released(Point point) {
     if (!touch_) return;
     Touch touch = *touch_;
     touch_.reset();
+    // A key takes the finger lifted on it, wherever on the keyboard it came down.
+    if (touch.onKeyboard) {
+        if (Keyboard::shared().covers(*window_, point)) Keyboard::shared().pressKey(point);
+        return;
+    }
     if (!touch.dragging) {
-        window_->sendTap(point);
+        // What lies under the keyboard takes no tap.
+        if (!Keyboard::shared().covers(*window_, point)) window_->sendTap(point);
         return;
     }
     const Point delta{point.x - touch.start.x, point.y - touch.start.y};
@@ -260,6 +269,7 @@ void DesktopShell::released(Point point) {
 void DesktopShell::wheel(double dx, double dy) {
     int x = 0, y = 0;
     sdl_->SDL_GetMouseState(&x, &y);
+    if (Keyboard::shared().covers(*window_, toPoints(x, y))) return;
     // A notch over a picker turns it by one row.
     if (window_->pickerAt(toPoints(x, y)) && dy != 0) {
         window_->sendDrag(toPoints(x, y), {0, dy > 0 ? Picker::rowHeight : -Picker::rowHeight});
@@ -292,9 +302,7 @@ void DesktopShell::handle(const SDL_Event& event) {
             break;
         case SDL_TEXTINPUT:
             // The desktop's keys stand for the on-screen keyboard's: a number pad types no letters.
-            if (auto input = Keyboard::shared().firstResponder();
-                input && KeyboardLayout::missingKeys(input->keyboardType(), event.text.text).empty())
-                input->insertText(event.text.text);
+            Keyboard::shared().type(event.text.text);
             break;
         case SDL_KEYDOWN:
             if (auto input = Keyboard::shared().firstResponder()) {

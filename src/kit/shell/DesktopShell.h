@@ -20,7 +20,8 @@ struct SdlLibrary;
 
 // Shows a window on the desktop with SDL2 and drives the main run loop. The mouse is a finger:
 // a click is a tap, a drag scrolls what is under it (pulling past the top refreshes), the wheel
-// scrolls; the keyboard types into the first responder. Only the rectangles that changed in the
+// scrolls; a click on the on-screen keyboard presses its key, and nothing on the keyboard reaches
+// what lies under it; the desktop's keyboard types into the first responder. Only the rectangles that changed in the
 // window (or that a visible animation moves) are painted and shown, at most 60 times a second;
 // while nothing changes nothing is drawn. Unless told its scale (pixels per point), the window
 // takes the largest that fits the display it opens on (fittingScale()).
@@ -91,7 +92,8 @@ private:
         bool dragging = false;
         std::weak_ptr<ScrollView> scrollView;
         Point startOffset;
-        bool onPicker = false;  // the finger spins the picker under it once lifted
+        bool onPicker = false;    // the finger spins the picker under it once lifted
+        bool onKeyboard = false;  // the finger came down on the on-screen keyboard
     };
     std::optional<Touch> touch_;
 };
