@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -419,6 +420,71 @@ TEST(Painter, BothGroupsOfAnActionSheetHaveRoundedCorners) {
                 << corner.x << ", " << corner.y;
     }
     kit::Application::shared().reset();
+}
+
+// A screen as busy as one can be: one-point stripes, light and dark, the dark ones first or second.
+std::shared_ptr<View> stripes(Rect frame, bool darkFirst) {
+    auto screen = box(frame, Color::white());
+    for (int y = darkFirst ? 0 : 1; y < frame.height; y += 2)
+        screen->addSubview(box({0, static_cast<double>(y), frame.width, 1}, Color::rgb(20, 20, 20)));
+    return screen;
+}
+
+// The pixels of `a` and `b` that differ within `panel` (points), leaving out its edge pixels
+// and its rounded corners, where what lies outside the panel rightly shows.
+int differingInside(cairo_surface_t* a, cairo_surface_t* b, Rect panel, double scale, double cornerRadius) {
+    const int left = static_cast<int>(std::ceil(panel.x * scale)) + 1;
+    const int top = static_cast<int>(std::ceil(panel.y * scale)) + 1;
+    const int right = static_cast<int>(std::floor(panel.maxX() * scale)) - 1;
+    const int bottom = static_cast<int>(std::floor(panel.maxY() * scale)) - 1;
+    const int corner = static_cast<int>(std::ceil(cornerRadius * scale));
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const bool inCorner =
+                (x < left + corner || x >= right - corner) && (y < top + corner || y >= bottom - corner);
+            count += !inCorner && !(pixelAt(a, x, y) == pixelAt(b, x, y));
+        }
+    return count;
+}
+
+TEST(Painter, WhatLiesUnderAnActionSheetNeverShowsThroughItsPanels) {
+    struct Case {
+        const char* title;
+        std::vector<std::string> buttons;
+        double scale;
+    };
+    const std::vector<std::string> share{"微信朋友圈", "QQ空间", "微信好友", "QQ", "关闭"};
+    const Case cases[] = {
+        {"分享到", share, 1},
+        {"分享到", share, 1.5},
+        {"", {"从手机相册选择", "拍照", "取消"}, 1.5},
+    };
+    for (const auto& c : cases) {
+        auto window = kit::Window::create();
+        window->makeKeyAndVisible();
+        auto sheet = kit::ActionSheet::create(c.title, c.buttons);
+        const kit::Painter painter(c.scale);
+        std::shared_ptr<cairo_surface_t> shown[2];
+        for (bool darkFirst : {false, true}) {
+            auto screen = stripes(window->bounds(), darkFirst);
+            window->addSubview(screen);
+            ASSERT_TRUE(sheet->show());
+            shown[darkFirst] = painter.render(*window);
+            sheet->pressButton(sheet->cancelButtonIndex());
+            screen->removeFromSuperview();
+        }
+        const auto& cancel = sheet->buttons().back();
+        const std::string what = std::string(c.title) + " at scale " + std::to_string(c.scale);
+        for (const Rect& panel : {sheet->group()->convertRect(sheet->group()->bounds(), nullptr),
+                                  cancel->convertRect(cancel->bounds(), nullptr)})
+            EXPECT_EQ(differingInside(shown[0].get(), shown[1].get(), panel, c.scale, cancel->cornerRadius()), 0)
+                << what << ", panel at y " << panel.y;
+        // The dimmed cover above the sheet still lets the screen show.
+        const Rect above{0, 0, window->bounds().width, sheet->card()->frame().y};
+        EXPECT_GT(differingInside(shown[0].get(), shown[1].get(), above, c.scale, 0), 0) << what;
+        kit::Application::shared().reset();
+    }
 }
 
 TEST(Painter, PlatformControlsShowTheirState) {

@@ -6,6 +6,10 @@ namespace kit {
 namespace {
 
 constexpr double kCornerRadius = 12;
+// The group is opaque throughout: its background shows only in the hairlines between rows, so
+// nothing under the sheet shows through the title or the separators.
+const Color kSeparatorColor = Color::rgb(200, 199, 204);
+const Color kTitleColor = Color::rgb(248, 248, 248);
 
 }  // namespace
 
@@ -14,6 +18,8 @@ ActionSheet::ActionSheet(std::string title, std::vector<std::string> buttonTitle
     card_->setBackgroundColor(Color::clear());
     titleLabel_->setFont(Font::system(13));
     titleLabel_->setTextColor(Color::gray());
+    titleLabel_->setBackgroundColor(kTitleColor);
+    group_->setBackgroundColor(kSeparatorColor);
     group_->setCornerRadius(kCornerRadius);
     group_->setClipsToBounds(true);
     card_->addSubview(group_);
@@ -31,7 +37,6 @@ void ActionSheet::layoutCard(double hostWidth, double hostHeight) {
     double y = 0;
     if (!title().empty()) {
         titleLabel_->setFrame({0, 0, width, 44});
-        titleLabel_->setBackgroundColor(Color::white(0.95));
         y = 45;
     }
     for (size_t i = 0; i < groupedCount(); ++i) {
