@@ -12,6 +12,19 @@
 #include "ui/HeaderTextButton.h"
 #include "ui/ReducedModeBanner.h"
 
+namespace {
+
+// The input panel; under its right end the "忘记密码" link, a row a finger can hit on its own,
+// kept clear of the sign-in button below it.
+constexpr double kPanelY = 94;
+constexpr double kPanelHeight = 100;
+constexpr double kForgetWidth = 70;
+constexpr double kForgetHeight = 30;
+constexpr double kForgetClearance = 8;
+constexpr double kLoginButtonY = kPanelY + kPanelHeight + kForgetHeight + kForgetClearance;
+
+}  // namespace
+
 std::shared_ptr<LoginViewController> LoginViewController::create() { return std::make_shared<LoginViewController>(); }
 
 LoginViewController::LoginViewController() : AccountScreen("登录") {}
@@ -21,7 +34,7 @@ void LoginViewController::initUI() {
     HeaderTextButton::addTo(*header(), HeaderTextButton::End::right, "注册")->onTap =
         kit::weakAction(weakSelf, &LoginViewController::registerButtonClick);
 
-    auto panel = mobilePanel(94, 100);
+    auto panel = mobilePanel(kPanelY, kPanelHeight);
     auto line = kit::View::create({0, 49.5, panel->frame().width, 1});
     line->setBackgroundColor(kit::Color::black(0.1));
     panel->addSubview(line);
@@ -31,7 +44,7 @@ void LoginViewController::initUI() {
     view()->addSubview(panel);
     addForgetPasswordButton(panel->frame());
 
-    loginButton_ = AccountForm::wideButton(210);
+    loginButton_ = AccountForm::wideButton(kLoginButtonY);
     loginButton_->setImage("loginImage");
     loginButton_->setImageText("登录");
     loginButton_->setIdentifier("loginButton");
@@ -45,10 +58,8 @@ void LoginViewController::initUI() {
 
 // A quiet text link under the panel's right end, above the sign-in button.
 void LoginViewController::addForgetPasswordButton(kit::Rect panel) {
-    constexpr double width = 70;
-    constexpr double height = 16;
     auto forget =
-        kit::Button::create({panel.x + panel.width - width, panel.y + panel.height, width, height}, "忘记密码");
+        kit::Button::create({panel.maxX() - kForgetWidth, panel.maxY(), kForgetWidth, kForgetHeight}, "忘记密码");
     forget->setTitleFont(kit::Font::system(12));
     forget->setTitleAlignment(kit::TextAlignment::Right);
     forget->setTitleColor(kit::Color::darkGray());

@@ -4,8 +4,10 @@
 #include "kit/automation/Interact.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/services/AdsBanner.h"
+#include "kit/ui/Button.h"
 #include "kit/ui/Graphemes.h"
 #include "kit/ui/Screen.h"
+#include "kit/ui/TextField.h"
 #include "net/DeviceQuery.h"
 #include "signin/ForgotViewController.h"
 #include "signin/LoginViewController.h"
@@ -229,13 +231,6 @@ TEST_F(LoginScreenTest, ForgetPasswordTextOpensTheResetScreenAndBackLeadsHere) {
     auto forget = std::dynamic_pointer_cast<kit::Button>(test::findIdentifier(screen->view(), "forgetPasswordButton"));
     ASSERT_TRUE(forget);
     EXPECT_EQ(forget->currentTitle(), "忘记密码");
-    // Under the input panel at its right end, clear of the sign-in button below.
-    const kit::Rect shown = forget->frame();
-    const kit::Rect panel = screen->passworkText()->superview()->frame();
-    EXPECT_GE(shown.y, panel.y + panel.height);
-    EXPECT_DOUBLE_EQ(shown.x + shown.width, panel.x + panel.width);
-    EXPECT_FALSE(shown.intersects(screen->loginButton()->frame()));
-
     ASSERT_TRUE(test::tap(forget));
     advance(1);
     auto reset = std::dynamic_pointer_cast<ForgotViewController>(stack()->topViewController());
@@ -245,6 +240,47 @@ TEST_F(LoginScreenTest, ForgetPasswordTextOpensTheResetScreenAndBackLeadsHere) {
     advance(1);
     EXPECT_EQ(stack()->topViewController(), screen);
     EXPECT_TRUE(tabs->isTabBarHidden());
+}
+
+TEST_F(LoginScreenTest, ForgetPasswordHasRoomForAFingerOnEveryScreenSize) {
+    struct Case {
+        double width, height;
+    };
+    const Case cases[] = {{320, 480}, {320, 568}, {375, 667}, {414, 736}};
+    struct RestoreScreen {
+        ~RestoreScreen() { kit::Screen::main().setSize(375, 667); }
+    } restore;
+    kit::UserDefaults::standard().set("mainEnable", "0");  // the banner across the bottom is in play too
+    for (const auto& c : cases) {
+        const std::string size =
+            std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
+        kit::Screen::main().setSize(c.width, c.height);
+        auto opened = LoginViewController::create();
+        push(opened);
+        const auto onScreen = [&opened](const kit::View& view) {
+            return view.convertRect(view.bounds(), opened->view().get());
+        };
+        auto forget = test::findIdentifier(opened->view(), "forgetPasswordButton");
+        ASSERT_TRUE(forget) << size;
+        const kit::Rect shown = onScreen(*forget);
+        const kit::Rect panel = onScreen(*opened->passworkText()->superview());
+        EXPECT_GE(shown.height, 30) << size;
+        EXPECT_GE(onScreen(*opened->loginButton()).y - shown.maxY(), 8) << size << ": clear of the sign-in button";
+        EXPECT_GE(shown.y, panel.maxY()) << size << ": under the input panel";
+        EXPECT_DOUBLE_EQ(shown.maxX(), panel.maxX()) << size << ": at its right end";
+
+        // No two controls share a point: what a finger lands on is never in doubt.
+        const auto controls = test::findAll(opened->view(), [](const kit::View& view) {
+            return dynamic_cast<const kit::Button*>(&view) || dynamic_cast<const kit::TextField*>(&view) ||
+                   dynamic_cast<const kit::AdsBanner*>(&view);
+        });
+        ASSERT_GE(controls.size(), 7u) << size << ": back, 注册, two fields, 忘记密码, 登录 and the banner";
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(onScreen(*controls[i]).intersects(onScreen(*controls[j])))
+                    << size << ": " << test::shownText(*controls[i]) << " over " << test::shownText(*controls[j]);
+        stack()->popViewController(false);
+    }
 }
 
 TEST_F(LoginScreenTest, AdsBannerAcrossTheBottomOnlyInReducedMode) {
