@@ -14,9 +14,10 @@ public:
     // then synchronizes the store. A missing or null value removes its key, so a broken answer
     // never leaves "<null>" behind as a user id. The user is held by a new sign-in pass.
     static void store(const kit::Json& answer);
-    // At launch, before anything reads the user: a stored user whose sign-in pass is gone was
-    // signed out by a sign-out the store could not write, and is signed out again (written with
-    // the next write); a user stored without a pass (by an earlier version) is given one.
+    // At launch, before anything reads the user: a stored user whose sign-in pass is gone (or who
+    // has none) is signed out again, as is a user stored by an earlier version whom a sign-out here
+    // ended before the store could be written; any other user stored by an earlier version is
+    // given a pass. Changes go with the next write.
     static void restoreAtLaunch();
     // Neither `userid` nor `userToken` is blank.
     static bool isSignedIn();
@@ -25,8 +26,8 @@ public:
     static bool hasToken();
     // Ends the signed-in state: the empty text under `userid`, `userToken`, `headImage`,
     // `nickName` and `money` (the keys stay), then synchronizes. Everything else stays stored.
-    // The pass is removed first, so the sign-out holds across launches even when the store cannot
-    // be written; that failure is still told.
+    // The pass is ended first (renamed into a mark), so the sign-out holds across launches even
+    // when the store cannot be written; that failure is still told.
     static void signOut();
 
     // The user id as stored (text or number, as the server sent it); null when there is none.

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -151,13 +152,25 @@ TEST_F(AppDelegateTest, CartAddsOnAFullDiskAreToldOnceAndSavedOnceThereIsRoom) {
     EXPECT_EQ(kit::textOf(storedCart()[0], "shopNum"), "30");
 }
 
-TEST_F(AppDelegateTest, ASignOutOnAFullDiskIsToldAndHoldsThroughRestarts) {
+// The user signed in by this client, or by an earlier version whose store holds no sign-in pass.
+class AppDelegateSignOutTest : public AppDelegateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AppDelegateSignOutTest, ASignOutOnADiskFullSinceLaunchIsToldAndHoldsThroughRestarts) {
+    const bool storedByAnEarlierVersion = GetParam();
     auto& defaults = kit::UserDefaults::standard();
     const kit::Json cart = kit::Json::array({{{"p_id", "7"}, {"shopNum", "10"}}});
-    SignedInUser::store({{"u_id", "7"}, {"token", "tk7"}, {"money", "88"}});
+    if (storedByAnEarlierVersion) {
+        defaults.set("userid", "7");
+        defaults.set("userToken", "tk7");
+        defaults.set("money", "88");
+    } else {
+        SignedInUser::store({{"u_id", "7"}, {"token", "tk7"}, {"money", "88"}});
+    }
+    storeCipher();
     defaults.set("account", "13800000001");
     defaults.set("shopCartMArr", cart);
     ASSERT_TRUE(defaults.synchronize());
+    ASSERT_TRUE(defaults.open(dataDirectory));
     auto restart = [this] {
         kit::Application::shared().reset();
         delegate.reset();
@@ -166,10 +179,11 @@ TEST_F(AppDelegateTest, ASignOutOnAFullDiskIsToldAndHoldsThroughRestarts) {
         drain();
     };
     auto toasts = [this] { return kit::test::findAllOf<YJAlertView>(delegate->window).size(); };
-    launch();
-    drain();
 
     FullDisk disk(dataDirectory);
+    launch();
+    drain();
+    EXPECT_TRUE(SignedInUser::isSignedIn());
     // A write nobody asked for fails first and is told; the sign-out later is told on its own.
     defaults.set("noticeIfoNum", 3);
     defaults.synchronize();
@@ -199,6 +213,11 @@ TEST_F(AppDelegateTest, ASignOutOnAFullDiskIsToldAndHoldsThroughRestarts) {
         EXPECT_EQ(defaults.string("EncryptionAlgorithm"), kCipher);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, AppDelegateSignOutTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "StoredByAnEarlierVersion" : "SignedInHere");
+                         });
 
 TEST_F(AppDelegateTest, ChangesTheUserMakesAreToldAlsoWhenTheDiskWasFullBefore) {
     launch();
