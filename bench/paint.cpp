@@ -18,6 +18,7 @@
 #include "kit/shell/DesktopShell.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Label.h"
+#include "kit/ui/TextScrollView.h"
 #include "kit/ui/View.h"
 #include "support/ShopOnScreen.h"
 
@@ -100,23 +101,19 @@ void paintSyntheticScreen(benchmark::State& state) {
 BENCHMARK(paintSyntheticScreen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The numbers of the lucky-number popup from an answer of `state.range(0)` digits without a space:
-// measured and painted as the popup shows them, in a fresh label each time. The time stays flat
-// as the text grows: only what a view can show is laid out (20,000 characters for a text as long
-// as it is).
+// placed and painted as the popup's numbers area shows them, in a fresh area each time. The time
+// stays flat as the text grows, but for reading it once: only the blocks in sight are laid out.
 void showUnbrokenNumbers(benchmark::State& state) {
     std::string numbers(static_cast<size_t>(state.range(0)), '0');
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<char>('0' + i % 10);
     kit::Painter painter(kScale);
     Canvas canvas;
     for (auto _ : state) {
-        auto area = kit::View::create({0, 0, 280, 180});
-        auto label = kit::Label::create({0, 0, 280, 0}, numbers);
-        label->setNumberOfLines(0);
-        label->setLineBreakMode(kit::LineBreakMode::WordWrap);
-        label->setFont(kit::Font::named("Arial", 13));
-        area->addSubview(label);
+        auto area = kit::TextScrollView::create({0, 0, 280, 180});
+        area->setTextAlignment(kit::TextAlignment::Center);
+        area->setFont(kit::Font::named("Arial", 13));
         double ms = canvas.time([&](cairo_t* cr) {
-            label->setFrame({0, 0, 280, label->sizeThatFits({280, 0}).height});
+            area->setText(numbers);
             painter.paint(cr, *area);
         });
         state.SetIterationTime(ms / 1000);

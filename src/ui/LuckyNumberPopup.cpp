@@ -31,17 +31,12 @@ void LuckyNumberPopup::build(const std::shared_ptr<kit::View>& rootView) {
     ruleJoinNumLabel_->setFont(kit::Font::system(12));
     card->addSubview(ruleJoinNumLabel_);
 
-    // A multi-line text that scrolls when the numbers do not fit.
-    numbersArea_ = kit::ScrollView::create(kNumbersFrame);
-    numbersArea_->setBackgroundColor(kit::Color::white());
-    allNumLabel_ = kit::Label::create({0, 0, kNumbersFrame.width, 0});
-    allNumLabel_->setNumberOfLines(0);
-    allNumLabel_->setLineBreakMode(kit::LineBreakMode::WordWrap);
+    allNumLabel_ = kit::TextScrollView::create(kNumbersFrame);
+    allNumLabel_->setBackgroundColor(kit::Color::white());
     allNumLabel_->setTextColor(kit::Color::black(0.5));
     allNumLabel_->setTextAlignment(kit::TextAlignment::Center);
     allNumLabel_->setFont(kit::Font::named("Arial", 13));
-    numbersArea_->addSubview(allNumLabel_);
-    card->addSubview(numbersArea_);
+    card->addSubview(allNumLabel_);
 }
 
 void LuckyNumberPopup::open(const Card& card) {
@@ -77,12 +72,7 @@ void LuckyNumberPopup::answerArrived(const RequestKey& key, const Answer& reply)
 }
 
 void LuckyNumberPopup::showNumbers(const std::string& numbers) {
-    kit::AttributedText text = changeContentWithString(numbers, card_.winningNumber);
-    allNumLabel_->setAttributedText(std::move(text));
-    const double height = numbers.empty() ? 0 : allNumLabel_->sizeThatFits({kNumbersFrame.width, 0}).height;
-    allNumLabel_->setFrame({0, 0, kNumbersFrame.width, height});
-    numbersArea_->setContentSize({kNumbersFrame.width, height});
-    numbersArea_->setContentOffset({0, 0});
+    allNumLabel_->setAttributedText(changeContentWithString(numbers, card_.winningNumber));
 }
 
 kit::AttributedText LuckyNumberPopup::changeContentWithString(const std::string& text, const std::string& redStr) {

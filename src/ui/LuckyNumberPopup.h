@@ -4,7 +4,7 @@
 #include "kit/ui/AttributedText.h"
 #include "kit/ui/Button.h"
 #include "kit/ui/Label.h"
-#include "kit/ui/ScrollView.h"
+#include "kit/ui/TextScrollView.h"
 #include "kit/ui/View.h"
 #include "net/Answer.h"
 #include "ui/PopupCard.h"
@@ -55,7 +55,8 @@ public:
     const std::shared_ptr<kit::View>& rulebgView() const { return popupCard_->card(); }
     const std::shared_ptr<kit::Label>& ruleTitleLabel() const { return ruleTitleLabel_; }
     const std::shared_ptr<kit::Label>& ruleJoinNumLabel() const { return ruleJoinNumLabel_; }
-    const std::shared_ptr<kit::Label>& allNumLabel() const { return allNumLabel_; }
+    // The numbers area: every number, scrolling when they do not fit.
+    const std::shared_ptr<kit::TextScrollView>& allNumLabel() const { return allNumLabel_; }
 
 private:
     using RequestKey = std::pair<std::string, std::string>;  // user, period
@@ -71,6 +72,5 @@ private:
     std::shared_ptr<PopupCard> popupCard_;
     std::shared_ptr<kit::Label> ruleTitleLabel_;
     std::shared_ptr<kit::Label> ruleJoinNumLabel_;
-    std::shared_ptr<kit::ScrollView> numbersArea_;
-    std::shared_ptr<kit::Label> allNumLabel_;
+    std::shared_ptr<kit::TextScrollView> allNumLabel_;
 };

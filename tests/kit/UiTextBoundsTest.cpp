@@ -121,6 +121,13 @@ TEST(TextBounds, AnUnbrokenMegabyteIsLaidOutOnlyAsFarAsALabelCanShowIt) {
     EXPECT_EQ(middle.substr(middle.size() - 10), megabyte.substr(megabyte.size() - 10));
     const std::string head = labelLaysOut(kLabelCases[2], megabyte);
     EXPECT_EQ(head.substr(head.size() - 10), megabyte.substr(megabyte.size() - 10));
+    // Bytes that are no character count as the one character each is shown as.
+    const std::string invalid = "X" + std::string(1 << 20, '\x80');
+    for (const LabelCase& c : kLabelCases) {
+        const std::string shown = labelLaysOut(c, invalid);
+        EXPECT_LT(shown.size(), invalid.size() / 10) << c.what << ": invalid bytes";
+        EXPECT_NE(shown.find("…"), std::string::npos) << c.what << ": invalid bytes";
+    }
     EXPECT_EQ(textStackComplaints, 0);
 }
 
@@ -205,7 +212,21 @@ TEST(TextCut, CutsBetweenClustersAndMapsRangesOntoWhatIsKept) {
          "b",
          {3, TextCut::Keep::Start},
          "a…"},
+        {"flag kept whole", "a🇨🇳🇯🇵", {4, TextCut::Keep::Start}, "a🇨🇳…"},
+        {"flag kept whole at the end", "abc🇨🇳🇯🇵", {3, TextCut::Keep::End}, "…🇯🇵"},
+        {"flags paired from the run's start", "🇨🇳🇯🇵🇨🇳", {3, TextCut::Keep::Start}, "🇨🇳…"},
+        {"Hangul syllable of jamo kept whole",
+         "ab\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8"
+         "c",
+         {4, TextCut::Keep::Start},
+         "ab…"},
+        {"CR LF kept together", "ab\r\ncd", {3, TextCut::Keep::Start}, "ab…"},
         {"characters, not bytes", "中文字幕", {2, TextCut::Keep::Start}, "中文…"},
+        {"each invalid byte one character",
+         "X\x80\x80\x80\x80",
+         {3, TextCut::Keep::Start},
+         "X\xEF\xBF\xBD\xEF\xBF\xBD…"},
+        {"each invalid byte one character at the end", "\x80\x80\x80\x80X", {2, TextCut::Keep::End}, "…\xEF\xBF\xBDX"},
         {"invalid bytes made valid",
          "ab\xFF"
          "cd",

@@ -1,4 +1,5 @@
 #include "support/ScreenTestFixture.h"
+#include "support/TextOnScreen.h"
 
 #include "kit/automation/Interact.h"
 #include "kit/ui/Utf8.h"
@@ -26,7 +27,8 @@ protected:
     }
 
     // The characters coloured as the mark, as text.
-    static std::string marked(const std::shared_ptr<kit::Label>& label) {
+    template <class View>
+    static std::string marked(const std::shared_ptr<View>& label) {
         const auto& text = label->attributedText();
         if (!text || text->runs().empty()) return "";
         const auto& run = text->runs().front();
@@ -87,6 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"firstOccurrenceOnly", kit::Json::array({"10000042", "10000042"}), "10000042",
                                "10000042  10000042  ", "10000042"}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LuckyNumberPopupTest, everyNumberOfThousandsScrollsIntoSightWithTheWinningOneMarked) {
+    kit::Json numbers = kit::Json::array();
+    for (int n = 1; n <= 3000; ++n) numbers.push_back(std::to_string(10000000 + n));
+    transport->routeJson(kJackpotPath, numbers);
+    tabs->setSelectedIndex(4);  // the tab whose screen holds the popup
+    popup->open(card("10", "10002999"));
+    drain();
+    advance(1);  // the card has popped up
+    EXPECT_TRUE(textOnScreen(*window, "10000001"));
+    EXPECT_FALSE(textOnScreen(*window, "10003000"));
+
+    const auto& area = popup->allNumLabel();
+    const kit::Point middle = area->convertRect(area->bounds(), nullptr).center();
+    for (int i = 0; i < 3; ++i) window->sendDrag(middle, {0, -1e7});
+    EXPECT_TRUE(textOnScreen(*window, "10002998  10002999  10003000"));
+    for (const auto& label : area->shownLabels()) {
+        if (label->text().find("10002999") != std::string::npos) EXPECT_EQ(marked(label), "10002999");
+    }
+}
 
 TEST_F(LuckyNumberPopupTest, failedRequestLeavesTheCardOpenAndEmpty) {
     transport->routeFailure(kJackpotPath, "down");

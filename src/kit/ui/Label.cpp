@@ -98,6 +98,11 @@ Font Label::displayFont() const {
 }
 
 const TextLayout& Label::layoutFor(Size size) const {
+    // A layout measured without a height limit serves a box that holds it all: fitting it to the
+    // box would change nothing.
+    const bool measuredFits =
+        layout_ && layoutSize_.width == size.width && layoutSize_.height <= 0 && layout_->size().height <= size.height;
+    if (measuredFits) layoutSize_ = size;
     if (!layout_ || layoutSize_ != size) {
         TextLayout::Style style = layoutStyle();
         layout_ = std::make_unique<TextLayout>(text_, attributed_ ? &*attributed_ : nullptr, style, size.width);

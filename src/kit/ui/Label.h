@@ -50,7 +50,8 @@ public:
     Size sizeThatFits(Size available) const override;
     // The text laid out for a box of `size` as painters show it. Kept until the text, its look
     // or the size changes, so that repainting an unchanged label lays nothing out; a new plain
-    // text on one line in a fixed font is laid out in the kept layout.
+    // text on one line in a fixed font is laid out in the kept layout. A height of 0 measures the
+    // text whole; a box that then holds it all is painted from the same layout.
     const TextLayout& layoutFor(Size size) const;
 
 private:

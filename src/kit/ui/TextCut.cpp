@@ -2,108 +2,105 @@
 
 #include <algorithm>
 
-#include <glib.h>
-
 #include "kit/foundation/Utf8Bytes.h"
-#include "kit/ui/Utf8.h"
+#include "kit/ui/ClusterBoundary.h"
 
 namespace kit {
 namespace {
 
 constexpr std::string_view kMark = "…";
-constexpr gunichar kZeroWidthJoiner = 0x200D;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // A cluster of more characters than this is cut inside: any character boundary is valid text.
 constexpr int kLongestCluster = 32;
 
-// The character starting at byte `at`, or 0 for none or an invalid sequence.
-gunichar characterAt(std::string_view text, size_t at) {
-    if (at >= text.size()) return 0;
-    gunichar c = g_utf8_get_char_validated(text.data() + at, static_cast<gssize>(text.size() - at));
-    return c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2) ? 0 : c;
-}
-
-// Characters that belong to the cluster of the character before them.
-bool extendsCluster(gunichar c) {
-    return g_unichar_ismark(c) || c == kZeroWidthJoiner || (c >= 0xFE00 && c <= 0xFE0F) ||
-           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-// Start of the character before byte `at` (a character start past 0), or `at` when the bytes
-// before it are no character.
-size_t previousStart(std::string_view text, size_t at) {
-    for (size_t back = 1; back <= 4 && back <= at; ++back)
-        if (!isUtf8Continuation(text[at - back])) return at - back;
+// The byte after the first `characters` characters of `text` (its size when it has fewer).
+size_t offsetAfter(std::string_view text, size_t characters) {
+    size_t at = 0;
+    for (size_t n = 0; n < characters && at < text.size(); ++n) at = clusters::nextCharacter(text, at);
     return at;
-}
-
-size_t nextStart(std::string_view text, size_t at) {
-    size_t next = at + 1;
-    while (next < text.size() && isUtf8Continuation(text[next])) ++next;
-    return next;
-}
-
-// Whether a cut before byte `at` would split a cluster.
-bool insideCluster(std::string_view text, size_t at) {
-    if (at == 0 || at >= text.size()) return false;
-    return extendsCluster(characterAt(text, at)) || characterAt(text, previousStart(text, at)) == kZeroWidthJoiner;
 }
 
 // Moves a cut before byte `at`, `characters` into the text, back to a cluster boundary.
 void backToCluster(std::string_view text, size_t& at, size_t& characters) {
-    for (int step = 0; step < kLongestCluster && insideCluster(text, at); ++step) {
-        size_t previous = previousStart(text, at);
-        if (previous == at) return;
-        at = previous;
+    for (int step = 0; step < kLongestCluster && !clusters::isBoundary(text, at); ++step) {
+        at = clusters::previousCharacter(text, at);
         --characters;
     }
 }
 
 // Moves a cut before byte `at`, `characters` into the text, on to a cluster boundary.
 void onToCluster(std::string_view text, size_t& at, size_t& characters) {
-    for (int step = 0; step < kLongestCluster && insideCluster(text, at); ++step) {
-        at = nextStart(text, at);
+    for (int step = 0; step < kLongestCluster && !clusters::isBoundary(text, at); ++step) {
+        at = clusters::nextCharacter(text, at);
         ++characters;
     }
 }
 
-void appendValid(std::string& out, std::string_view bytes) {
-    if (g_utf8_validate_len(bytes.data(), bytes.size(), nullptr)) {
-        out.append(bytes);
-        return;
+}  // namespace
+
+void appendValidText(std::string& out, std::string_view bytes) {
+    size_t clean = 0;  // start of the bytes not yet appended
+    for (size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const size_t length = byte != 0 && byte < 0x80 ? 1 : utf8SequenceLength(bytes, at);
+        if (length > 0 && byte != 0) {
+            at += length;
+            continue;
+        }
+        out.append(bytes.substr(clean, at - clean));
+        // A run of them at once: a text of such bytes costs what one of characters does.
+        size_t run = at;
+        while (run < bytes.size() && (bytes[run] == '\0' || utf8SequenceLength(bytes, run) == 0)) ++run;
+        const size_t filled = out.size();
+        out.reserve(filled + (run - at) * kReplacement.size() + (bytes.size() - run));
+        out.resize(filled + (run - at) * kReplacement.size());
+        for (size_t i = filled; i < out.size(); i += kReplacement.size())
+            kReplacement.copy(&out[i], kReplacement.size());
+        clean = at = run;
     }
-    gchar* valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
-    out.append(valid);
-    g_free(valid);
+    out.append(bytes.substr(clean));
 }
 
-}  // namespace
+std::string validText(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    appendValidText(out, bytes);
+    return out;
+}
 
 TextCut::TextCut(std::string_view text, Bound bound) {
     const size_t kept = bound.characters;
-    size_t headEnd = text.size();
-    size_t tailBegin = text.size();
     if (bound.keep == Keep::Start) {
-        headEnd = utf8::byteOffset(text, kept);
+        // Only the kept start is read: the rest may be as long as it likes.
+        size_t headEnd = offsetAfter(text, kept);
         if (headEnd < text.size()) {
             headCharacters_ = kept;
             backToCluster(text, headEnd, headCharacters_);
         }
-    } else {
-        const size_t total = utf8::characterCount(text);
-        const size_t shown = bound.keep == Keep::Ends ? 2 * std::min(kept, total) : kept;
-        if (total > shown) {
-            headCharacters_ = bound.keep == Keep::Ends ? kept : 0;
-            headEnd = headCharacters_ == 0 ? 0 : utf8::byteOffset(text, headCharacters_);
-            backToCluster(text, headEnd, headCharacters_);
-            tailStart_ = total - kept;
-            tailBegin = utf8::byteOffset(text, tailStart_);
-            onToCluster(text, tailBegin, tailStart_);
-        }
+        appendValidText(text_, text.substr(0, headEnd));
+        if (isCut()) text_.append(kMark);
+        return;
     }
-    appendValid(text_, text.substr(0, headEnd));
-    if (!isCut()) return;
+    // Counted from the end: every byte is read once to make the text valid, then characters are
+    // whole sequences.
+    const std::string valid = validText(text);
+    std::string_view whole = valid;
+    size_t total = 0;
+    for (size_t at = 0; at < whole.size(); at = clusters::nextCharacter(whole, at)) ++total;
+    const size_t shown = bound.keep == Keep::Ends ? 2 * std::min(kept, total) : kept;
+    if (total <= shown) {
+        text_ = valid;
+        return;
+    }
+    headCharacters_ = bound.keep == Keep::Ends ? kept : 0;
+    size_t headEnd = offsetAfter(whole, headCharacters_);
+    backToCluster(whole, headEnd, headCharacters_);
+    tailStart_ = total - kept;
+    size_t tailBegin = offsetAfter(whole, tailStart_);
+    onToCluster(whole, tailBegin, tailStart_);
+    text_.append(whole.substr(0, headEnd));
     text_.append(kMark);
-    appendValid(text_, text.substr(tailBegin));
+    text_.append(whole.substr(tailBegin));
 }
 
 TextCut::Range TextCut::rangeOf(size_t start, size_t length) const {

@@ -7,10 +7,15 @@
 
 namespace kit {
 
-// A text as it goes to layout: valid UTF-8 (each invalid byte, and NUL, becomes U+FFFD), and no
-// longer than a bound of characters. A longer text keeps its start, its end or both ends; the
-// cut falls between grapheme clusters and is marked by one "…". Only what is kept is read past
-// the counting of characters, so a text of any length costs time in step with it.
+// Appends `bytes` to `out` as valid UTF-8: each byte that is no character, and NUL, becomes one
+// U+FFFD, so that it costs what one character costs.
+void appendValidText(std::string& out, std::string_view bytes);
+std::string validText(std::string_view bytes);
+
+// A text as it goes to layout: valid UTF-8 (as validText makes it), and no longer than a bound
+// of characters, each invalid byte counting as the one character it becomes. A longer text keeps
+// its start, its end or both ends; the cut falls between clusters (ClusterBoundary) and is marked
+// by one "…". Keeping the start reads only what is kept; keeping an end reads the text once.
 class TextCut {
 public:
     enum class Keep { Start, End, Ends };

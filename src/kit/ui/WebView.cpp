@@ -74,11 +74,10 @@ bool isBlockTag(const std::string& name) {
 
 }  // namespace
 
-WebView::WebView(Rect frame) : ScrollView(frame), textLabel_(Label::create()) {
+WebView::WebView(Rect frame) : TextScrollView(frame) {
     setBackgroundColor(Color::white());
-    textLabel_->setNumberOfLines(0);
-    textLabel_->setFont(Font::system(15));
-    addSubview(textLabel_);
+    setFont(Font::system(15));
+    setTextInsets({10, 10, 10, 10});
 }
 
 std::shared_ptr<WebView> WebView::create(Rect frame) { return std::make_shared<WebView>(frame); }
@@ -180,16 +179,7 @@ void WebView::loadHTML(const std::string& html) {
 
 void WebView::show(const std::string& html) {
     title_ = titleOf(html);
-    textLabel_->setText(visibleTextOf(html));
-    layoutSubviews();
-}
-
-void WebView::layoutSubviews() {
-    double w = std::max(0.0, frame().width - 20);
-    Size s = textLabel_->sizeThatFits({w, 0});
-    textLabel_->setFrame({10, 10, w, s.height});
-    setContentSize({frame().width, s.height + 20});
-    ScrollView::layoutSubviews();
+    setText(visibleTextOf(html));
 }
 
 }  // namespace kit

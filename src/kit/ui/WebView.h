@@ -4,15 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "kit/ui/Label.h"
-#include "kit/ui/ScrollView.h"
+#include "kit/ui/TextScrollView.h"
 
 namespace kit {
 
 // Shows a web page as its text: loads the address over HttpClient (sharing its cookie store),
 // takes the page's title and visible text (scripts, styles and tags left out, entities read),
-// and scrolls through it.
-class WebView : public ScrollView {
+// and scrolls through it, whole however long it is.
+class WebView : public TextScrollView {
 public:
     explicit WebView(Rect frame = {});
     static std::shared_ptr<WebView> create(Rect frame = {});
@@ -24,7 +23,7 @@ public:
     bool isLoading() const { return loading_; }
     const std::string& url() const { return url_; }
     const std::string& pageTitle() const { return title_; }
-    const std::string& pageText() const { return textLabel_->text(); }
+    const std::string& pageText() const { return text(); }
 
     std::function<void(WebView&)> onStartLoad;
     std::function<void(WebView&)> onFinishLoad;
@@ -33,8 +32,6 @@ public:
     static std::string titleOf(const std::string& html);
     static std::string visibleTextOf(const std::string& html);
 
-    void layoutSubviews() override;
-
 private:
     void show(const std::string& html);
 
@@ -42,7 +39,6 @@ private:
     std::string title_;
     bool loading_ = false;
     unsigned generation_ = 0;
-    std::shared_ptr<Label> textLabel_;
 };
 
 }  // namespace kit
