@@ -39,7 +39,7 @@ public:
     double setMeasured(size_t index, double height);
     double top(size_t index) const;
     double totalHeight() const;
-    // The block at `y` (the first or the last outside the blocks); count() when there are none.
+    // The block at `y` (the first or the last outside the blocks); 0 when there are none.
     size_t blockAt(double y) const;
 
 private:
