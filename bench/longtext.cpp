@@ -1,12 +1,11 @@
 // Long texts from outside, each opened and scrolled by one screen in the desktop window (SDL's
 // offscreen driver) at scale 2, on the real screens: the terms page of 600 articles (about 32,000
 // characters), the lucky-number popup of 3,000 numbers, and pages of 1 MiB of unbroken digits, of
-// 4,100,000 bytes (under the 4 MiB answer limit) of valid text and of invalid bytes (each one U+FFFD). A step is: the answer
-// arrives, the screen shows it (a frame painted and shown), it is scrolled down by its height (a
-// frame more). Printed beside each time: its ratio to the terms page of one article, opened and
-// scrolled the same way in turn with it ("vs_one_article"), and for the invalid bytes their ratio
-// to the valid text, measured in turn too ("vs_valid_text"). The aim: each well under a second,
-// and invalid bytes no costlier than valid text.
+// 4,100,000 bytes (under the 4 MiB answer limit) of valid text and of invalid bytes (each one U+FFFD). A step is: the
+// answer arrives, the screen shows it (a frame painted and shown), it is scrolled down by its height (a frame more).
+// Printed beside each time: its ratio to the terms page of one article, opened and scrolled the same way in turn with
+// it ("vs_one_article"), and for the invalid bytes their ratio to the valid text, measured in turn too
+// ("vs_valid_text"). The aim: each well under a second, and invalid bytes no costlier than valid text.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
