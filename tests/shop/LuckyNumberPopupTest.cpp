@@ -106,7 +106,9 @@ TEST_F(LuckyNumberPopupTest, everyNumberOfThousandsScrollsIntoSightWithTheWinnin
     for (int i = 0; i < 3; ++i) window->sendDrag(middle, {0, -1e7});
     EXPECT_TRUE(textOnScreen(*window, "10002998  10002999  10003000"));
     for (const auto& label : area->shownLabels()) {
-        if (label->text().find("10002999") != std::string::npos) EXPECT_EQ(marked(label), "10002999");
+        if (label->text().find("10002999") != std::string::npos) {
+            EXPECT_EQ(marked(label), "10002999");
+        }
     }
 }
 
