@@ -23,11 +23,6 @@ kit::Json PurchaseSucceeded::boughtOf(const kit::Json& notice) {
     return notice.is_object() && notice.contains("bought") ? notice["bought"] : kit::Json();
 }
 
-void PurchaseSucceeded::show(const kit::Json& notice, Ways ways) {
-    takeEffect(notice);
-    showDialog(notice, std::move(ways));
-}
-
 void PurchaseSucceeded::takeEffect(const kit::Json& notice) {
     auto& center = kit::NotificationCenter::defaultCenter();
     center.post(SessionNotifications::GetUserInfoNotification);

@@ -30,10 +30,8 @@ public:
     static std::string orderNumberOf(const kit::Json& notice);
     static kit::Json boughtOf(const kit::Json& notice);
 
-    // `notice`: the object of PaySucceedNotification. Takes effect, then shows the dialog.
-    static void show(const kit::Json& notice, Ways ways);
-    // The effect alone (coins, cart, list), for a taker that shows the dialog later.
+    // `notice`: the object of PaySucceedNotification. The effect (coins, cart, list), once per
+    // success, whoever shows its dialog.
     static void takeEffect(const kit::Json& notice);
-    // The dialog alone.
     static void showDialog(const kit::Json& notice, Ways ways);
 };

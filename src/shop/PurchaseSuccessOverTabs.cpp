@@ -10,8 +10,10 @@
 #include "kit/ui/NavigationController.h"
 #include "kit/ui/WeakAction.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,18 +21,21 @@ std::shared_ptr<kit::NavigationController> stackOf(const std::shared_ptr<kit::Vi
     return std::dynamic_pointer_cast<kit::NavigationController>(tab);
 }
 
-// Whether a payment screen on a stack handed over the order `orderNumber`, and so shows its success.
-bool paymentScreenAwaits(const kit::TabBarController& tabs, const std::string& orderNumber) {
-    return anyScreenOnStacks(tabs, [&](const kit::ViewController& screen) {
-        const auto* payment = dynamic_cast<const ShopPayViewController*>(&screen);
-        return payment && payment->handedOver(orderNumber);
-    });
+// The payment screens on the tabs' stacks (a screen left, even when still held, is on none).
+std::vector<std::shared_ptr<ShopPayViewController>> paymentScreensOn(const kit::TabBarController& tabs) {
+    std::vector<std::shared_ptr<ShopPayViewController>> found;
+    for (const auto& tab : tabs.viewControllers())
+        if (const auto stack = stackOf(tab))
+            for (const auto& screen : stack->viewControllers())
+                if (auto payment = std::dynamic_pointer_cast<ShopPayViewController>(screen))
+                    found.push_back(std::move(payment));
+    return found;
 }
 
-// Whether the screen in front is a payment screen (it shows a success only for its own orders).
-bool paymentScreenInFront(const kit::TabBarController& tabs) {
+// The payment screen in front, if the screen in front is one.
+std::shared_ptr<ShopPayViewController> paymentScreenInFront(const kit::TabBarController& tabs) {
     const auto stack = stackOf(tabs.selectedViewController());
-    return stack && dynamic_cast<const ShopPayViewController*>(stack->topViewController().get());
+    return stack ? std::dynamic_pointer_cast<ShopPayViewController>(stack->topViewController()) : nullptr;
 }
 
 void continueShopping(kit::TabBarController& tabs) {
@@ -49,24 +54,20 @@ void openRecords(kit::TabBarController& tabs) {
 PurchaseSuccessOverTabs::PurchaseSuccessOverTabs(std::weak_ptr<kit::TabBarController> tabs)
     : tabs_(std::move(tabs)),
       paySucceedObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })),
-      paymentScreenLeftObservation_(kit::NotificationCenter::defaultCenter().observe(
-          ShopNotifications::paymentScreenLeft, [this](const kit::Json&) { paymentScreenLeft(); })) {}
+          ShopNotifications::PaySucceedNotification, [this](const kit::Json& notice) { paySucceed(notice); })) {}
 
 void PurchaseSuccessOverTabs::paySucceed(const kit::Json& notice) {
     const auto tabs = tabs_.lock();
-    if (!tabs || paymentScreenAwaits(*tabs, PurchaseSucceeded::orderNumberOf(notice))) return;
+    if (!tabs) return;
+    const auto screens = paymentScreensOn(*tabs);
+    const std::string orderNumber = PurchaseSucceeded::orderNumberOf(notice);
+    if (std::ranges::any_of(screens, [&](const auto& screen) { return screen->handedOver(orderNumber); })) return;
     PurchaseSucceeded::takeEffect(notice);
-    if (paymentScreenInFront(*tabs))
-        held_ = notice;
+    for (const auto& screen : screens) screen->takeOutBought(PurchaseSucceeded::boughtOf(notice));
+    if (const auto front = paymentScreenInFront(*tabs))
+        front->showSuccess(notice);
     else
         showDialog(notice);
-}
-
-void PurchaseSuccessOverTabs::paymentScreenLeft() {
-    const auto tabs = tabs_.lock();
-    if (!tabs || !held_ || paymentScreenInFront(*tabs)) return;
-    showDialog(*std::exchange(held_, std::nullopt));
 }
 
 void PurchaseSuccessOverTabs::showDialog(const kit::Json& notice) {

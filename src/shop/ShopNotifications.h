@@ -7,8 +7,6 @@ struct ShopNotifications {
     static constexpr const char* PaySucceedNotification = "PaySucceedNotification";
     // A top-up was paid: the top-up screen's success dialog.
     static constexpr const char* topUpSucceedShow = "topUpSucceedShow";
-    // A payment screen is no longer in front: a success held while it was is shown now.
-    static constexpr const char* paymentScreenLeft = "paymentScreenLeft";
     // A purchase went through: the all-products list reloads.
     static constexpr const char* UpdateAllCommodityList = "UpdateAllCommodityList";
 };

@@ -42,10 +42,6 @@ std::shared_ptr<ShopPayViewController> ShopPayViewController::create() {
     return std::make_shared<ShopPayViewController>();
 }
 
-void ShopPayViewController::viewDidDisappear(bool) {
-    kit::NotificationCenter::defaultCenter().post(ShopNotifications::paymentScreenLeft);
-}
-
 void ShopPayViewController::buildContent() {
     initUI();
     myIndicatorView_ = LoadingView::create();
@@ -109,6 +105,8 @@ void ShopPayViewController::optionsArrived(const PayOptions* options) {
 
 void ShopPayViewController::setupPayView() {
     shopPayMArr_ = Cart::shared().lines();
+    // Another order paid the whole cart while the options were out: nothing is left to pay.
+    if (shopPayMArr_.empty()) return clearPaidOrder();
     isBalancePay_ = !AppConfig::isReducedMode();
     selectIndex_ = 0;
     const int total = Cart::totalShares(shopPayMArr_);
@@ -224,27 +222,31 @@ bool ShopPayViewController::handedOver(const std::string& orderNumber) const {
 
 void ShopPayViewController::paySucceed(const kit::Json& notice) {
     // Off its stack (left, yet still held) this screen is not where the user pays: the tab
-    // shell's taker shows the success instead.
+    // shell's taker shows the success instead. Another order's success the taker brings here.
     if (!navigationController()) return;
     const auto order = std::ranges::find(handedOver_, PurchaseSucceeded::orderNumberOf(notice), &CreatedOrder::number);
-    // Another order's success is not this screen's to show, nor are its coins this screen's to
-    // take off.
-    if (order == handedOver_.end()) return takeOutBought(PurchaseSucceeded::boughtOf(notice));
-    // This screen is spent at once, so its order can never be paid twice, and the coins that
-    // order took are off the balance before the profile refresh confirms it.
-    if (!isPaid_) {
-        SignedInUser::spend(order->coins);
-        clearPaidOrder();
-    }
+    if (order == handedOver_.end()) return;
+    // The coins that order took are off the balance before the profile refresh confirms it, and
+    // this screen is spent at once, so its order can never be paid twice.
+    SignedInUser::spend(order->coins);
+    if (!isPaid_) clearPaidOrder();
+    PurchaseSucceeded::takeEffect(notice);
+    showSuccess(notice);
+}
+
+void ShopPayViewController::showSuccess(const kit::Json& notice) {
     const auto me = weakAs<ShopPayViewController>();
-    PurchaseSucceeded::show(notice, {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
-                                     .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
+    PurchaseSucceeded::showDialog(notice,
+                                  {.continueShopping = kit::weakAction(me, &ShopPayViewController::continueShopping),
+                                   .openRecords = kit::weakAction(me, &ShopPayViewController::openRecords)});
 }
 
 void ShopPayViewController::takeOutBought(const kit::Json& bought) {
+    // Before the options arrive there are no lines yet: they are taken from the cart as it is then.
     if (isPaid_ || !bottomBar_) return;
     // An order that did not say what it bought was a whole cart, this screen's lines among it.
     shopPayMArr_ = bought.is_array() ? Cart::withoutBought(shopPayMArr_, bought) : kit::Json::array();
+    if (shopPayMArr_.empty()) return clearPaidOrder();
     split_.totalPay = Cart::totalShares(shopPayMArr_);
     recomputeSplit();
     updateTotalMoney();
@@ -263,7 +265,8 @@ void ShopPayViewController::clearPaidOrder() {
 }
 
 void ShopPayViewController::openRecords() {
-    // The records take this screen's place: going back from them never meets the paid screen.
+    // The records take this screen's place: going back from them leads to the cart, which holds
+    // whatever is left to pay, and never to a paid screen.
     if (auto stack = navigationController()) {
         auto screens = stack->viewControllers();
         std::erase(screens, shared_from_this());

@@ -24,9 +24,10 @@
 // channel (wallet or aggregator). The server creates the order; a verified payment (or an order
 // the coins cover) ends in the success dialog, which leads to the purchase records (in this
 // screen's place) or back to shopping. A paid screen is spent: it shows no order, no balance and
-// no pay button, and never orders again. Another order's success is not shown here, but the
-// shares that order bought leave this screen's lines as they leave the cart, so that they are
-// never paid twice.
+// no pay button, and never orders again. When another order is paid, the tab shell's taker takes
+// the shares that order bought out of this screen's lines, as out of the cart, so that they are
+// never paid twice (a screen left with none is spent), and has the screen in front show that
+// success at once.
 class ShopPayViewController : public HeaderedViewController,
                               public kit::TableViewDataSource,
                               public kit::TableViewDelegate {
@@ -56,6 +57,10 @@ public:
     bool isPaid() const { return isPaid_; }
     // Whether this screen handed over the order `orderNumber`: only that order's success is its own.
     bool handedOver(const std::string& orderNumber) const;
+    // Another order paid what it bought (null: the whole cart): those shares are no longer sold here.
+    void takeOutBought(const kit::Json& bought);
+    // The success dialog of `notice` over this screen; its buttons lead on from here.
+    void showSuccess(const kit::Json& notice);
     const std::shared_ptr<kit::TableView>& myTableView() const { return myTableView_; }
     const std::shared_ptr<kit::Label>& totalMoneyLabel() const { return totalMoneyLabel_; }
     const std::shared_ptr<kit::Label>& payTotalLabel() const { return payHeadView_->amountLabel(); }
@@ -71,7 +76,6 @@ public:
 
 protected:
     void buildContent() override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     enum class Channel { wallet, aggregator };
@@ -95,13 +99,11 @@ private:
     void optionsArrived(const PayOptions* options);
     void requestOrder(Channel channel);
     void orderAnswered(Channel channel, const SentOrder& sent, const Answer& answer);
-    // The success of a purchase this screen handed over, and where its dialog leads from here;
-    // another order's success only takes what that order bought out of this screen's lines.
+    // The success of a purchase this screen handed over.
     void paySucceed(const kit::Json& notice);
-    void takeOutBought(const kit::Json& bought);
     void openRecords();
     void continueShopping();
-    // What a paid screen keeps: nothing of the order it paid.
+    // What a paid screen keeps: nothing of the order it paid, and nothing to pay.
     void clearPaidOrder();
 
     kit::Json shopPayMArr_ = kit::Json::array();

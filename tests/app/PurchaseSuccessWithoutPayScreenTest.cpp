@@ -188,7 +188,7 @@ TEST_F(PurchaseSuccessWithoutPayScreenTest, TheSuccessTakesOutOfTheCartOnlyWhatI
     answerDialog("继续购物");
 }
 
-TEST_F(PurchaseSuccessWithoutPayScreenTest, APaymentScreenInFrontNeitherShowsNorLosesAnotherOrdersSuccess) {
+TEST_F(PurchaseSuccessWithoutPayScreenTest, APaymentScreenInFrontShowsAnotherOrdersSuccessAtOnce) {
     // The user checked out again (products 2 and 1) while order SB1 for product 1 was still out.
     kit::UserDefaults::standard().set("shopCartMArr", laterCart);
     AwaitedOrders::await("SB1", "18", PaymentKind::purchase, boughtBySB1);
@@ -197,21 +197,20 @@ TEST_F(PurchaseSuccessWithoutPayScreenTest, APaymentScreenInFrontNeitherShowsNor
     drain();
     ASSERT_EQ(screen->split().totalPay, 23);
 
+    // Told there and then, over the screen, which no longer sells what SB1 bought.
     ASSERT_TRUE(walletReturns());
-    EXPECT_TRUE(openDialogs().empty()) << "over this screen it would pass for this screen's own success";
-    EXPECT_FALSE(screen->isPaid());
-    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
-    // What SB1 bought is not sold again here; the rest is still to pay.
-    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({laterCart[0]}));
-    EXPECT_EQ(screen->split().totalPay, 5);
-    EXPECT_EQ(screen->totalMoneyLabel()->text(), "共参与 1 件物品，总计：￥ 5");
-
-    // Once the user leaves the screen, the success shows, once.
-    screen->leftItemClick();
     ASSERT_EQ(openDialogs().size(), 1u);
     EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_EQ(stack(tabOf(ShopTab::cart))->topViewController(), screen);
+    EXPECT_FALSE(screen->isPaid());
+    EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));
+    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({laterCart[0]}));
+    EXPECT_EQ(screen->totalMoneyLabel()->text(), "共参与 1 件物品，总计：￥ 5");
+
+    // The records take its place; back from them, the cart still holds the rest, and nothing more shows.
     answerDialog("查看抢单记录");
     EXPECT_TRUE(topIndent(ShopTab::cart));
+    EXPECT_EQ(stack(tabOf(ShopTab::cart))->viewControllers().size(), 2u);
     stack(tabOf(ShopTab::cart))->popViewController(false);
     EXPECT_TRUE(openDialogs().empty());
     EXPECT_EQ(kit::UserDefaults::standard().object("shopCartMArr"), kit::Json::array({laterCart[0]}));

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -79,6 +80,11 @@ protected:
     bool returnWith(const Json& result) {
         return client.send("open " + kit::WalletClient::resultAddress(WalletPayment::returnScheme, result))
             .value("handled", false);
+    }
+    // Whether the console would tap a control showing exactly `text`.
+    bool tappable(const std::string& text) {
+        const Json controls = client.send("dump")["controls"];
+        return std::find(controls.begin(), controls.end(), text) != controls.end();
     }
     // From the cart tab with something in it: the payment screen with its options.
     void checkOut() {
@@ -244,24 +250,75 @@ TEST_F(PaymentResultsRoadTest, ALateWalletResultTakesOutOfTheCartOnlyWhatItsOrde
     ASSERT_NO_FATAL_FAILURE(checkOut());
     ASSERT_NO_FATAL_FAILURE(expectShown("共参与 2 件物品"));
 
-    // 104's result: no success over this screen, which no longer sells 104; leaving it shows it.
+    // 104's result: its success at once, over this screen, which no longer sells 104 and still
+    // sells 108. From the records the success leads to, back to the cart, 108 is still to pay.
     ASSERT_TRUE(returnWith(earphonesResult));
-    ASSERT_NO_FATAL_FAILURE(expectShown("共参与 1 件物品"));
-    client.send("wait 1");
-    EXPECT_FALSE(client.shows("支付成功"));
-    EXPECT_FALSE(client.shows(earphones.value("title", "")));
-    ASSERT_TRUE(client.send("back").value("ok", false));
     ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
-    ASSERT_NO_FATAL_FAILURE(continueShopping(client));
-    ASSERT_TRUE(client.send("tab 3").value("ok", false));
-    ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
+    EXPECT_TRUE(client.shows("共参与 1 件物品")) << client.send("dump").dump();
     EXPECT_FALSE(client.shows(earphones.value("title", "")));
+    ASSERT_TRUE(tap("查看抢单记录"));
+    ASSERT_TRUE(client.waitUntil([&] { return !client.shows("支付成功") && client.shows("抢单记录"); }));
+    ASSERT_TRUE(client.waitUntil([&] { return client.send("back").value("ok", false); }));
+    ASSERT_NO_FATAL_FAILURE(expectShown("去结算"));
+    EXPECT_TRUE(client.shows(fryer.value("title", "")));
+    EXPECT_FALSE(client.shows(earphones.value("title", "")));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_NO_FATAL_FAILURE(expectShown("共参与 1 件物品"));
+    EXPECT_TRUE(tappable("支付"));
+    ASSERT_TRUE(client.send("back").value("ok", false));
 
     // Each result counts once.
     ASSERT_TRUE(returnWith(fryerResult));
     ASSERT_NO_FATAL_FAILURE(expectShown("交易异常"));
     ASSERT_TRUE(tap("确定"));
     ASSERT_NO_FATAL_FAILURE(expectShown(fryer.value("title", "")));
+}
+
+TEST_F(PaymentResultsRoadTest, AResultThatPaysTheOpenPaymentScreensCartIsToldAtOnceAndLeavesNothingToPay) {
+    // Product 108 checked out and paid at the wallet, which has not returned yet; the user leaves
+    // and opens the payment screen again for the same cart.
+    ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
+    ASSERT_TRUE(client.send("tab 0").value("ok", false));
+    ASSERT_TRUE(addToCart(client, "108"));
+    ASSERT_TRUE(client.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_TRUE(tap("#zfbPay"));
+    ASSERT_TRUE(tap("支付"));
+    const Json result = walletResults(1).at(0);
+    const int shares = sharesBought();
+    ASSERT_GT(shares, 0) << "the shop settled the purchase";
+    ASSERT_TRUE(client.send("back").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(checkOut());
+    ASSERT_NO_FATAL_FAILURE(expectShown("共参与 1 件物品"));
+    ASSERT_TRUE(tappable("支付"));
+
+    // The result comes back by address: its success at once, over the payment screen, which has
+    // nothing left to pay and offers no 支付.
+    ASSERT_TRUE(returnWith(result));
+    ASSERT_NO_FATAL_FAILURE(expectShown("支付成功"));
+    const Json shown = client.send("dump");
+    EXPECT_EQ(shown.value("depth", 0), 2) << "over the payment screen";
+    EXPECT_TRUE(client.shows("支付订单"));
+    EXPECT_FALSE(client.shows("共参与")) << shown.dump();
+    const Json texts = shown["texts"];
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "支付"), 0) << shown.dump();
+
+    // Replayed meanwhile, the result shows and changes nothing.
+    ASSERT_TRUE(returnWith(result));
+    client.send("wait 1");
+    EXPECT_FALSE(client.shows("交易异常"));
+    EXPECT_EQ(sharesBought(), shares);
+
+    // The user was told, so a client that quits now, the dialog still open, loses nothing: started
+    // again, it shows no success, the cart is empty, and the shop sold the shares once.
+    ASSERT_EQ(client.stop(), 0);
+    ClientProcess again{sandbox.baseUrl(), {}, dataDirectory.path};
+    ASSERT_NO_FATAL_FAILURE(startOnHomeTab(again));
+    ASSERT_TRUE(again.send("tab 3").value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(ShopRoads::expectShown(again, "购物车"));
+    EXPECT_FALSE(again.shows("去结算")) << again.send("dump").dump();
+    EXPECT_FALSE(again.shows("支付成功"));
+    EXPECT_EQ(sharesBought(), shares);
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 
 #include "kit/automation/Find.h"
 #include "kit/automation/Interact.h"
+#include "kit/foundation/Format.h"
 #include "kit/foundation/NotificationCenter.h"
 #include "kit/foundation/RSASignature.h"
 #include "kit/foundation/UserDefaults.h"
 #include "kit/net/PercentEncoding.h"
 #include "kit/ui/Application.h"
+
+#include <memory>
 
 namespace {
 
@@ -482,20 +485,110 @@ TEST_F(ShopPayViewControllerTest, AResultThatComesAfterTheUserLeftStillEmptiesTh
     answerDialog("继续购物");
 }
 
-}  // namespace
-
-TEST_F(ShopPayViewControllerTest, AnotherOrdersSuccessIsNotTheOpenScreensAndShowsOnceOverTheTabs) {
-    const auto walletResult = [](const std::string& order) {
+// Another order's success while the payment screen is open: SB1, handed over by a payment screen
+// the user left, comes back by return address.
+class AnotherOrderPaidTest : public ShopPayViewControllerTest {
+protected:
+    void SetUp() override {
+        ShopPayViewControllerTest::SetUp();
+        overTabs = std::make_unique<PurchaseSuccessOverTabs>(tabs);
+    }
+    void TearDown() override {
+        overTabs.reset();
+        ShopPayViewControllerTest::TearDown();
+    }
+    static kit::Json walletResult(const std::string& order) {
         const std::string paid = "partner=\"2088\"&out_trade_no=\"" + order + "\"&total_fee=\"18\"&success=\"true\"";
         return walletPaid(paid, paid);
+    }
+    static void returns(const std::string& order) {
+        PaymentReactions::walletResult(walletResult(order), PaymentReactions::WalletListener::returnAddress,
+                                       std::nullopt);
+    }
+    static kit::Json cart() { return kit::UserDefaults::standard().object("shopCartMArr"); }
+    static std::shared_ptr<kit::View> payButton(ShopPayViewController& screen) {
+        return kit::test::findText(screen.view(), "支付");
+    }
+
+    std::unique_ptr<PurchaseSuccessOverTabs> overTabs;
+};
+
+TEST_F(AnotherOrderPaidTest, IsToldOverTheOpenScreenAtOnceWhichKeepsOnlyWhatIsLeftToPay) {
+    // The cart and the open screen hold product 1 (20 shares) and product 2 (10 shares).
+    struct Case {
+        const char* why;
+        kit::Json bought;  // what SB1 bought; null: an order kept by an earlier client, the whole cart
+        kit::Json left;    // what is left to pay
+        const char* button;
     };
-    const auto cart = [] { return kit::UserDefaults::standard().object("shopCartMArr"); };
-    // SB1, for product 1 alone, was handed over by a payment screen the user left; the screen open
-    // now handed over SB2 for both lines, whose wallet has not returned yet.
-    PurchaseSuccessOverTabs overTabs(tabs);
+    const Case cases[] = {
+        {"SB1 bought both lines", Cart::boughtBy(kit::Json::array({line("1", "20"), line("2", "10")})),
+         kit::Json::array(), "继续购物"},
+        {"SB1 was the whole cart", kit::Json(), kit::Json::array(), "查看抢单记录"},
+        {"SB1 bought product 1", Cart::boughtBy(kit::Json::array({line("1", "20")})),
+         kit::Json::array({line("2", "10")}), "查看抢单记录"},
+        {"SB1 bought 5 shares of product 1", Cart::boughtBy(kit::Json::array({line("1", "5")})),
+         kit::Json::array({line("1", "15"), line("2", "10")}), "继续购物"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        kit::UserDefaults::standard().set("shopCartMArr", kit::Json::array({line("1", "20"), line("2", "10")}));
+        kit::UserDefaults::standard().set("money", "12");
+        AwaitedOrders::await("SB1", "18", PaymentKind::purchase, c.bought);
+        auto screen = open();
+        transport->clearRequests();
+
+        returns("SB1");
+        ASSERT_EQ(openDialogs().size(), 1u) << "told at once, over the screen";
+        EXPECT_EQ(dialogMessage(), "支付成功");
+        EXPECT_EQ(stack(cartTab)->topViewController(), screen);
+        EXPECT_EQ(cart(), c.left);
+        EXPECT_EQ(screen->shopPayMArr(), c.left) << "what SB1 bought is not sold here again";
+        EXPECT_EQ(kit::UserDefaults::standard().string("money"), "12") << "SB1's coins are not this screen's";
+        const int total = Cart::totalShares(c.left);
+        EXPECT_EQ(screen->split().totalPay, total);
+        const bool anyLeft = !c.left.empty();
+        EXPECT_EQ(screen->isPaid(), !anyLeft);
+        EXPECT_EQ(payButton(*screen) != nullptr, anyLeft) << "支付 is offered only for something to pay";
+        if (anyLeft) {
+            EXPECT_EQ(screen->totalMoneyLabel()->text(),
+                      kit::format("共参与 %zu 件物品，总计：￥ %d", c.left.size(), total));
+        }
+        // Paying now orders what is left, and nothing when nothing is.
+        screen->submitButtonClick();
+        drain();
+        const auto orders = transport->requestsTo("PAY_ZHIFUBAO.php");
+        ASSERT_EQ(orders.size(), anyLeft ? 1u : 0u);
+        if (anyLeft) {
+            EXPECT_EQ(kit::Json::parse(orders[0].body).value("total_pay", ""), std::to_string(total));
+        }
+
+        // A replayed result pays nothing, changes nothing and shows nothing more.
+        returns("SB1");
+        EXPECT_EQ(dialogMessage(), "支付成功");
+        EXPECT_EQ(cart(), c.left);
+        EXPECT_EQ(screen->shopPayMArr(), c.left);
+
+        answerDialog(c.button);
+        EXPECT_TRUE(openDialogs().empty());
+        const auto screens = stack(cartTab)->viewControllers();
+        if (std::string(c.button) == "继续购物") {
+            EXPECT_EQ(tabs->selectedIndex(), tabIndex(*tabs, ShopTab::allProducts));
+            EXPECT_EQ(screens.size(), 1u);
+        } else {
+            ASSERT_TRUE(topIndent());
+            EXPECT_EQ(screens.size(), 2u) << "the records take the screen's place";
+        }
+        stack(cartTab)->popToRootViewController(false);
+        advance(1);
+    }
+}
+
+TEST_F(AnotherOrderPaidTest, ThenTheScreensOwnOrderIsPaidWithItsOwnCoins) {
     int successes = 0;
     auto watch = kit::NotificationCenter::defaultCenter().observe("PaySucceedNotification",
                                                                   [&](const kit::Json&) { ++successes; });
+    // The screen open now handed over SB2 for both lines, whose wallet has not returned yet.
     AwaitedOrders::await("SB1", "18", PaymentKind::purchase, Cart::boughtBy(kit::Json::array({line("1", "20")})));
     transport->routeJson("PAY_ZHIFUBAO.php", {{"succeed", "1"}, {"out_trade_no", "SB2"}, {"name", "n"}});
     transport->routeJson("/service/wallet/pay", {{"result", nullptr}, {"return", "later"}});
@@ -506,30 +599,41 @@ TEST_F(ShopPayViewControllerTest, AnotherOrdersSuccessIsNotTheOpenScreensAndShow
     ASSERT_EQ(transport->requestsTo("/service/wallet/pay").size(), 1u);
     ASSERT_TRUE(openDialogs().empty());
 
-    PaymentReactions::walletResult(walletResult("SB1"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
+    returns("SB1");
     EXPECT_EQ(successes, 1);
-    EXPECT_TRUE(openDialogs().empty()) << "over the open screen it would pass for that screen's own success";
-    EXPECT_FALSE(screen->isPaid()) << "the open screen's own order is not paid yet";
-    EXPECT_EQ(kit::UserDefaults::standard().string("money"), "12") << "nor are its coins spent";
-    EXPECT_EQ(cart(), kit::Json::array({line("2", "10")})) << "what SB1 bought left the cart, and only that";
-    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({line("2", "10")})) << "nor is it sold here again";
-    EXPECT_EQ(screen->split().totalPay, 10);
-
-    // Its own order's success the screen takes, once, with the coins that order took.
-    PaymentReactions::walletResult(walletResult("SB2"), PaymentReactions::WalletListener::returnAddress, std::nullopt);
-    EXPECT_EQ(successes, 2);
-    ASSERT_EQ(openDialogs().size(), 1u);
     EXPECT_EQ(dialogMessage(), "支付成功");
+    EXPECT_FALSE(screen->isPaid()) << "the open screen's own order is not paid yet";
+    EXPECT_EQ(screen->shopPayMArr(), kit::Json::array({line("2", "10")}));
+    EXPECT_EQ(kit::UserDefaults::standard().string("money"), "12") << "nor are its coins spent";
+
+    // Its own order's success, before the user answered, the screen takes with the coins that order
+    // took; the dialog open tells of both.
+    returns("SB2");
+    EXPECT_EQ(successes, 2);
     EXPECT_TRUE(screen->isPaid());
     EXPECT_EQ(kit::UserDefaults::standard().string("money"), "0");
     EXPECT_TRUE(cart().empty());
-    answerDialog("继续购物");
-    EXPECT_EQ(stack(cartTab)->viewControllers().size(), 1u);
-
-    // The screen left, SB1's success shows over the tabs, once.
-    ASSERT_EQ(openDialogs().size(), 1u) << "one success dialog, over the tabs";
-    EXPECT_EQ(dialogMessage(), "支付成功");
+    ASSERT_EQ(openDialogs().size(), 1u);
     answerDialog("查看抢单记录");
     EXPECT_TRUE(openDialogs().empty());
-    EXPECT_EQ(successes, 2);
+    ASSERT_TRUE(topIndent());
+    EXPECT_EQ(stack(cartTab)->viewControllers().size(), 2u) << "the records took the paid screen's place";
 }
+
+TEST_F(AnotherOrderPaidTest, AScreenWhoseCartWasPaidWhileItsOptionsWereOutOffersNothingToPay) {
+    AwaitedOrders::await("SB1", "18", PaymentKind::purchase,
+                         Cart::boughtBy(kit::Json::array({line("1", "20"), line("2", "10")})));
+    transport->holdResponses(true);
+    auto screen = open();
+    returns("SB1");
+    EXPECT_EQ(dialogMessage(), "支付成功");
+    transport->releaseAll();
+    transport->holdResponses(false);
+    drain();
+    EXPECT_TRUE(screen->isPaid());
+    EXPECT_FALSE(payButton(*screen));
+    EXPECT_FALSE(kit::test::findTextContaining(screen->view(), "共参与"));
+    answerDialog("继续购物");
+}
+
+}  // namespace
