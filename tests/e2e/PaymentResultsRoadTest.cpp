@@ -91,6 +91,18 @@ protected:
         ASSERT_TRUE(tap("去结算"));
         ASSERT_NO_FATAL_FAILURE(expectShown("其他支付方式"));
     }
+    // Product `pid` added from home, checked out and handed to the wallet, which pays it and keeps
+    // its result (`scriptPayments("paid", "later")`): the `count`th wallet result so far, kept in
+    // `result`. The shop has settled it by then.
+    void payAtTheWallet(const std::string& pid, size_t count, Json& result) {
+        ASSERT_TRUE(client.send("tab 0").value("ok", false));
+        ASSERT_TRUE(addToCart(client, pid));
+        ASSERT_TRUE(client.send("tab 3").value("ok", false));
+        ASSERT_NO_FATAL_FAILURE(checkOut());
+        ASSERT_TRUE(tap("#zfbPay"));
+        ASSERT_TRUE(tap("支付"));
+        result = walletResults(count).at(count - 1);
+    }
 
     SandboxProcess sandbox;
     SeenGuideDirectory dataDirectory;
@@ -205,13 +217,8 @@ TEST_F(PaymentResultsRoadTest, ALateWalletResultTakesOutOfTheCartOnlyWhatItsOrde
 
     // Product 108 checked out and paid at the wallet, which has not returned yet; back to the cart.
     ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
-    ASSERT_TRUE(client.send("tab 0").value("ok", false));
-    ASSERT_TRUE(addToCart(client, "108"));
-    ASSERT_TRUE(client.send("tab 3").value("ok", false));
-    ASSERT_NO_FATAL_FAILURE(checkOut());
-    ASSERT_TRUE(tap("#zfbPay"));
-    ASSERT_TRUE(tap("支付"));
-    const Json fryerResult = walletResults(1).at(0);
+    Json fryerResult;
+    ASSERT_NO_FATAL_FAILURE(payAtTheWallet("108", 1, fryerResult));
     const int fryerShares = sharesBought();
     ASSERT_GT(fryerShares, 0) << "the shop settled the purchase";
     ASSERT_TRUE(client.send("back").value("ok", false));
@@ -278,13 +285,8 @@ TEST_F(PaymentResultsRoadTest, AResultThatPaysTheOpenPaymentScreensCartIsToldAtO
     // Product 108 checked out and paid at the wallet, which has not returned yet; the user leaves
     // and opens the payment screen again for the same cart.
     ASSERT_NO_FATAL_FAILURE(scriptPayments("paid", "later"));
-    ASSERT_TRUE(client.send("tab 0").value("ok", false));
-    ASSERT_TRUE(addToCart(client, "108"));
-    ASSERT_TRUE(client.send("tab 3").value("ok", false));
-    ASSERT_NO_FATAL_FAILURE(checkOut());
-    ASSERT_TRUE(tap("#zfbPay"));
-    ASSERT_TRUE(tap("支付"));
-    const Json result = walletResults(1).at(0);
+    Json result;
+    ASSERT_NO_FATAL_FAILURE(payAtTheWallet("108", 1, result));
     const int shares = sharesBought();
     ASSERT_GT(shares, 0) << "the shop settled the purchase";
     ASSERT_TRUE(client.send("back").value("ok", false));

@@ -11,7 +11,7 @@ constexpr gunichar kNone = 0xFFFFFFFF;
 constexpr gunichar kZeroWidthJoiner = 0x200D;
 // Regional indicators further back than this are not counted: a cut inside so long a run of
 // them splits no more than one flag.
-constexpr int kLongestFlagRun = 64;
+constexpr size_t kLongestFlagRun = 64;
 
 gunichar characterAt(std::string_view text, size_t at) {
     const size_t length = utf8SequenceLength(text, at);
@@ -53,18 +53,6 @@ bool joinsJamo(Jamo before, Jamo after) {
     }
 }
 
-// Whether the regional indicator ending at byte `at` is the first of a pair: an odd number of
-// them run up to it.
-bool opensFlag(std::string_view text, size_t at) {
-    int run = 0;
-    for (size_t end = at; end > 0 && run < kLongestFlagRun; ++run) {
-        const size_t start = previousCharacter(text, end);
-        if (!isRegionalIndicator(characterAt(text, start))) break;
-        end = start;
-    }
-    return run % 2 == 1;
-}
-
 }  // namespace
 
 size_t previousCharacter(std::string_view text, size_t at) {
@@ -82,6 +70,16 @@ size_t nextCharacter(std::string_view text, size_t at) {
     return at + (length == 0 ? 1 : length);
 }
 
+size_t regionalIndicatorsBefore(std::string_view text, size_t at, size_t most) {
+    size_t run = 0;
+    for (size_t end = at; end > 0 && run < most; ++run) {
+        const size_t start = previousCharacter(text, end);
+        if (!isRegionalIndicator(characterAt(text, start))) break;
+        end = start;
+    }
+    return run;
+}
+
 bool isBoundary(std::string_view text, size_t at) {
     if (at == 0 || at >= text.size()) return true;
     const gunichar after = characterAt(text, at);
@@ -91,7 +89,9 @@ bool isBoundary(std::string_view text, size_t at) {
     if (before < 0x20 || after < 0x20) return true;
     if (joinsJamo(jamoOf(before), jamoOf(after))) return false;
     if (extendsCluster(after) || before == kZeroWidthJoiner) return false;
-    if (isRegionalIndicator(before) && isRegionalIndicator(after)) return !opensFlag(text, at);
+    // The indicator before opens a flag when an odd number of them run up to it.
+    if (isRegionalIndicator(before) && isRegionalIndicator(after))
+        return regionalIndicatorsBefore(text, at, kLongestFlagRun) % 2 == 0;
     return true;
 }
 

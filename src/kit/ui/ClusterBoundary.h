@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace kit::clusters {
@@ -18,5 +19,9 @@ bool isBoundary(std::string_view text, size_t at);
 size_t previousCharacter(std::string_view text, size_t at);
 // The byte after the character that starts at `at` (at + 1 for a byte that is no character).
 size_t nextCharacter(std::string_view text, size_t at);
+
+// How many regional indicators (each half of a flag) run up to byte `at`, counted back at most
+// `most`. Flags pair them from the run's start.
+size_t regionalIndicatorsBefore(std::string_view text, size_t at, size_t most = SIZE_MAX);
 
 }  // namespace kit::clusters

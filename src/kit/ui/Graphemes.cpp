@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kit/foundation/Utf8Bytes.h"
+#include "kit/ui/ClusterBoundary.h"
 #include "kit/ui/Utf8.h"
 
 namespace kit::graphemes {
@@ -34,28 +35,23 @@ std::vector<size_t> boundaries(std::string_view text) {
     return starts;
 }
 
-// A regional indicator (U+1F1E6 to U+1F1FF, half of a flag) is F0 9F 87 A6..BF.
-bool isRegionalIndicatorAt(std::string_view text, size_t at) {
-    return text.substr(at, 3) == "\xF0\x9F\x87" && at + 3 < text.size() &&
-           static_cast<unsigned char>(text[at + 3]) >= 0xA6 && static_cast<unsigned char>(text[at + 3]) <= 0xBF;
-}
+// A regional indicator (U+1F1E6 to U+1F1FF, half of a flag) takes four bytes.
+constexpr size_t kIndicatorBytes = 4;
 
 // A place near `from` where the end of the text may be split on its own: the next code point,
 // moved back to the start of a run of regional indicators, which pair from the run's start.
 size_t windowStart(std::string_view text, size_t from) {
     while (from < text.size() && isUtf8Continuation(text[from])) ++from;
-    while (from >= 4 && isRegionalIndicatorAt(text, from - 4) && isRegionalIndicatorAt(text, from)) from -= 4;
-    return from;
+    return from - kIndicatorBytes * clusters::regionalIndicatorsBefore(text, from);
 }
 
 // Where the last character starts when the text ends in a run of regional indicators: a flag is
 // a pair counted from the run's start, so the last is a pair or one left over. Only a run of
 // one, which may lean on what comes before it, is left to the window.
 std::optional<size_t> lastStartInFlags(std::string_view text) {
-    size_t run = 0;
-    for (size_t at = text.size(); at >= 4 && isRegionalIndicatorAt(text, at - 4); at -= 4) ++run;
+    const size_t run = clusters::regionalIndicatorsBefore(text, text.size());
     if (run < 2) return std::nullopt;
-    return text.size() - (run % 2 == 0 ? 8 : 4);
+    return text.size() - (run % 2 == 0 ? 2 : 1) * kIndicatorBytes;
 }
 
 }  // namespace
